@@ -1,0 +1,6 @@
+# qsr_core_layer(<target>) registers a layer library as part of qsrcore.
+# Sources of a layer include each other as "<folder>/<File>.h" from the source root.
+function(qsr_core_layer target)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY QSR_CORE_LAYERS ${target})
+endfunction()

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace qsr {
+
+// The engine-boots counter file: one line per engine ID, "<hex engine ID> <boots>".
+namespace BootCounter {
+
+enum Result { Ok = 0, NoEntry, FileNotOpened, Corrupt, WriteFailed };
+
+Result load(const QString &path, const QByteArray &engineId, uint32_t &boots);
+// Writes the count for engineId and keeps every other engine's line.
+Result save(const QString &path, const QByteArray &engineId, uint32_t boots);
+
+} // namespace BootCounter
+} // namespace qsr

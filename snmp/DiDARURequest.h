@@ -1,0 +1,112 @@
+#pragma once
+
+#include "snmp/DiDARUVarList.h"
+#include "snmp/SnmpEngine.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qsr {
+
+// Outcome of an asynchronous exchange, valid during the callback.
+struct DiDARUError {
+    int Code = 0; // program code, 0 = success
+    int ErrorIndex = 0;
+    QString Message;
+    QString AgentAddress;
+    uint16_t AgentPort = 0;
+    bool Finished = false; // no further row follows from this exchange
+};
+
+// Supplies the text written for the k-th index of a write selection.
+class ValueSource {
+public:
+    virtual ~ValueSource() = default;
+    virtual QString ValueAt(int position) const = 0;
+};
+
+// The exchange object: owns a variable list and a copy of the session
+// parameters, and reads or writes the list blocking or asynchronously.
+// Failures of blocking operations and of sends are raised as DiDARUException.
+class DiDARURequest {
+public:
+    using Callback = std::function<void(void *userData, const DiDARUError &error, DiDARUVarList &variables)>;
+
+    int32_t Timeout = 0; // hundredths of a second per try
+    int32_t Retries = 1;
+    QString Address;
+    uint16_t Port = 0;
+    QString ContextEngineID;
+    QString ContextName;
+    uint8_t Version = 0;
+    QString ReadCommunity;
+    QString WriteCommunity;
+    int32_t SecurityModel = 0;
+    int32_t SecurityLevel = 0;
+    QString SecurityName;
+    QString AuthPassword;
+    QString PrivPassword;
+    int32_t AuthProtocol = 0;
+    int32_t PrivProtocol = 0;
+    DiDARUVarList Variables;
+    QString RowFilter;
+    bool Active = true;
+    int32_t Outstanding = 0;
+
+    DiDARURequest();
+    // Stops the request and waits up to 6 s for outstanding answers; answers
+    // that come later never reach it.
+    virtual ~DiDARURequest();
+    DiDARURequest(const DiDARURequest &) = delete;
+    DiDARURequest &operator=(const DiDARURequest &) = delete;
+
+    void ReloadSessionParameters();
+
+    // Blocking read; true when a table row was stored and a next step may follow.
+    bool ReadNow(bool first);
+    void ReadAsync(Callback callback, void *userData, bool first);
+    bool WriteNow(bool readBack, const QString &selection = QString(), const ValueSource *valueSource = nullptr);
+    void WriteAsync(Callback callback, void *userData, bool takeValues, const QString &selection = QString(),
+                    const ValueSource *valueSource = nullptr);
+
+    bool ConditionHolds(const QString &text) { return MatchesFilter(text); }
+    bool RowAccepted() { return MatchesFilter(RowFilter); }
+
+    // Key values of the current row as instance sub-identifiers.
+    QString EncodeRowIndex();
+    // Stores the key values read from instance sub-identifiers; throws -514.
+    void DecodeRowIndex(const QString &indexText);
+
+    // Name used to address column i (OID, or OID "." IndexSuffix).
+    QString ColumnName(int i) const { return Variables.ColumnName(i); }
+
+    virtual QString SubstituteValues(const QString &expression, bool quoteTexts, QChar marker);
+    virtual QString DecodeIndexValue(int entry, const QString &indexText);
+    virtual QString EncodeIndexValue(int entry);
+    virtual void StoreValue(int entry, const Varbind &vb);
+    virtual void LoadValue(int entry, Varbind &vb);
+    virtual void ApplyConversion(int entry, bool received);
+    virtual bool MatchesFilter(const QString &text);
+    virtual bool IsColumnDone(const QString &columnName, const QString &previousName, const QString &returnedName);
+
+    // Stores one answer of a read: true when a table row was stored. The
+    // asynchronous variant fills error instead of raising for the end of an
+    // SNMPv1 walk. Public for the engine's answer path and for tests.
+    bool TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asyncError);
+
+private:
+    struct AnswerContext;
+    SnmpTarget BuildTarget();
+    std::vector<Varbind> BuildPdu(PduKind mode);
+    void prepareWrite(const QString &selection, const ValueSource *valueSource);
+    void sendAsync(PduKind kind, std::vector<Varbind> pdu, bool takeValues, Callback callback, void *userData);
+    void OnAnswer(AnswerContext &context, const SnmpAnswer &answer);
+
+    std::vector<std::weak_ptr<AnswerContext>> m_contexts;
+    bool m_destroying = false;
+};
+
+} // namespace qsr

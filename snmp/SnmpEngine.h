@@ -1,0 +1,110 @@
+#pragma once
+
+#include "snmp/Varbind.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace qsr {
+
+// Where and how one exchange goes: a community target (SNMPv1/v2c) or a
+// user-based target (SNMPv3).
+struct SnmpTarget {
+    uint32_t ipv4 = 0; // host order
+    uint16_t port = 0;
+    int version = 0; // 0 SNMPv1, 1 SNMPv2c, 3 SNMPv3
+    int timeout = 100; // hundredths of a second per try
+    int retries = 1;
+    QByteArray readCommunity;
+    QByteArray writeCommunity;
+    int securityModel = 3;
+    int securityLevel = 1;
+    QByteArray securityName;
+    QByteArray contextName;
+    QByteArray contextEngineId; // empty: the agent's engine ID
+
+    QString addressText() const;
+};
+
+enum class PduKind { Get, GetNext, Set };
+
+// Engine status numbers reported by the engine (translated by TranslateStatus).
+namespace EngineStatus {
+enum : int {
+    Success = 0,
+    OperationFailed = -1,
+    ResourceUnavailable = -2,
+    InternalError = -3,
+    Timeout = -5,
+    SessionClosed = -8,
+    InvalidPdu = -11,
+    InvalidAddress = -18,
+    TransportFailed = -22,
+    UsmError = 1401,
+    UsmUnsupportedSecurityLevel = 1403,
+    UsmUnknownSecurityName = 1404,
+    UsmEncryptionError = 1405,
+    UsmDecryptionError = 1406,
+    UsmAuthenticationFailure = 1408,
+    UsmParseError = 1409,
+    UsmUnknownEngineId = 1410,
+    UsmNotInTimeWindow = 1411,
+    UsmUnsupportedAuthProtocol = 1412,
+    UsmUnsupportedPrivProtocol = 1413,
+    MpUnsupportedSecurityModel = -1402,
+    MpInvalidMessage = -1405,
+    MpUnknownPduHandlers = -1415,
+    MpUnavailableContext = -1416,
+    MpUnknownContext = -1417,
+};
+}
+
+// The process-wide protocol engine session over net-snmp: one UDP socket on a
+// local port chosen by the system, requests to any target through it.
+// Answers of asynchronous exchanges are handed out only by
+// ProcessPendingEvents, never from inside a blocking exchange.
+class SnmpEngine {
+public:
+    using Completion = std::function<void(const SnmpAnswer &)>;
+
+    // Creates the session; returns 0 or an engine status.
+    static int create();
+    // The session, or null before create().
+    static SnmpEngine *instance();
+
+    // Sets the local engine ID and boots for SNMPv3 message processing.
+    void mpInit(const QByteArray &engineId, uint32_t boots);
+    // Registers (or replaces) the credentials of a USM user for every agent.
+    int usmAddUserName(const QByteArray &name, int authProtocol, int privProtocol, const QByteArray &authPassword,
+                       const QByteArray &privPassword);
+
+    // Blocking exchange; fills answer and returns its status.
+    int exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
+                 SnmpAnswer &answer);
+    // Sends without waiting. Returns 0 when sent: done then runs exactly once
+    // from ProcessPendingEvents (or with status -8 at shutdown). Otherwise
+    // returns the failure status and done never runs.
+    int send(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds, Completion done);
+
+    // Reads what has arrived, handles time-outs and retries, and hands out
+    // completed answers. Returns at once when called from inside itself.
+    void ProcessPendingEvents();
+    // Socket to watch for readability; -1 when closed.
+    int socket() const;
+    // Answers still expected.
+    int outstanding() const;
+
+    // Closes the session; outstanding exchanges complete with status -8.
+    static void shutdown();
+
+    ~SnmpEngine();
+
+private:
+    SnmpEngine();
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace qsr
