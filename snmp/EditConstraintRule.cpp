@@ -63,11 +63,6 @@ bool isHexDigit(QChar c)
     return isDigit(c) || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
 }
 
-bool isMarker(const QString &text)
-{
-    return text == QLatin1String(NotDoneMarker) || text == QLatin1String(NullMarker);
-}
-
 // The text's leading real number; 0 when it has none.
 double leadingReal(const QString &text)
 {
@@ -161,6 +156,11 @@ EditConstraintRule EditConstraintRule::Parse(const QString &format)
     return rule;
 }
 
+bool EditConstraintRule::IsMarker(const QString &text)
+{
+    return text == QLatin1String(NotDoneMarker) || text == QLatin1String(NullMarker);
+}
+
 QStringList EditConstraintRule::SplitSequence(const QString &format)
 {
     QStringList formats;
@@ -180,7 +180,7 @@ QStringList EditConstraintRule::SplitSequence(const QString &format)
 
 EditConstraintRule::Correction EditConstraintRule::Filter(const QString &text) const
 {
-    if (text.isEmpty() || isMarker(text))
+    if (text.isEmpty() || IsMarker(text))
         return {};
     if (!NextKey.isNull()) {
         const int at = text.indexOf(NextKey);
@@ -226,7 +226,7 @@ bool EditConstraintRule::AdvancesAt(int length) const
 
 EditConstraintRule::ExitCheck EditConstraintRule::CheckExit(const QString &text) const
 {
-    if (isMarker(text))
+    if (IsMarker(text))
         return {};
     if (text.isEmpty())
         return (LengthFlags & NotEmpty) ? reject(EmptyNotAllowed, {}) : ExitCheck{};

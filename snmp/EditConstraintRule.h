@@ -24,6 +24,8 @@ struct EditConstraintRule {
 
     // Parses one constraint. Throws CommonError(-2) for a malformed format.
     static EditConstraintRule Parse(const QString &format);
+    // The marker texts "(NULL)" and "(NOTDONE)" are neither filtered nor checked.
+    static bool IsMarker(const QString &text);
     // Cuts a text of constraints written back to back into single formats.
     static QStringList SplitSequence(const QString &format);
 

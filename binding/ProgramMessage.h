@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace qsr {
+
+// A modal message box with an OK button, owned by owner's window and captioned
+// with the file name of the running program.
+void ShowProgramMessage(QWidget *owner, const QString &text);
+
+} // namespace qsr
