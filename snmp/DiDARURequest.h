@@ -102,7 +102,8 @@ private:
     SnmpTarget BuildTarget();
     std::vector<Varbind> BuildPdu(PduKind mode);
     void prepareWrite(const QString &selection, const ValueSource *valueSource);
-    void sendAsync(PduKind kind, std::vector<Varbind> pdu, bool takeValues, Callback callback, void *userData);
+    void sendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
+                   Callback callback, void *userData);
     void OnAnswer(AnswerContext &context, const SnmpAnswer &answer);
 
     std::vector<std::weak_ptr<AnswerContext>> m_contexts;

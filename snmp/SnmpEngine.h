@@ -69,6 +69,9 @@ class SnmpEngine {
 public:
     using Completion = std::function<void(const SnmpAnswer &)>;
 
+    // IPv4 address of a dotted address or a host name; false when neither.
+    static bool resolveIpv4(const QString &address, uint32_t &ipv4);
+
     // Creates the session; returns 0 or an engine status.
     static int create();
     // The session, or null before create().

@@ -10,7 +10,7 @@ namespace qsr {
 
 // The event pump: lets the engine deliver answers and time-outs on the
 // user-interface thread, every 20 ms and as soon as the socket is readable.
-// Steps never nest.
+// Steps never nest: the engine returns at once when called from inside one.
 class SnmpEventProcessor : public QObject {
     Q_OBJECT
 public:
@@ -18,18 +18,18 @@ public:
 
     void Enable();
     void Disable();
-    bool isEnabled() const { return m_timer.isActive(); }
+    bool isEnabled() const { return m_enabled; }
 
-    // One step of the pump; a call from inside a step returns at once.
     void step();
 
 private:
     SnmpEventProcessor();
+    ~SnmpEventProcessor() override;
     void watchSocket();
 
+    bool m_enabled = false;
     QTimer m_timer;
     std::unique_ptr<QSocketNotifier> m_notifier;
-    bool m_inStep = false;
 };
 
 } // namespace qsr

@@ -1,0 +1,462 @@
+#include "snmp/DiDARURequest.h"
+
+#include "snmp/ErrorCatalog.h"
+#include "snmp/KxNumList.h"
+#include "snmp/KxOptionList.h"
+#include "snmp/SessionParameters.h"
+#include "snmp/ValueCodec.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace qsr {
+
+namespace {
+
+constexpr int DestructionWaitMs = 6000;
+
+[[noreturn]] void raiseStatus(int status)
+{
+    const auto [code, message] = TranslateStatus(status);
+    throw DiDARUException(code, message);
+}
+
+QByteArray contextEngineIdOctets(const QString &text)
+{
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const QByteArray octets = ValueCodec::hexToOctets(text.mid(2), &ok);
+        if (ok)
+            return octets;
+    }
+    return text.toLatin1();
+}
+
+} // namespace
+
+struct DiDARURequest::AnswerContext {
+    DiDARURequest *request;
+    bool takeValues;
+    Callback callback;
+    void *userData;
+};
+
+DiDARURequest::DiDARURequest()
+{
+    ReloadSessionParameters();
+}
+
+DiDARURequest::~DiDARURequest()
+{
+    Active = false;
+    m_destroying = true;
+    QElapsedTimer clock;
+    clock.start();
+    while (Outstanding > 0 && clock.elapsed() < DestructionWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Answers still to come find no request.
+    for (const auto &weak : m_contexts)
+        if (auto context = weak.lock())
+            context->request = nullptr;
+}
+
+void DiDARURequest::ReloadSessionParameters()
+{
+    Timeout = DefaultRequestTimeout;
+    Address = SessionDevice.Address;
+    Port = SessionDevice.Port;
+    ContextEngineID = SessionScope.ContextEngineID;
+    ContextName = SessionScope.ContextName;
+    Version = SessionSecurity.Version;
+    ReadCommunity = SessionSecurity.ReadCommunity;
+    WriteCommunity = SessionSecurity.WriteCommunity;
+    SecurityModel = SessionSecurity.SecurityModel;
+    SecurityLevel = SessionSecurity.SecurityLevel;
+    SecurityName = SessionSecurity.SecurityName;
+    AuthPassword = SessionSecurity.AuthPassword;
+    PrivPassword = SessionSecurity.PrivPassword;
+    AuthProtocol = SessionSecurity.AuthProtocol;
+    PrivProtocol = SessionSecurity.PrivProtocol;
+}
+
+SnmpTarget DiDARURequest::BuildTarget()
+{
+    SnmpEngine *engine = SnmpEngine::instance();
+    if (!engine)
+        raiseStatus(EngineStatus::OperationFailed);
+    SnmpTarget target;
+    if (!SnmpEngine::resolveIpv4(Address, target.ipv4))
+        throw LayerError(LayerCode::InvalidAddress);
+    target.port = Port;
+    target.version = Version;
+    target.retries = Retries;
+    target.timeout = Timeout;
+    target.securityLevel = SecurityLevel;
+    target.contextName = ContextName.toLatin1();
+    target.contextEngineId = contextEngineIdOctets(ContextEngineID);
+    if (Version == 3) {
+        target.securityModel = SecurityModel;
+        target.securityName = SecurityName.toLatin1();
+        const int status = engine->usmAddUserName(target.securityName, AuthProtocol, PrivProtocol,
+                                                  AuthPassword.toLatin1(), PrivPassword.toLatin1());
+        if (status != 0)
+            raiseStatus(status);
+    } else {
+        target.readCommunity = ReadCommunity.toLatin1();
+        target.writeCommunity = WriteCommunity.toLatin1();
+    }
+    return target;
+}
+
+std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
+{
+    std::vector<Varbind> pdu;
+    const uint8_t kind = Variables.Kind;
+    for (int i = 0; i < Variables.Count(); ++i) {
+        VarEntry &entry = Variables.EntryAt(i);
+        Varbind vb;
+        switch (mode) {
+        case PduKind::Get:
+            if (!Variables.IsReadable(i))
+                continue;
+            entry.currentName.clear();
+            vb.name = kind == SVT_SV ? ColumnName(i) + QLatin1String(".0") : ColumnName(i);
+            break;
+        case PduKind::GetNext:
+            if (!Variables.IsReadable(i))
+                continue;
+            if (kind == SVT_SV || kind == MVT_SV)
+                throw LayerError(LayerCode::GetNextOnSingleValue);
+            vb.name = entry.currentName.isEmpty() ? ColumnName(i) : entry.currentName;
+            break;
+        case PduKind::Set:
+            if (isTableKind(kind) && i < Variables.KeyCount)
+                continue;
+            if (!Variables.IsWritable(i))
+                continue;
+            if (kind == SVT_SV)
+                vb.name = ColumnName(i) + QLatin1String(".0");
+            else if (kind == MVT_SV)
+                vb.name = ColumnName(i);
+            else if (isTableKind(kind))
+                vb.name = ColumnName(i) + QLatin1Char('.') + EncodeRowIndex();
+            else
+                throw LayerError(LayerCode::BadListKind);
+            LoadValue(i, vb);
+            break;
+        }
+        pdu.push_back(std::move(vb));
+    }
+    return pdu;
+}
+
+static PduKind readKind(uint8_t listKind)
+{
+    if (listKind == SVT_SV || listKind == MVT_SV)
+        return PduKind::Get;
+    if (isTableKind(listKind))
+        return PduKind::GetNext;
+    throw LayerError(LayerCode::BadListKind);
+}
+
+bool DiDARURequest::ReadNow(bool first)
+{
+    if (!Active)
+        return false;
+    const SnmpTarget target = BuildTarget();
+    const std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
+    const PduKind kind = readKind(Variables.Kind);
+    SnmpAnswer answer;
+    const int status = SnmpEngine::instance()->exchange(kind, target, pdu, answer);
+    const int code = TranslateStatus(status).first;
+    if (code != 0 && !(code == CodeNoSuchName && Variables.IsTable()))
+        raiseStatus(status);
+    return TakeRow(answer, code, nullptr);
+}
+
+void DiDARURequest::ReadAsync(Callback callback, void *userData, bool first)
+{
+    if (!Active)
+        return;
+    const SnmpTarget target = BuildTarget();
+    std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
+    sendAsync(readKind(Variables.Kind), target, std::move(pdu), true, std::move(callback), userData);
+}
+
+void DiDARURequest::prepareWrite(const QString &selection, const ValueSource *valueSource)
+{
+    if (!selection.isEmpty()) {
+        KxIntList positions;
+        positions.Separator = QLatin1Char(',');
+        positions.Parse(selection);
+        for (int i = 0; i < Variables.Count(); ++i) {
+            VarEntry &entry = Variables.EntryAt(i);
+            const int k = positions.IndexOf(i);
+            if (k < 0) {
+                entry.access |= invalid;
+                continue;
+            }
+            entry.access &= ~uint32_t(invalid);
+            if (valueSource)
+                entry.value = valueSource->ValueAt(k);
+        }
+    }
+    for (int i = 0; i < Variables.Count(); ++i)
+        ApplyConversion(i, false);
+}
+
+bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const ValueSource *valueSource)
+{
+    if (!Active)
+        return false;
+    const DiDARUVarList saved(Variables);
+    SnmpAnswer answer;
+    int status = 0;
+    try {
+        prepareWrite(selection, valueSource);
+        const SnmpTarget target = BuildTarget();
+        const std::vector<Varbind> pdu = BuildPdu(PduKind::Set);
+        status = SnmpEngine::instance()->exchange(PduKind::Set, target, pdu, answer);
+    } catch (...) {
+        Variables.Assign(saved);
+        throw;
+    }
+    Variables.Assign(saved);
+    if (status != 0)
+        raiseStatus(status);
+    return readBack ? TakeRow(answer, 0, nullptr) : false;
+}
+
+void DiDARURequest::WriteAsync(Callback callback, void *userData, bool takeValues, const QString &selection,
+                               const ValueSource *valueSource)
+{
+    if (!Active)
+        return;
+    const DiDARUVarList saved(Variables);
+    SnmpTarget target;
+    std::vector<Varbind> pdu;
+    try {
+        prepareWrite(selection, valueSource);
+        target = BuildTarget();
+        pdu = BuildPdu(PduKind::Set);
+    } catch (...) {
+        Variables.Assign(saved);
+        throw;
+    }
+    Variables.Assign(saved);
+    sendAsync(PduKind::Set, target, std::move(pdu), takeValues, std::move(callback), userData);
+}
+
+void DiDARURequest::sendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
+                              Callback callback, void *userData)
+{
+    auto context = std::make_shared<AnswerContext>(AnswerContext{this, takeValues, std::move(callback), userData});
+    const int status = SnmpEngine::instance()->send(kind, target, pdu, [context](const SnmpAnswer &answer) {
+        if (context->request)
+            context->request->OnAnswer(*context, answer);
+    });
+    if (status != 0)
+        raiseStatus(status);
+    std::erase_if(m_contexts, [](const std::weak_ptr<AnswerContext> &w) { return w.expired(); });
+    m_contexts.push_back(context);
+    ++Outstanding;
+}
+
+void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
+{
+    if (answer.status == EngineStatus::SessionClosed || m_destroying) {
+        --Outstanding;
+        return;
+    }
+    DiDARUError error;
+    std::tie(error.Code, error.Message) = TranslateStatus(answer.status);
+    error.ErrorIndex = answer.errorIndex;
+    error.AgentAddress = answer.agentAddress;
+    error.AgentPort = answer.agentPort;
+    const bool table = Variables.IsTable();
+    if ((error.Code == 0 && context.takeValues) || (error.Code == CodeNoSuchName && table)) {
+        error.Finished = false;
+        try {
+            TakeRow(answer, error.Code, &error);
+        } catch (const DiDARUException &e) {
+            error.Code = e.code();
+            error.Message = e.message();
+            error.Finished = true;
+        }
+    } else {
+        error.Finished = true;
+    }
+    context.callback(context.userData, error, Variables);
+    --Outstanding;
+}
+
+bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asyncError)
+{
+    int readable = 0;
+    int done = 0;
+    QString rowIndex;
+    size_t p = 0;
+    for (int i = 0; i < Variables.Count(); ++i) {
+        if (!Variables.IsReadable(i))
+            continue;
+        ++readable;
+        if (p >= answer.varbinds.size()) {
+            // Fewer varbinds than asked for: a broken answer.
+            const auto [c, message] = TranslateStatus(EngineStatus::InvalidPdu);
+            throw DiDARUException(c, message);
+        }
+        const Varbind &vb = answer.varbinds[p++];
+        VarEntry &entry = Variables.EntryAt(i);
+        const QString column = ColumnName(i);
+        if (code == CodeNoSuchName) {
+            // SNMPv1 end of a walk: the agent echoes the names it was asked.
+            const bool ended = entry.currentName == vb.name;
+            if (!asyncError) {
+                if (ended)
+                    return false;
+                raiseStatus(2);
+            }
+            if (ended)
+                std::tie(asyncError->Code, asyncError->Message) = TranslateStatus(0);
+            asyncError->Finished = true;
+            return false;
+        }
+        const QString previous = entry.currentName.isEmpty() ? column : entry.currentName;
+        if (IsColumnDone(column, previous, vb.name)) {
+            ++done;
+            entry.value = QString::fromLatin1(NotDoneMarker);
+            entry.currentName = column + QLatin1Char('.') + EncodeRowIndex();
+            continue;
+        }
+        StoreValue(i, vb);
+        entry.currentName = vb.name;
+        if (rowIndex.isEmpty() && vb.name.size() > column.size())
+            rowIndex = vb.name.mid(column.size() + 1);
+    }
+    const bool rowStored = readable > done;
+    if (asyncError)
+        asyncError->Finished = !rowStored || !Variables.IsTable();
+    if (!rowStored)
+        return false;
+    if (Variables.IsTable())
+        DecodeRowIndex(rowIndex);
+    for (int i = 0; i < Variables.Count(); ++i)
+        ApplyConversion(i, true);
+    return Variables.IsTable();
+}
+
+bool DiDARURequest::IsColumnDone(const QString &columnName, const QString &previousName, const QString &returnedName)
+{
+    if (!Variables.IsTable())
+        return false;
+    // Inside the column only when the name continues it by whole
+    // sub-identifiers, and only when it moved forward: an agent that repeats
+    // or goes back ends the column instead of looping.
+    if (!oidInSubtree(returnedName, columnName))
+        return true;
+    return compareOids(returnedName, previousName) <= 0;
+}
+
+QString DiDARURequest::EncodeRowIndex()
+{
+    QStringList parts;
+    for (int i = 0; i < Variables.KeyCount && i < Variables.Count(); ++i) {
+        const QString part = EncodeIndexValue(i);
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
+void DiDARURequest::DecodeRowIndex(const QString &indexText)
+{
+    QString rest = indexText;
+    for (int i = 0; i < Variables.KeyCount; ++i) {
+        if (rest.isEmpty() || i >= Variables.Count())
+            throw LayerError(LayerCode::BadKeyCount);
+        if (!Variables.IsReadable(i))
+            Variables.EntryAt(i).currentName = ColumnName(i) + QLatin1Char('.') + indexText;
+        rest = DecodeIndexValue(i, rest);
+    }
+}
+
+QString DiDARURequest::DecodeIndexValue(int entry, const QString &indexText)
+{
+    const bool lastImplied = entry + 1 == Variables.KeyCount && Variables.IsImpliedIndex(entry);
+    return ValueCodec::DecodeIndexValue(Variables.EntryAt(entry), indexText, lastImplied);
+}
+
+QString DiDARURequest::EncodeIndexValue(int entry)
+{
+    const bool lastImplied = entry + 1 == Variables.KeyCount && Variables.IsImpliedIndex(entry);
+    return ValueCodec::EncodeIndexValue(Variables.EntryAt(entry), lastImplied);
+}
+
+void DiDARURequest::StoreValue(int entry, const Varbind &vb)
+{
+    ValueCodec::StoreValue(Variables.EntryAt(entry), vb);
+}
+
+void DiDARURequest::LoadValue(int entry, Varbind &vb)
+{
+    const QString name = vb.name;
+    vb = ValueCodec::LoadValue(Variables.EntryAt(entry));
+    vb.name = name;
+}
+
+QString DiDARURequest::SubstituteValues(const QString &expression, bool quoteTexts, QChar marker)
+{
+    QString text = expression;
+    for (int at = text.indexOf(marker); at >= 0; at = text.indexOf(marker)) {
+        int end = at + 1;
+        while (end < text.size() && text[end].isDigit())
+            ++end;
+        const int n = text.mid(at + 1, end - at - 1).toInt();
+        text.remove(at, end - at);
+        if (n < 0 || n >= Variables.Count())
+            throw LayerError(LayerCode::BadSyntaxInExpression);
+        const VarEntry &entry = Variables.EntryAt(n);
+        const QString value = entry.options ? entry.options->LabelToValue(entry.value) : entry.value;
+        if (value == QLatin1String(NullMarker))
+            throw LayerError(LayerCode::NullInExpression);
+        QString inserted;
+        switch (entry.syntax) {
+        case boolean: case bool8: case bool16:
+            inserted = value == QLatin1String("true") ? QStringLiteral("1") : QStringLiteral("0");
+            break;
+        case integer: case counter: case guage: case counter64: case uinteger: case double_:
+        case int8: case uint8: case int16: case uint16:
+            inserted = value;
+            break;
+        case timeticks:
+            inserted = QString::number(ValueCodec::textToTimeTicks(value));
+            break;
+        case bcdatetime:
+            inserted = ValueCodec::realToText(ValueCodec::dateTimeTextToDays(value));
+            break;
+        default:
+            if (!quoteTexts)
+                throw LayerError(LayerCode::BadSyntaxInExpression);
+            inserted = QLatin1Char('"') + value + QLatin1Char('"');
+        }
+        text.insert(at, inserted);
+    }
+    return text;
+}
+
+void DiDARURequest::ApplyConversion(int entry, bool received)
+{
+    // No list of this console carries a conversion expression.
+    const VarEntry &e = Variables.EntryAt(entry);
+    const QString &expression = received ? e.receiveConversion : e.sendConversion;
+    if (!expression.isEmpty())
+        throw LayerError(LayerCode::BadSyntaxInExpression);
+}
+
+bool DiDARURequest::MatchesFilter(const QString &text)
+{
+    // No list of this console carries a row filter.
+    return text.isEmpty();
+}
+
+} // namespace qsr

@@ -1,0 +1,725 @@
+#include "snmp/SnmpEngine.h"
+
+#include <net-snmp/net-snmp-config.h>
+#include <net-snmp/net-snmp-includes.h>
+
+#include <QHash>
+#include <QStringList>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <deque>
+#include <map>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/select.h>
+
+namespace qsr {
+
+QString SnmpTarget::addressText() const
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(ipv4 >> 24)
+        .arg(ipv4 >> 16 & 0xff)
+        .arg(ipv4 >> 8 & 0xff)
+        .arg(ipv4 & 0xff);
+}
+
+namespace {
+
+// Report counters of the USM and message-processing MIBs and their statuses.
+struct ReportStatus {
+    const oid *counter;
+    size_t length;
+    int status;
+};
+const oid UsmStatsUnsupportedSecLevels[] = {1, 3, 6, 1, 6, 3, 15, 1, 1, 1, 0};
+const oid UsmStatsNotInTimeWindows[] = {1, 3, 6, 1, 6, 3, 15, 1, 1, 2, 0};
+const oid UsmStatsUnknownUserNames[] = {1, 3, 6, 1, 6, 3, 15, 1, 1, 3, 0};
+const oid UsmStatsUnknownEngineIDs[] = {1, 3, 6, 1, 6, 3, 15, 1, 1, 4, 0};
+const oid UsmStatsWrongDigests[] = {1, 3, 6, 1, 6, 3, 15, 1, 1, 5, 0};
+const oid UsmStatsDecryptionErrors[] = {1, 3, 6, 1, 6, 3, 15, 1, 1, 6, 0};
+const oid SnmpUnknownSecurityModels[] = {1, 3, 6, 1, 6, 3, 11, 2, 1, 1, 0};
+const oid SnmpInvalidMsgs[] = {1, 3, 6, 1, 6, 3, 11, 2, 1, 2, 0};
+const oid SnmpUnknownPDUHandlers[] = {1, 3, 6, 1, 6, 3, 11, 2, 1, 3, 0};
+const oid SnmpUnavailableContexts[] = {1, 3, 6, 1, 6, 3, 12, 1, 4, 0};
+const oid SnmpUnknownContexts[] = {1, 3, 6, 1, 6, 3, 12, 1, 5, 0};
+#define REPORT(counter, status) {counter, OID_LENGTH(counter), status}
+const ReportStatus ReportStatuses[] = {
+    REPORT(UsmStatsUnsupportedSecLevels, EngineStatus::UsmUnsupportedSecurityLevel),
+    REPORT(UsmStatsNotInTimeWindows, EngineStatus::UsmNotInTimeWindow),
+    REPORT(UsmStatsUnknownUserNames, EngineStatus::UsmUnknownSecurityName),
+    REPORT(UsmStatsUnknownEngineIDs, EngineStatus::UsmUnknownEngineId),
+    REPORT(UsmStatsWrongDigests, EngineStatus::UsmAuthenticationFailure),
+    REPORT(UsmStatsDecryptionErrors, EngineStatus::UsmDecryptionError),
+    REPORT(SnmpUnknownSecurityModels, EngineStatus::MpUnsupportedSecurityModel),
+    REPORT(SnmpInvalidMsgs, EngineStatus::MpInvalidMessage),
+    REPORT(SnmpUnknownPDUHandlers, EngineStatus::MpUnknownPduHandlers),
+    REPORT(SnmpUnavailableContexts, EngineStatus::MpUnavailableContext),
+    REPORT(SnmpUnknownContexts, EngineStatus::MpUnknownContext),
+};
+#undef REPORT
+
+int reportStatus(const netsnmp_pdu *report)
+{
+    if (report && report->variables) {
+        const netsnmp_variable_list *vb = report->variables;
+        for (const ReportStatus &r : ReportStatuses)
+            if (snmp_oidtree_compare(vb->name, vb->name_length, r.counter, r.length - 1) == 0)
+                return r.status;
+    }
+    return EngineStatus::UsmError;
+}
+
+// net-snmp's own error numbers as engine statuses.
+int statusOfSnmpErrno(int snmpErrno)
+{
+    switch (snmpErrno) {
+    case SNMPERR_TIMEOUT: return EngineStatus::Timeout;
+    case SNMPERR_UNKNOWN_USER_NAME:
+    case SNMPERR_USM_UNKNOWNSECURITYNAME: return EngineStatus::UsmUnknownSecurityName;
+    case SNMPERR_UNSUPPORTED_SEC_LEVEL:
+    case SNMPERR_USM_UNSUPPORTEDSECURITYLEVEL: return EngineStatus::UsmUnsupportedSecurityLevel;
+    case SNMPERR_AUTHENTICATION_FAILURE:
+    case SNMPERR_USM_AUTHENTICATIONFAILURE: return EngineStatus::UsmAuthenticationFailure;
+    case SNMPERR_NOT_IN_TIME_WINDOW:
+    case SNMPERR_USM_NOTINTIMEWINDOW: return EngineStatus::UsmNotInTimeWindow;
+    case SNMPERR_DECRYPTION_ERR:
+    case SNMPERR_USM_DECRYPTIONERROR: return EngineStatus::UsmDecryptionError;
+    case SNMPERR_USM_ENCRYPTIONERROR: return EngineStatus::UsmEncryptionError;
+    case SNMPERR_UNKNOWN_ENG_ID:
+    case SNMPERR_USM_UNKNOWNENGINEID: return EngineStatus::UsmUnknownEngineId;
+    case SNMPERR_USM_PARSEERROR: return EngineStatus::UsmParseError;
+    case SNMPERR_USM_GENERICERROR: return EngineStatus::UsmError;
+    case SNMPERR_UNKNOWN_SEC_MODEL: return EngineStatus::MpUnsupportedSecurityModel;
+    case SNMPERR_BAD_ADDRESS: return EngineStatus::InvalidAddress;
+    case SNMPERR_TOO_LONG:
+    case SNMPERR_BAD_ASN1_BUILD:
+    case SNMPERR_V2_IN_V1:
+    case SNMPERR_V1_IN_V2:
+    case SNMPERR_BAD_VERSION: return EngineStatus::InvalidPdu;
+    case SNMPERR_BAD_SENDTO: return EngineStatus::TransportFailed;
+    case SNMPERR_MALLOC: return EngineStatus::ResourceUnavailable;
+    default: return EngineStatus::OperationFailed;
+    }
+}
+
+bool parseOid(const QString &text, oid *out, size_t &length)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (text.isEmpty() || parts.size() > MAX_OID_LEN)
+        return false;
+    length = 0;
+    for (const QString &p : parts) {
+        bool ok = false;
+        const uint n = p.toUInt(&ok);
+        if (!ok)
+            return false;
+        out[length++] = n;
+    }
+    return length >= 2;
+}
+
+QString oidText(const oid *name, size_t length)
+{
+    QString text;
+    text.reserve(int(length) * 4);
+    for (size_t i = 0; i < length; ++i) {
+        if (i)
+            text += QLatin1Char('.');
+        text += QString::number(name[i]);
+    }
+    return text;
+}
+
+Varbind toVarbind(const netsnmp_variable_list *v)
+{
+    Varbind vb;
+    vb.name = oidText(v->name, v->name_length);
+    switch (v->type) {
+    case ASN_INTEGER:
+        vb.type = VbType::Integer;
+        vb.integer = int32_t(*v->val.integer);
+        break;
+    case ASN_COUNTER:
+    case ASN_GAUGE:
+    case ASN_TIMETICKS:
+    case ASN_UINTEGER:
+        vb.type = VbType(v->type);
+        vb.integer = int64_t(uint32_t(*v->val.integer));
+        break;
+    case ASN_COUNTER64:
+        vb.type = VbType::Counter64;
+        vb.counter64 = uint64_t(v->val.counter64->high) << 32 | v->val.counter64->low;
+        break;
+    case ASN_OCTET_STR:
+    case ASN_IPADDRESS:
+    case ASN_OPAQUE:
+        vb.type = VbType(v->type);
+        vb.octets = QByteArray(reinterpret_cast<const char *>(v->val.string), int(v->val_len));
+        break;
+    case ASN_OBJECT_ID:
+        vb.type = VbType::ObjectId;
+        vb.objectId = oidText(v->val.objid, v->val_len / sizeof(oid));
+        break;
+    case SNMP_NOSUCHOBJECT:
+    case SNMP_NOSUCHINSTANCE:
+    case SNMP_ENDOFMIBVIEW:
+        vb.type = VbType(v->type);
+        break;
+    default:
+        vb.type = VbType::Null;
+        break;
+    }
+    return vb;
+}
+
+// Appends a varbind to a PDU; false for an unusable name or value.
+bool addVarbind(netsnmp_pdu *pdu, const Varbind &vb, bool withValue)
+{
+    oid name[MAX_OID_LEN];
+    size_t length = 0;
+    if (!parseOid(vb.name, name, length))
+        return false;
+    if (!withValue)
+        return snmp_add_null_var(pdu, name, length) != nullptr;
+    long number = long(vb.integer);
+    switch (vb.type) {
+    case VbType::Integer:
+    case VbType::Counter32:
+    case VbType::Gauge32:
+    case VbType::TimeTicks:
+    case VbType::UInteger32:
+        return snmp_pdu_add_variable(pdu, name, length, u_char(vb.type), &number, sizeof number) != nullptr;
+    case VbType::Counter64: {
+        counter64 c{u_long(vb.counter64 >> 32), u_long(vb.counter64 & 0xffffffffu)};
+        return snmp_pdu_add_variable(pdu, name, length, ASN_COUNTER64, &c, sizeof c) != nullptr;
+    }
+    case VbType::OctetString:
+    case VbType::IpAddress:
+    case VbType::Opaque:
+        if (vb.type == VbType::IpAddress && vb.octets.size() != 4)
+            return false;
+        return snmp_pdu_add_variable(pdu, name, length, u_char(vb.type), vb.octets.constData(),
+                                     size_t(vb.octets.size())) != nullptr;
+    case VbType::ObjectId: {
+        oid value[MAX_OID_LEN];
+        size_t valueLength = 0;
+        if (!parseOid(vb.objectId, value, valueLength))
+            return false;
+        return snmp_pdu_add_variable(pdu, name, length, ASN_OBJECT_ID, value, valueLength * sizeof(oid)) != nullptr;
+    }
+    default:
+        return snmp_pdu_add_variable(pdu, name, length, ASN_NULL, nullptr, 0) != nullptr;
+    }
+}
+
+struct Credentials {
+    int authProtocol = 1;
+    int privProtocol = 1;
+    QByteArray authPassword;
+    QByteArray privPassword;
+    bool operator==(const Credentials &) const = default;
+};
+
+const oid *authProtocolOid(int code)
+{
+    switch (code) {
+    case 1: return usmNoAuthProtocol;
+    case 2: return usmHMACMD5AuthProtocol;
+    case 3: return usmHMACSHA1AuthProtocol;
+    case 4: return usmHMAC128SHA224AuthProtocol;
+    case 5: return usmHMAC192SHA256AuthProtocol;
+    case 6: return usmHMAC256SHA384AuthProtocol;
+    case 7: return usmHMAC384SHA512AuthProtocol;
+    default: return nullptr;
+    }
+}
+
+const oid *privProtocolOid(int code)
+{
+    switch (code) {
+    case 1: return usmNoPrivProtocol;
+    case 2: return usmDESPrivProtocol;
+    case 3: return usmAESPrivProtocol;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+// One exchange in flight. An SNMPv3 exchange with an agent whose engine ID is
+// not known yet first sends a discovery probe.
+struct Transaction {
+    enum Phase { Probe, Request };
+    Transaction(PduKind k, const SnmpTarget &t, const std::vector<Varbind> &v, SnmpEngine::Completion c)
+        : kind(k), target(t), varbinds(v), done(std::move(c))
+    {
+    }
+    PduKind kind;
+    SnmpTarget target;
+    std::vector<Varbind> varbinds;
+    SnmpEngine::Completion done; // empty for a blocking exchange
+    Phase phase = Request;
+    bool rediscovered = false;
+    bool advance = false; // the probe ended; send the request next
+    bool completed = false;
+    QByteArray engineId;
+    SnmpAnswer answer;
+};
+
+struct SnmpEngine::Private {
+    void *session = nullptr; // net-snmp single session
+    QHash<QByteArray, Credentials> users;                           // by user name
+    std::map<std::pair<QByteArray, QByteArray>, Credentials> localized; // (engine ID, name) registered in USM
+    std::map<std::pair<uint32_t, uint16_t>, QByteArray> engineIds;  // agent address -> engine ID
+    std::vector<Transaction *> inFlight;
+    std::deque<Transaction *> ready;
+    bool inProcess = false;
+
+    static int callback(int operation, netsnmp_session *, int, netsnmp_pdu *pdu, void *magic);
+    int start(Transaction *t);
+    int sendPhase(Transaction *t);
+    int ensureUser(const QByteArray &engineId, const QByteArray &name);
+    void finish(Transaction *t, int status, const netsnmp_pdu *pdu);
+    void advancePhases();
+    // Reads at most one datagram (waiting for it when wait is true), then
+    // handles time-outs and retries.
+    enum class Poll { Idle, Read, Failed };
+    Poll pollOnce(bool wait);
+};
+
+namespace {
+SnmpEngine *theEngine = nullptr;
+}
+
+SnmpEngine::SnmpEngine() : d(std::make_unique<Private>()) {}
+
+bool SnmpEngine::resolveIpv4(const QString &address, uint32_t &ipv4)
+{
+    const QByteArray host = address.trimmed().toLatin1();
+    if (host.isEmpty())
+        return false;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo *found = nullptr;
+    if (getaddrinfo(host.constData(), nullptr, &hints, &found) != 0 || !found)
+        return false;
+    ipv4 = ntohl(reinterpret_cast<const sockaddr_in *>(found->ai_addr)->sin_addr.s_addr);
+    freeaddrinfo(found);
+    return true;
+}
+
+SnmpEngine::~SnmpEngine()
+{
+    if (d->session)
+        snmp_sess_close(d->session);
+}
+
+SnmpEngine *SnmpEngine::instance()
+{
+    return theEngine;
+}
+
+int SnmpEngine::create()
+{
+    if (theEngine)
+        return EngineStatus::Success;
+    // The library reads no configuration, loads no MIB files and stores nothing.
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_READ_CONFIGS, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_PERSIST_STATE, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_QUICK_PRINT, 1);
+    const QByteArray mibs = qgetenv("MIBS");
+    const bool hadMibs = qEnvironmentVariableIsSet("MIBS");
+    qputenv("MIBS", "");
+    netsnmp_set_mib_directory("");
+    init_snmp("qsrconsole");
+    if (hadMibs)
+        qputenv("MIBS", mibs);
+    else
+        qunsetenv("MIBS");
+
+    netsnmp_session config;
+    snmp_sess_init(&config);
+    config.version = SNMP_DEFAULT_VERSION; // every PDU carries its own version
+    char peer[] = "udp:127.0.0.1:161";     // default destination, never used: every PDU names its target
+    config.peername = peer;
+    config.flags |= SNMP_FLAGS_DONT_PROBE;  // engine IDs are discovered per agent here
+    config.callback = nullptr;
+    void *session = snmp_sess_open(&config);
+    if (!session)
+        return EngineStatus::OperationFailed;
+    // Bind the socket to a local port chosen by the system.
+    netsnmp_transport *transport = snmp_sess_transport(session);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_ANY);
+    local.sin_port = 0;
+    if (!transport || bind(transport->sock, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0) {
+        snmp_sess_close(session);
+        return EngineStatus::TransportFailed;
+    }
+    theEngine = new SnmpEngine;
+    theEngine->d->session = session;
+    return EngineStatus::Success;
+}
+
+void SnmpEngine::shutdown()
+{
+    if (!theEngine)
+        return;
+    SnmpEngine *engine = theEngine;
+    theEngine = nullptr;
+    auto closed = [](Transaction *t) {
+        SnmpAnswer a;
+        a.status = EngineStatus::SessionClosed;
+        if (t->done)
+            t->done(a);
+        delete t;
+    };
+    std::vector<Transaction *> pending(engine->d->ready.begin(), engine->d->ready.end());
+    pending.insert(pending.end(), engine->d->inFlight.begin(), engine->d->inFlight.end());
+    engine->d->ready.clear();
+    engine->d->inFlight.clear();
+    for (Transaction *t : pending)
+        closed(t);
+    delete engine;
+}
+
+void SnmpEngine::mpInit(const QByteArray &engineId, uint32_t boots)
+{
+    set_exact_engineID(reinterpret_cast<const u_char *>(engineId.constData()), size_t(engineId.size()));
+    snmpv3_set_engineBootsAndTime(int(boots), 0);
+}
+
+int SnmpEngine::usmAddUserName(const QByteArray &name, int authProtocol, int privProtocol,
+                               const QByteArray &authPassword, const QByteArray &privPassword)
+{
+    if (!authProtocolOid(authProtocol))
+        return EngineStatus::UsmUnsupportedAuthProtocol;
+    if (!privProtocolOid(privProtocol))
+        return EngineStatus::UsmUnsupportedPrivProtocol;
+    d->users.insert(name, Credentials{authProtocol, privProtocol, authPassword, privPassword});
+    return EngineStatus::Success;
+}
+
+int SnmpEngine::Private::ensureUser(const QByteArray &engineId, const QByteArray &name)
+{
+    const auto wanted = users.find(name);
+    if (wanted == users.end())
+        return EngineStatus::UsmUnknownSecurityName;
+    const auto key = std::make_pair(engineId, name);
+    const auto known = localized.find(key);
+    if (known != localized.end() && known->second == *wanted)
+        return EngineStatus::Success;
+
+    const auto *id = reinterpret_cast<const u_char *>(engineId.constData());
+    if (struct usmUser *old = usm_get_user(id, size_t(engineId.size()), name.constData())) {
+        usm_remove_user(old);
+        usm_free_user(old);
+    }
+    localized.erase(key);
+
+    netsnmp_session s;
+    snmp_sess_init(&s);
+    s.version = SNMP_VERSION_3;
+    s.securityModel = SNMP_SEC_MODEL_USM;
+    QByteArray userName = name;
+    s.securityName = userName.data();
+    s.securityNameLen = size_t(userName.size());
+    QByteArray engine = engineId;
+    s.securityEngineID = reinterpret_cast<u_char *>(engine.data());
+    s.securityEngineIDLen = size_t(engine.size());
+    const oid *auth = authProtocolOid(wanted->authProtocol);
+    const oid *priv = privProtocolOid(wanted->privProtocol);
+    s.securityAuthProto = const_cast<oid *>(auth);
+    s.securityAuthProtoLen = USM_AUTH_PROTO_NOAUTH_LEN;
+    s.securityPrivProto = const_cast<oid *>(priv);
+    s.securityPrivProtoLen = USM_PRIV_PROTO_NOPRIV_LEN;
+    s.securityAuthKeyLen = 0;
+    s.securityPrivKeyLen = 0;
+    const oid *keyHash = wanted->authProtocol == 1 ? usmHMACMD5AuthProtocol : auth;
+    if (wanted->authProtocol != 1) {
+        s.securityAuthKeyLen = USM_AUTH_KU_LEN;
+        QByteArray pass = wanted->authPassword;
+        if (generate_Ku(keyHash, USM_AUTH_PROTO_NOAUTH_LEN, reinterpret_cast<u_char *>(pass.data()),
+                        size_t(pass.size()), s.securityAuthKey, &s.securityAuthKeyLen) != SNMPERR_SUCCESS)
+            return EngineStatus::UsmError;
+    }
+    if (wanted->privProtocol != 1) {
+        s.securityPrivKeyLen = USM_PRIV_KU_LEN;
+        QByteArray pass = wanted->privPassword;
+        if (generate_Ku(keyHash, USM_AUTH_PROTO_NOAUTH_LEN, reinterpret_cast<u_char *>(pass.data()),
+                        size_t(pass.size()), s.securityPrivKey, &s.securityPrivKeyLen) != SNMPERR_SUCCESS)
+            return EngineStatus::UsmError;
+    }
+    if (usm_create_user_from_session(&s) != SNMPERR_SUCCESS)
+        return EngineStatus::UsmError;
+    localized[key] = *wanted;
+    return EngineStatus::Success;
+}
+
+int SnmpEngine::Private::callback(int operation, netsnmp_session *, int, netsnmp_pdu *pdu, void *magic)
+{
+    auto *t = static_cast<Transaction *>(magic);
+    SnmpEngine::Private *d = theEngine ? theEngine->d.get() : nullptr;
+    if (!d || t->completed)
+        return 1;
+    switch (operation) {
+    case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
+        if (pdu->command == SNMP_MSG_REPORT)
+            return 1; // the library resends on notInTimeWindow, or reports a security error next
+        d->finish(t, int(pdu->errstat), pdu);
+        return 1;
+    case NETSNMP_CALLBACK_OP_TIMED_OUT:
+        d->finish(t, EngineStatus::Timeout, nullptr);
+        return 1;
+    case NETSNMP_CALLBACK_OP_SEC_ERROR:
+        if (t->phase == Transaction::Probe && pdu && pdu->securityEngineIDLen > 0) {
+            t->engineId = QByteArray(reinterpret_cast<const char *>(pdu->securityEngineID),
+                                     int(pdu->securityEngineIDLen));
+            d->engineIds[{t->target.ipv4, t->target.port}] = t->engineId;
+            t->advance = true;
+            return 1;
+        }
+        if (pdu && pdu->command == SNMP_MSG_REPORT) {
+            const int status = reportStatus(pdu);
+            if (status == EngineStatus::UsmUnknownEngineId && !t->rediscovered) {
+                // The agent's engine ID changed (a restart): find it again once.
+                d->engineIds.erase({t->target.ipv4, t->target.port});
+                t->rediscovered = true;
+                t->phase = Transaction::Probe;
+                t->advance = true;
+                return 1;
+            }
+            d->finish(t, status, nullptr);
+        } else {
+            d->finish(t, statusOfSnmpErrno(snmp_sess_session(d->session)->s_snmp_errno), nullptr);
+        }
+        return 1;
+    case NETSNMP_CALLBACK_OP_DISCONNECT:
+        d->finish(t, EngineStatus::SessionClosed, nullptr);
+        return 1;
+    default:
+        d->finish(t, EngineStatus::OperationFailed, nullptr);
+        return 1;
+    }
+}
+
+void SnmpEngine::Private::finish(Transaction *t, int status, const netsnmp_pdu *pdu)
+{
+    t->completed = true;
+    t->answer.status = status;
+    t->answer.agentAddress = t->target.addressText();
+    t->answer.agentPort = t->target.port;
+    if (pdu) {
+        t->answer.errorIndex = int(pdu->errindex);
+        for (const netsnmp_variable_list *v = pdu->variables; v; v = v->next_variable)
+            t->answer.varbinds.push_back(toVarbind(v));
+    }
+    std::erase(inFlight, t);
+    if (t->done)
+        ready.push_back(t);
+}
+
+int SnmpEngine::Private::start(Transaction *t)
+{
+    if (t->target.version == SNMP_VERSION_3) {
+        const auto known = engineIds.find({t->target.ipv4, t->target.port});
+        if (known == engineIds.end()) {
+            t->phase = Transaction::Probe;
+        } else {
+            t->engineId = known->second;
+            t->phase = Transaction::Request;
+        }
+    }
+    const int status = sendPhase(t);
+    if (status == EngineStatus::Success)
+        inFlight.push_back(t);
+    return status;
+}
+
+int SnmpEngine::Private::sendPhase(Transaction *t)
+{
+    const SnmpTarget &target = t->target;
+    netsnmp_session *s = snmp_sess_session(session);
+    s->timeout = long(target.timeout) * 10000L;
+    s->retries = target.retries;
+
+    const bool probe = t->phase == Transaction::Probe;
+    int command = SNMP_MSG_GET;
+    if (!probe)
+        command = t->kind == PduKind::GetNext ? SNMP_MSG_GETNEXT : t->kind == PduKind::Set ? SNMP_MSG_SET : SNMP_MSG_GET;
+    netsnmp_pdu *pdu = snmp_pdu_create(command);
+    pdu->version = target.version;
+
+    auto *to = static_cast<sockaddr_in *>(calloc(1, sizeof(sockaddr_in)));
+    to->sin_family = AF_INET;
+    to->sin_addr.s_addr = htonl(target.ipv4);
+    to->sin_port = htons(target.port);
+    pdu->transport_data = to;
+    pdu->transport_data_length = sizeof(sockaddr_in);
+
+    auto dupe = [](const QByteArray &b) {
+        char *p = static_cast<char *>(malloc(size_t(b.size()) + 1));
+        memcpy(p, b.constData(), size_t(b.size()));
+        p[b.size()] = 0;
+        return p;
+    };
+    if (target.version == SNMP_VERSION_3) {
+        pdu->securityModel = probe ? SNMP_SEC_MODEL_USM : target.securityModel;
+        pdu->securityLevel = probe ? SNMP_SEC_LEVEL_NOAUTH : target.securityLevel;
+        const QByteArray name = probe ? QByteArray() : target.securityName;
+        pdu->securityName = dupe(name);
+        pdu->securityNameLen = size_t(name.size());
+        pdu->contextName = dupe(probe ? QByteArray() : target.contextName);
+        pdu->contextNameLen = probe ? 0 : size_t(target.contextName.size());
+        if (probe) {
+            // The probe goes out with empty engine IDs.
+            SNMP_FREE(s->securityEngineID);
+            s->securityEngineIDLen = 0;
+            SNMP_FREE(s->contextEngineID);
+            s->contextEngineIDLen = 0;
+            if (!usm_get_user(nullptr, 0, "")) {
+                struct usmUser *empty = usm_create_user();
+                empty->name = strdup("");
+                empty->secName = strdup("");
+                empty->authProtocol = snmp_duplicate_objid(usmNoAuthProtocol, USM_AUTH_PROTO_NOAUTH_LEN);
+                empty->authProtocolLen = USM_AUTH_PROTO_NOAUTH_LEN;
+                empty->privProtocol = snmp_duplicate_objid(usmNoPrivProtocol, USM_PRIV_PROTO_NOPRIV_LEN);
+                empty->privProtocolLen = USM_PRIV_PROTO_NOPRIV_LEN;
+                usm_add_user(empty);
+            }
+        } else {
+            if (target.securityModel == SNMP_SEC_MODEL_USM) {
+                const int status = ensureUser(t->engineId, target.securityName);
+                if (status != EngineStatus::Success) {
+                    snmp_free_pdu(pdu);
+                    return status;
+                }
+            }
+            pdu->securityEngineID = reinterpret_cast<u_char *>(dupe(t->engineId));
+            pdu->securityEngineIDLen = size_t(t->engineId.size());
+            const QByteArray context = target.contextEngineId.isEmpty() ? t->engineId : target.contextEngineId;
+            pdu->contextEngineID = reinterpret_cast<u_char *>(dupe(context));
+            pdu->contextEngineIDLen = size_t(context.size());
+        }
+    } else {
+        const QByteArray &community = t->kind == PduKind::Set ? target.writeCommunity : target.readCommunity;
+        pdu->community = reinterpret_cast<u_char *>(dupe(community));
+        pdu->community_len = size_t(community.size());
+    }
+
+    if (!probe) {
+        for (const Varbind &vb : t->varbinds) {
+            if (!addVarbind(pdu, vb, t->kind == PduKind::Set)) {
+                snmp_free_pdu(pdu);
+                return EngineStatus::InvalidPdu;
+            }
+        }
+    }
+    if (snmp_sess_async_send(session, pdu, &Private::callback, t) == 0) {
+        const int status = statusOfSnmpErrno(s->s_snmp_errno);
+        snmp_free_pdu(pdu);
+        return status;
+    }
+    return EngineStatus::Success;
+}
+
+void SnmpEngine::Private::advancePhases()
+{
+    const std::vector<Transaction *> current = inFlight;
+    for (Transaction *t : current) {
+        if (!t->advance)
+            continue;
+        t->advance = false;
+        if (t->phase == Transaction::Probe && !t->engineId.isEmpty() &&
+            engineIds.count({t->target.ipv4, t->target.port}))
+            t->phase = Transaction::Request;
+        const int status = sendPhase(t);
+        if (status != EngineStatus::Success)
+            finish(t, status, nullptr);
+    }
+}
+
+SnmpEngine::Private::Poll SnmpEngine::Private::pollOnce(bool wait)
+{
+    fd_set fds;
+    FD_ZERO(&fds);
+    int nfds = 0;
+    int block = 0;
+    timeval timeout{};
+    snmp_sess_select_info(session, &nfds, &fds, &timeout, &block);
+    if (!wait) {
+        timeout = timeval{};
+        block = 0;
+    }
+    const int n = select(nfds, &fds, nullptr, nullptr, block ? nullptr : &timeout);
+    if (n > 0)
+        snmp_sess_read(session, &fds);
+    else if (n < 0 && errno != EINTR)
+        return Poll::Failed;
+    snmp_sess_timeout(session);
+    advancePhases();
+    return n > 0 ? Poll::Read : Poll::Idle;
+}
+
+int SnmpEngine::exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
+                         SnmpAnswer &answer)
+{
+    Transaction t(kind, target, varbinds, {});
+    const int status = d->start(&t);
+    if (status != EngineStatus::Success)
+        return status;
+    while (!t.completed) {
+        if (d->pollOnce(true) == Private::Poll::Failed && !t.completed)
+            d->finish(&t, EngineStatus::TransportFailed, nullptr);
+    }
+    answer = std::move(t.answer);
+    return answer.status;
+}
+
+int SnmpEngine::send(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
+                     Completion done)
+{
+    auto *t = new Transaction(kind, target, varbinds, std::move(done));
+    const int status = d->start(t);
+    if (status != EngineStatus::Success)
+        delete t;
+    return status;
+}
+
+void SnmpEngine::ProcessPendingEvents()
+{
+    if (d->inProcess)
+        return;
+    d->inProcess = true;
+    // Read what has arrived, a bounded number of datagrams per step.
+    for (int i = 0; i < 256 && d->pollOnce(false) == Private::Poll::Read; ++i) {
+    }
+    // Hand out what is complete; callbacks may send again or pump events.
+    std::deque<Transaction *> ready;
+    ready.swap(d->ready);
+    while (!ready.empty()) {
+        Transaction *t = ready.front();
+        ready.pop_front();
+        t->done(t->answer);
+        delete t;
+    }
+    d->inProcess = false;
+}
+
+int SnmpEngine::socket() const
+{
+    netsnmp_transport *transport = d->session ? snmp_sess_transport(d->session) : nullptr;
+    return transport ? transport->sock : -1;
+}
+
+int SnmpEngine::outstanding() const
+{
+    return int(d->inFlight.size() + d->ready.size());
+}
+
+} // namespace qsr

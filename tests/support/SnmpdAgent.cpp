@@ -1,0 +1,128 @@
+#include "tests/support/SnmpdAgent.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace qsr::test {
+
+namespace {
+
+const char *Config = R"(
+rocommunity rdcomm 127.0.0.1
+rwcommunity wrcommx 127.0.0.1
+view systemonly included .1.3.6.1.2.1.1
+rocommunity v1comm 127.0.0.1 -V systemonly
+createUser noauthuser
+createUser md5desuser MD5 md5desuserpass DES md5desuserpass
+createUser shadesuser SHA shadesuserpass DES shadesuserpass
+createUser shaaesuser SHA shaaesuserpass AES shaaesuserpass
+rwuser noauthuser noauth
+rwuser md5desuser auth
+rwuser shadesuser priv
+rwuser shaaesuser priv
+pass .1.3.6.1.4.1.32473.999 /bin/bash %1
+)";
+
+QProcessEnvironment toolEnvironment(const QString &dir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MIBS"), QString());
+    env.insert(QStringLiteral("MIBDIRS"), dir + QStringLiteral("/mibs"));
+    env.insert(QStringLiteral("SNMPCONFPATH"), dir + QStringLiteral("/conf"));
+    env.insert(QStringLiteral("SNMP_PERSISTENT_DIR"), dir + QStringLiteral("/persist"));
+    return env;
+}
+
+} // namespace
+
+SnmpdAgent::SnmpdAgent() = default;
+
+SnmpdAgent::~SnmpdAgent()
+{
+    stop();
+}
+
+uint16_t SnmpdAgent::freeUdpPort()
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof a;
+    uint16_t port = 0;
+    if (bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr *>(&a), &length) == 0)
+        port = ntohs(a.sin_port);
+    close(fd);
+    return port;
+}
+
+bool SnmpdAgent::start(QString *error)
+{
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why + QStringLiteral(" (log: ") + QString::fromLocal8Bit(m_process.readAllStandardError()) +
+                     QStringLiteral(")");
+        stop();
+        return false;
+    };
+    const QString dir = m_dir.path();
+    for (const char *sub : {"mibs", "conf", "persist"})
+        QDir(dir).mkpath(QString::fromLatin1(sub));
+    const QString script = QStringLiteral(QSR_SOURCE_DIR "/tests/support/holes-table.sh");
+    QFile conf(dir + QStringLiteral("/snmpd.conf"));
+    if (!conf.open(QIODevice::WriteOnly) || conf.write(QString::fromLatin1(Config).arg(script).toLatin1()) < 0)
+        return fail(QStringLiteral("cannot write the agent configuration"));
+    conf.close();
+
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_port = freeUdpPort();
+        m_process.setProcessEnvironment(toolEnvironment(dir));
+        m_process.start(QStringLiteral("/usr/sbin/snmpd"),
+                        {QStringLiteral("-f"), QStringLiteral("-Le"), QStringLiteral("-C"), QStringLiteral("-c"),
+                         conf.fileName(), QStringLiteral("udp:127.0.0.1:%1").arg(m_port)});
+        if (!m_process.waitForStarted(5000))
+            return fail(QStringLiteral("snmpd does not start"));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000 && m_process.state() == QProcess::Running) {
+            if (!tool(QStringLiteral("snmpget"), {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("rdcomm"),
+                                                  QStringLiteral("-t"), QStringLiteral("0.2"), QStringLiteral("-r"),
+                                                  QStringLiteral("0")},
+                      {QStringLiteral(".1.3.6.1.2.1.1.3.0")})
+                     .isEmpty())
+                return true;
+            QThread::msleep(50);
+        }
+        stop();
+    }
+    return fail(QStringLiteral("snmpd does not answer"));
+}
+
+void SnmpdAgent::stop()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(2000);
+        }
+    }
+}
+
+QString SnmpdAgent::tool(const QString &program, const QStringList &options, const QStringList &rest) const
+{
+    QProcess p;
+    p.setProcessEnvironment(toolEnvironment(m_dir.path()));
+    p.start(program, options + QStringList{peer()} + rest);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+} // namespace qsr::test
