@@ -3,6 +3,7 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/KxNumList.h"
 #include "snmp/SnmpCodes.h"
+#include "snmp/ValueCodec.h"
 
 #include <algorithm>
 #include <charconv>
@@ -73,9 +74,6 @@ double leadingReal(const QString &text)
     std::from_chars(s.constData(), s.constData() + s.size(), value);
     return value;
 }
-
-// Bounds written as real numbers in their shortest general form.
-QString realText(double value) { return QString::number(value, 'g', 15); }
 
 uint32_t toUInt32Bound(double value)
 {
@@ -238,7 +236,7 @@ EditConstraintRule::ExitCheck EditConstraintRule::CheckExit(const QString &text)
     case 'u': {
         const double value = leadingReal(text);
         if (value < MinValue || value > MaxValue)
-            return reject(NumberOutOfRange, {{"[MIN]", realText(MinValue)}, {"[MAX]", realText(MaxValue)}});
+            return reject(NumberOutOfRange, {{"[MIN]", ValueCodec::realToText(MinValue)}, {"[MAX]", ValueCodec::realToText(MaxValue)}});
         break;
     }
     case 'h':
