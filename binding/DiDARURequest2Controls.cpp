@@ -1,0 +1,279 @@
+#include "binding/DiDARURequest2Controls.h"
+
+#include "binding/ProgramMessage.h"
+#include "snmp/ErrorCatalog.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+
+namespace qsr {
+
+namespace {
+
+QString okText() { return LayerMessages.at(0); }
+
+// "hh:nn:ss ampm": the 12-hour clock with the locale's AM or PM designator.
+QString clockText(const QTime &time)
+{
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    const QLocale locale;
+    return QStringLiteral("%1:%2:%3 %4")
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(time.second(), 2, 10, QLatin1Char('0'))
+        .arg(time.hour() < 12 ? locale.amText() : locale.pmText());
+}
+
+// Counts a blocking operation for Busy while it runs, whatever way it ends.
+class BlockingScope {
+public:
+    explicit BlockingScope(int &count) : m_count(count) { ++m_count; }
+    ~BlockingScope() { --m_count; }
+
+private:
+    int &m_count;
+};
+
+} // namespace
+
+DiDARURequest2Controls::DiDARURequest2Controls(QWidget *owner) : m_owner(owner)
+{
+}
+
+// The request's destructor waits for outstanding answers; it hands none of
+// them to this binding any more.
+DiDARURequest2Controls::~DiDARURequest2Controls() = default;
+
+bool DiDARURequest2Controls::Busy() const
+{
+    return m_reading || m_readExchanges > 0 || m_writeExchanges > 0 || m_blocking > 0;
+}
+
+QString DiDARURequest2Controls::StatusLine(int kind, const QString &listName, const QString &outcome,
+                                           const QTime &time)
+{
+    QString line = StatusTemplates.at(kind);
+    const qsizetype error = line.indexOf(QLatin1String("[ERROR]"));
+    const qsizetype varList = line.indexOf(QLatin1String("[VARLIST]"));
+    if (listName.isEmpty() && error >= 0 && error <= varList)
+        // Drops everything from after "[ERROR]" to the end of "[VARLIST]": " Request:[VARLIST]".
+        line.remove(error + 7, varList - error + 2);
+    else
+        line.replace(QLatin1String("[VARLIST]"), listName);
+    line.replace(QLatin1String("[ERROR]"), outcome);
+    line.replace(QLatin1String("[TIME]"), clockText(time));
+    return line;
+}
+
+void DiDARURequest2Controls::ShowStatus(const QString &text)
+{
+    QObject *target = m_statusTarget;
+    if (!target)
+        return;
+    const QString line = StatusLine(LastKind, Request.Variables.Name, text, QTime::currentTime());
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
+        memo->appendPlainText(line);
+    else if (auto *bar = qobject_cast<QStatusBar *>(target))
+        bar->showMessage(line);
+    else if (auto *panel = qobject_cast<QLabel *>(target))
+        panel->setText(line);
+}
+
+void DiDARURequest2Controls::ReportMessage(const QString &message)
+{
+    if (m_statusTarget)
+        ShowStatus(message);
+    else
+        ShowProgramMessage(m_owner, message);
+}
+
+void DiDARURequest2Controls::ReadFailed(const DiDARUError &error)
+{
+    LastKind = 0;
+    ReportMessage(error.Message);
+}
+
+void DiDARURequest2Controls::WriteFailed(const DiDARUError &error)
+{
+    LastKind = 1;
+    ReportMessage(error.Message);
+}
+
+void DiDARURequest2Controls::Read()
+{
+    LastKind = 0;
+    BeforeRead();
+    ++m_walk; // abandons any older walk of this binding
+    if (RequestMode == rmBlocking) {
+        m_reading = m_walkPending = false;
+        readBlocking();
+        return;
+    }
+    m_reading = true;
+    if (m_readExchanges > 0) {
+        // The abandoned walk's answer is still on its way; start once it is in.
+        m_walkPending = true;
+        return;
+    }
+    startWalk();
+}
+
+void DiDARURequest2Controls::readBlocking()
+{
+    {
+        BlockingScope scope(m_blocking);
+        if (Request.Variables.IsTable()) {
+            for (bool row = Request.ReadNow(true); row; row = Request.ReadNow(false))
+                if (Request.RowAccepted())
+                    RowReceived();
+        } else {
+            Request.ReadNow(true);
+            if (Request.RowAccepted())
+                RowReceived();
+        }
+        AfterRead();
+    }
+    if (m_statusTarget)
+        ShowStatus(okText());
+}
+
+void DiDARURequest2Controls::startWalk()
+{
+    m_walkPending = false;
+    if (!Request.Active) {
+        m_reading = false;
+        return;
+    }
+    try {
+        sendReadStep(true);
+    } catch (...) {
+        m_reading = false;
+        throw;
+    }
+}
+
+void DiDARURequest2Controls::sendReadStep(bool first)
+{
+    const uint64_t walk = m_walk;
+    Request.ReadAsync([this, walk](void *, const DiDARUError &outcome, DiDARUVarList &) { onReadAnswer(walk, outcome); },
+                      this, first);
+    ++m_readExchanges;
+}
+
+void DiDARURequest2Controls::onReadAnswer(uint64_t walk, const DiDARUError &outcome)
+{
+    --m_readExchanges;
+    if (walk == m_walk) {
+        handleReadOutcome(walk, outcome);
+        return;
+    }
+    // An abandoned walk: its answer is dropped.
+    if (m_walkPending && m_readExchanges == 0) {
+        try {
+            startWalk();
+        } catch (const DiDARUException &e) {
+            LastKind = 0;
+            ReportMessage(e.message());
+        }
+    }
+}
+
+void DiDARURequest2Controls::handleReadOutcome(uint64_t walk, const DiDARUError &outcome)
+{
+    try {
+        if (outcome.Code != 0) {
+            m_reading = false;
+            ReadFailed(outcome);
+            if (OnGetDone)
+                OnGetDone(*this, outcome);
+            return;
+        }
+        const bool table = Request.Variables.IsTable();
+        if (!(table && outcome.Finished) && Request.RowAccepted())
+            RowReceived();
+        if (walk != m_walk) // a newer read began while the row was shown
+            return;
+        if (table && !outcome.Finished && Request.Active) {
+            sendReadStep(false);
+            return;
+        }
+        finishRead(outcome);
+    } catch (const DiDARUException &e) {
+        if (walk != m_walk)
+            return;
+        m_reading = false;
+        LastKind = 0;
+        ReportMessage(e.message());
+    }
+}
+
+void DiDARURequest2Controls::finishRead(const DiDARUError &outcome)
+{
+    AfterRead();
+    m_reading = false;
+    if (!m_statusTarget)
+        return;
+    LastKind = 0;
+    ShowStatus(okText());
+    if (OnGetDone)
+        OnGetDone(*this, outcome);
+}
+
+void DiDARURequest2Controls::Write(bool refreshAfter, bool collect)
+{
+    LastKind = 1;
+    RefreshAfterSet = refreshAfter;
+    BeforeWrite();
+    if (collect)
+        CollectValues();
+    if (RequestMode == rmBlocking) {
+        writeBlocking();
+        return;
+    }
+    if (!Request.Active)
+        return;
+    Request.WriteAsync([this](void *, const DiDARUError &outcome, DiDARUVarList &) { onWriteAnswer(outcome); }, this,
+                       false);
+    ++m_writeExchanges;
+}
+
+void DiDARURequest2Controls::writeBlocking()
+{
+    {
+        BlockingScope scope(m_blocking);
+        Request.WriteNow(false);
+        AfterWrite();
+    }
+    if (m_statusTarget)
+        ShowStatus(okText());
+    if (Request.Variables.IsTable() && RefreshAfterSet)
+        Read();
+}
+
+void DiDARURequest2Controls::onWriteAnswer(const DiDARUError &outcome)
+{
+    --m_writeExchanges;
+    try {
+        LastKind = 1;
+        if (outcome.Code != 0) {
+            WriteFailed(outcome);
+            if (OnSetDone)
+                OnSetDone(*this, outcome);
+            return;
+        }
+        AfterWrite();
+        LastKind = 1;
+        if (m_statusTarget)
+            ShowStatus(okText());
+        if (OnSetDone)
+            OnSetDone(*this, outcome);
+        if (Request.Variables.IsTable() && RefreshAfterSet)
+            Read();
+    } catch (const DiDARUException &e) {
+        ReportMessage(e.message());
+    }
+}
+
+} // namespace qsr

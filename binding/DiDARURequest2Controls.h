@@ -1,0 +1,94 @@
+#pragma once
+
+#include "snmp/DiDARURequest.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTime>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace qsr {
+
+// The abstract base of every object that moves the values of one variable
+// list between the switch and the user interface. It owns the request (and
+// so the list), reads (a get or a table walk) and writes (a set) blocking or
+// asynchronously, hands every received row to RowReceived, reports outcomes
+// as status lines or message boxes and fires completion events.
+//
+// Busy stays true while any exchange of the binding is outstanding. A new read
+// abandons an older walk of the same binding: the older walk's late answers
+// are dropped, and when one is still on its way the new walk starts as soon as
+// it has arrived, so rows never appear twice.
+class DiDARURequest2Controls {
+public:
+    enum RequestModes : uint8_t { rmBlocking = 0, rmAsync = 1 };
+    using DoneEvent = std::function<void(DiDARURequest2Controls &binding, const DiDARUError &outcome)>;
+
+    explicit DiDARURequest2Controls(QWidget *owner);
+    virtual ~DiDARURequest2Controls();
+    DiDARURequest2Controls(const DiDARURequest2Controls &) = delete;
+    DiDARURequest2Controls &operator=(const DiDARURequest2Controls &) = delete;
+
+    DiDARURequest Request;        // its Variables are the binding's variable list
+    DoneEvent OnGetDone;          // an asynchronous read ended
+    DoneEvent OnSetDone;          // an asynchronous write ended
+    RequestModes RequestMode = rmAsync;
+    int32_t LastKind = 0;         // 0 after a read, 1 after a write: selects the status template
+    bool RefreshAfterSet = true;  // a successful write of a table is followed by a read
+
+    bool Busy() const;
+    QWidget *Owner() const { return m_owner; }
+    // A QPlainTextEdit (memo), a QStatusBar or a QLabel (status panel);
+    // a target of another kind receives nothing.
+    void SetStatusTarget(QObject *target) { m_statusTarget = target; }
+    QObject *StatusTarget() const { return m_statusTarget; }
+
+    // Reads the list. Blocking mode raises failures to the caller; asynchronous
+    // mode raises only failures of the send.
+    void Read();
+    // Writes the entries' text values (entries marked invalid are left out).
+    // collect calls CollectValues first.
+    void Write(bool refreshAfter, bool collect);
+    // One status line on the status target, from the template of LastKind.
+    void ShowStatus(const QString &text);
+    // The status line of kind 0 (get) or 1 (set) for a list name and an outcome.
+    static QString StatusLine(int kind, const QString &listName, const QString &outcome, const QTime &time);
+
+protected:
+    virtual void BeforeRead() {}
+    virtual void BeforeWrite() {}
+    // Once for every accepted row; the values are in the entries' text values.
+    virtual void RowReceived() = 0;
+    virtual void CollectValues() {}
+    virtual void ReadFailed(const DiDARUError &error);
+    virtual void WriteFailed(const DiDARUError &error);
+    virtual void AfterRead() {}
+    virtual void AfterWrite() {}
+
+    // A status line with a status target, else a message box owned by Owner.
+    void ReportMessage(const QString &message);
+
+private:
+    void readBlocking();
+    void startWalk();
+    void sendReadStep(bool first);
+    void onReadAnswer(uint64_t walk, const DiDARUError &outcome);
+    void handleReadOutcome(uint64_t walk, const DiDARUError &outcome);
+    void finishRead(const DiDARUError &outcome);
+    void onWriteAnswer(const DiDARUError &outcome);
+    void writeBlocking();
+
+    QPointer<QWidget> m_owner;
+    QPointer<QObject> m_statusTarget;
+    uint64_t m_walk = 0;        // number of the newest read; older walks are abandoned
+    bool m_reading = false;     // the newest asynchronous read has not ended
+    bool m_walkPending = false; // it waits for an abandoned walk's answer
+    int m_readExchanges = 0;    // asynchronous reads sent and not yet answered
+    int m_writeExchanges = 0;
+    int m_blocking = 0;         // blocking operations running
+};
+
+} // namespace qsr

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "binding/DiDARURequest2Controls.h"
+#include "binding/KxEditConstraint.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace qsr {
+
+class KxOptionList;
+
+// The binding every configuration window uses: each entry of the variable
+// list, or a part of an entry's value, is bound to controls (QLineEdit,
+// QComboBox, QCheckBox, a radio group QGroupBox, QLabel); a table may also be
+// bound to a list view in report style (QTreeWidget), one row per table row.
+// A read fills the controls or the list view, selecting a row copies it into
+// the controls, and a write first collects the controls back into the entries.
+class DiDARURequest2Edits : public DiDARURequest2Controls {
+public:
+    using SelectItemEvent = std::function<void(QTreeWidget *sender, QTreeWidgetItem *item, bool selected)>;
+
+    explicit DiDARURequest2Edits(QWidget *owner);
+    ~DiDARURequest2Edits() override;
+
+    // Called first whenever a row of the bound list view is selected or deselected.
+    SelectItemEvent PrevSelectItem;
+    // The bound controls of a fixed table stay disabled after a read until a row is selected.
+    bool DisableUntilSelect = true;
+
+    QTreeWidget *ListView() const { return m_listView; }
+    KxEditConstraint &Constraint() { return m_constraint; }
+
+    void BindListView(QTreeWidget *listView, bool disableUntilSelect);
+    // Binds an entry's whole value to one control of any supported kind.
+    void Bind(int varIndex, QWidget *control);
+    void BindCombo(int varIndex, QComboBox *combo);
+    void BindPart(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, QComboBox *combo);
+    // Binds to edit boxes sharing an input format: one edit per conversion of the format.
+    void BindFormatted(int varIndex, const QString &format, const QList<QLineEdit *> &edits);
+    void BindPartFormatted(int varIndex, int offset, uint32_t syntax, const KxOptionList *options,
+                           const QString &format, const QList<QLineEdit *> &edits);
+    // Check box i shows bit number i of the comma-separated list (bit 0: the
+    // most significant bit of the first octet).
+    void BindBits(int varIndex, const QString &bitNumbers, const QList<QCheckBox *> &checkBoxes);
+    void Unbind(int varIndex);
+    void SetConstraintOwner(QWidget *form) { m_constraint.SetOwner(form); }
+
+    // Copies values into the controls of one entry, or of all (-1).
+    void ShowValues(int varIndex);
+    // Copies the controls' contents into the text values of one entry, or of all (-1).
+    void CollectFromControls(int varIndex);
+    void EnableControls(bool enable);
+
+    void EnsureColumns();
+    void AddRow();
+    void RowToValues();
+
+protected:
+    void BeforeRead() override;
+    void RowReceived() override;
+    void CollectValues() override;
+    void AfterRead() override;
+    virtual void ListViewSelectItem(QTreeWidget *sender, QTreeWidgetItem *item, bool selected);
+
+private:
+    struct BindingRecord {
+        int VarIndex = 0;
+        int Offset = 0;
+        uint32_t Syntax = 0;
+        const KxOptionList *Options = nullptr; // shared, not owned
+        std::vector<QPointer<QWidget>> Controls;
+        std::vector<int32_t> BitNumbers;
+    };
+
+    const VarEntry &entryAt(int varIndex) const;
+    const KxOptionList *effectiveOptions(const BindingRecord &record) const;
+    void bindOne(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, QWidget *control);
+    void bindEdits(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, const QString &format,
+                   const QList<QLineEdit *> &edits);
+    void show(const BindingRecord &record);
+    QByteArray collect(const BindingRecord &record) const;
+
+    QPointer<QTreeWidget> m_listView;
+    QMetaObject::Connection m_selection;
+    std::vector<int> m_columnEntries; // the entry of each list-view column
+    std::vector<std::unique_ptr<BindingRecord>> m_bindings;
+    KxEditConstraint m_constraint;
+};
+
+} // namespace qsr
