@@ -1,5 +1,6 @@
 #include "tests/support/SnmpdAgent.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
