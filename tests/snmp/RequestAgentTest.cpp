@@ -328,16 +328,17 @@ TEST_F(RequestAgentTest, AnswersNeverReachADestroyedRequest)
     {
         auto r = request(SystemScalars, SVT_SV, 0);
         r->Port = silent.localPort();
-        r->Timeout = 400; // answers (time-outs) come after the destructor gave up waiting
+        r->Timeout = 700; // the time-out comes after the destructor gave up waiting
         r->Retries = 0;
         r->ReadAsync([&](void *, const DiDARUError &, DiDARUVarList &) { called = true; }, nullptr, true);
         EXPECT_EQ(r->Outstanding, 1);
         clock.start();
     }
     const qint64 waited = clock.elapsed();
-    EXPECT_GE(waited, 3900);
+    EXPECT_GE(waited, 5900);
+    EXPECT_LT(waited, 7000);
     // The time-out still arrives later, and goes nowhere.
-    while (clock.elapsed() < 5000)
+    while (clock.elapsed() < 7500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(called);
 
