@@ -201,6 +201,7 @@ TEST_F(RequestAgentTest, Version3UsersAuthenticateAndEncrypt)
         {"md5desuser", 3, 2, 2, "md5desuserpass", 0},
         {"shadesuser", 3, 3, 2, "shadesuserpass", 0},
         {"shaaesuser", 3, 3, 3, "shaaesuserpass", 0},
+        {"sha256user", 3, 5, 3, "sha256userpass", 0},
         {"shadesuser", 3, 3, 2, "wrong-passphrase", -308}, // authentication failure
         {"nosuchuser", 1, 1, 1, "", -304},                 // unknown user name
         {"md5desuser", 3, 2, 9, "md5desuserpass", -313},   // unsupported privacy protocol
