@@ -120,6 +120,8 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
             if (!Variables.IsReadable(i))
                 continue;
             entry.currentName.clear();
+            if (size_t(i) < m_highestNames.size())
+                m_highestNames[size_t(i)].clear();
             vb.name = kind == SVT_SV ? ColumnName(i) + QLatin1String(".0") : ColumnName(i);
             break;
         case PduKind::GetNext:
@@ -321,7 +323,12 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
             asyncError->Finished = true;
             return false;
         }
-        const QString previous = entry.currentName.isEmpty() ? column : entry.currentName;
+        // A column that ended at a hole restarts from the row key; it must
+        // still move past the last name it gave in this walk.
+        if (m_highestNames.size() < size_t(Variables.Count()))
+            m_highestNames.resize(size_t(Variables.Count()));
+        QString &highest = m_highestNames[size_t(i)];
+        const QString previous = !highest.isEmpty() ? highest : entry.currentName.isEmpty() ? column : entry.currentName;
         if (IsColumnDone(column, previous, vb.name)) {
             ++done;
             entry.value = QString::fromLatin1(NotDoneMarker);
@@ -330,6 +337,7 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
         }
         StoreValue(i, vb);
         entry.currentName = vb.name;
+        highest = vb.name;
         if (rowIndex.isEmpty() && vb.name.size() > column.size())
             rowIndex = vb.name.mid(column.size() + 1);
     }

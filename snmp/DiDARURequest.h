@@ -107,6 +107,7 @@ private:
     void OnAnswer(AnswerContext &context, const SnmpAnswer &answer);
 
     std::vector<std::weak_ptr<AnswerContext>> m_contexts;
+    std::vector<QString> m_highestNames; // per entry: the last name stored in this walk
     bool m_destroying = false;
 };
 

@@ -351,13 +351,19 @@ int SnmpEngine::create()
     void *session = snmp_sess_open(&config);
     if (!session)
         return EngineStatus::OperationFailed;
-    // Bind the socket to a local port chosen by the system.
+    // The socket takes a local port chosen by the system.
     netsnmp_transport *transport = snmp_sess_transport(session);
     sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_ANY);
-    local.sin_port = 0;
-    if (!transport || bind(transport->sock, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0) {
+    socklen_t length = sizeof local;
+    bool bound = transport && getsockname(transport->sock, reinterpret_cast<sockaddr *>(&local), &length) == 0 &&
+                 local.sin_port != 0;
+    if (transport && !bound) {
+        local = sockaddr_in{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_ANY);
+        bound = bind(transport->sock, reinterpret_cast<sockaddr *>(&local), sizeof local) == 0;
+    }
+    if (!bound) {
         snmp_sess_close(session);
         return EngineStatus::TransportFailed;
     }
@@ -391,7 +397,9 @@ void SnmpEngine::shutdown()
 void SnmpEngine::mpInit(const QByteArray &engineId, uint32_t boots)
 {
     set_exact_engineID(reinterpret_cast<const u_char *>(engineId.constData()), size_t(engineId.size()));
-    snmpv3_set_engineBootsAndTime(int(boots), 0);
+    // The library's configuration hook stores the count it is given plus one.
+    QByteArray previous = QByteArray::number(boots > 0 ? boots - 1 : 0);
+    engineBoots_conf("engineBoots", previous.data());
 }
 
 int SnmpEngine::usmAddUserName(const QByteArray &name, int authProtocol, int privProtocol,
@@ -502,6 +510,9 @@ int SnmpEngine::Private::callback(int operation, netsnmp_session *, int, netsnmp
     case NETSNMP_CALLBACK_OP_DISCONNECT:
         d->finish(t, EngineStatus::SessionClosed, nullptr);
         return 1;
+    case NETSNMP_CALLBACK_OP_RESEND:
+    case NETSNMP_CALLBACK_OP_CONNECT:
+        return 1; // a retry went out; the exchange goes on
     default:
         d->finish(t, EngineStatus::OperationFailed, nullptr);
         return 1;
@@ -555,12 +566,13 @@ int SnmpEngine::Private::sendPhase(Transaction *t)
     netsnmp_pdu *pdu = snmp_pdu_create(command);
     pdu->version = target.version;
 
-    auto *to = static_cast<sockaddr_in *>(calloc(1, sizeof(sockaddr_in)));
-    to->sin_family = AF_INET;
-    to->sin_addr.s_addr = htonl(target.ipv4);
-    to->sin_port = htons(target.port);
+    // The destination of this PDU; the local address stays unset.
+    auto *to = static_cast<netsnmp_indexed_addr_pair *>(calloc(1, sizeof(netsnmp_indexed_addr_pair)));
+    to->remote_addr.sin.sin_family = AF_INET;
+    to->remote_addr.sin.sin_addr.s_addr = htonl(target.ipv4);
+    to->remote_addr.sin.sin_port = htons(target.port);
     pdu->transport_data = to;
-    pdu->transport_data_length = sizeof(sockaddr_in);
+    pdu->transport_data_length = sizeof(netsnmp_indexed_addr_pair);
 
     auto dupe = [](const QByteArray &b) {
         char *p = static_cast<char *>(malloc(size_t(b.size()) + 1));

@@ -1,7 +1,6 @@
 #include "binding/KxEditConstraint.h"
 #include "snmp/ErrorCatalog.h"
 #include "tests/binding/MessageBoxCatcher.h"
-#include "tests/binding/QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,6 @@
 #include "binding/ValueConversions.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpCodes.h"
-#include "tests/binding/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "tests/support/SnmpdAgent.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -21,10 +22,12 @@ createUser noauthuser
 createUser md5desuser MD5 md5desuserpass DES md5desuserpass
 createUser shadesuser SHA shadesuserpass DES shadesuserpass
 createUser shaaesuser SHA shaaesuserpass AES shaaesuserpass
+createUser sha256user SHA-256 sha256userpass AES sha256userpass
 rwuser noauthuser noauth
 rwuser md5desuser auth
 rwuser shadesuser priv
 rwuser shaaesuser priv
+rwuser sha256user priv
 pass .1.3.6.1.4.1.32473.999 /bin/bash %1
 )";
 

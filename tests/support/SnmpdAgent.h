@@ -11,7 +11,8 @@ namespace qsr::test {
 // configuration and persistent directory. Credentials:
 //   v1/v2c: "rdcomm" (read), "wrcommx" (write), "v1comm" (read, system group only)
 //   v3 (pass phrases "<user>pass"): noauthuser (noAuthNoPriv),
-//   md5desuser (MD5, DES), shadesuser (SHA, DES), shaaesuser (SHA, AES)
+//   md5desuser (MD5, DES), shadesuser (SHA, DES), shaaesuser (SHA, AES),
+//   sha256user (SHA-256, AES)
 // Under .1.3.6.1.4.1.32473.999 it serves two small tables with holes.
 class SnmpdAgent {
 public:

@@ -1,0 +1,401 @@
+#include "snmp/DiDARURequest.h"
+#include "snmp/ErrorCatalog.h"
+#include "snmp/SessionParameters.h"
+#include "snmp/SnmpEngine.h"
+#include "tests/support/SnmpdAgent.h"
+#include "tests/support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QUdpSocket>
+#include <gtest/gtest.h>
+
+using namespace qsr;
+
+namespace {
+
+const VariableDefinition SystemScalars[] = {
+    {"1.3.6.1.2.1.1.1", "Description", displaystr, readonly},
+    {"1.3.6.1.2.1.1.2", "Object ID", objectid, readonly},
+    {"1.3.6.1.2.1.1.3", "Up Time", timeticks, readonly},
+    {"1.3.6.1.2.1.1.5", "Name", displaystr, readwrite},
+    {},
+};
+const VariableDefinition SysOrTable[] = {
+    {"1.3.6.1.2.1.1.9.1.1", "Index", integer, notaccess},
+    {"1.3.6.1.2.1.1.9.1.2", "ID", objectid, readonly},
+    {"1.3.6.1.2.1.1.9.1.3", "Description", displaystr, readonly},
+    {"1.3.6.1.2.1.1.9.1.4", "Up Time", timeticks, readonly},
+    {},
+};
+#define H "1.3.6.1.4.1.32473.999"
+const VariableDefinition HolesTable[] = {
+    {H ".1.1.1", "Index", integer, notaccess},
+    {H ".1.1.1", "Key", integer, readonly},
+    {H ".1.1.2", "Name", displaystr, readonly},
+    {H ".1.1.3", "Value", integer, readonly},
+    {},
+};
+
+struct Row {
+    QStringList values;
+    bool operator==(const Row &) const = default;
+};
+
+QStringList valuesOf(const DiDARUVarList &list)
+{
+    QStringList values;
+    for (int i = 0; i < list.Count(); ++i)
+        values << list.EntryAt(i).value;
+    return values;
+}
+
+class RequestAgentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        bootDir = new test::TempDir;
+        OpenSnmpSession(bootDir->path());
+        agent = new test::SnmpdAgent;
+        QString error;
+        ASSERT_TRUE(agent->start(&error)) << error.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete agent;
+        delete bootDir;
+    }
+
+    // A request to the agent over SNMPv2c with the given list.
+    std::unique_ptr<DiDARURequest> request(const VariableDefinition *table, uint8_t kind, int keys, uint8_t version = 1)
+    {
+        auto r = std::make_unique<DiDARURequest>();
+        r->Address = agent->address();
+        r->Port = agent->port();
+        r->Version = version;
+        r->Variables = DiDARUVarList(table, kind, keys);
+        return r;
+    }
+
+    void useUser(DiDARURequest &r, const QString &user, int level, int auth, int priv, const QString &pass)
+    {
+        r.Version = 3;
+        r.SecurityModel = 3;
+        r.SecurityName = user;
+        r.SecurityLevel = level;
+        r.AuthProtocol = auth;
+        r.PrivProtocol = priv;
+        r.AuthPassword = pass;
+        r.PrivPassword = pass;
+    }
+
+    static std::vector<QStringList> walkNow(DiDARURequest &r)
+    {
+        std::vector<QStringList> rows;
+        for (bool first = true; r.ReadNow(first); first = false)
+            rows.push_back(valuesOf(r.Variables));
+        return rows;
+    }
+
+    // Walks asynchronously through the event pump, as a window does.
+    static std::vector<QStringList> walkAsync(DiDARURequest &r, DiDARUError *last = nullptr)
+    {
+        std::vector<QStringList> rows;
+        bool finished = false;
+        DiDARURequest::Callback step;
+        step = [&](void *, const DiDARUError &error, DiDARUVarList &variables) {
+            if (error.Code == 0 && !(error.Finished && variables.IsTable()))
+                rows.push_back(valuesOf(variables));
+            if (last)
+                *last = error;
+            if (error.Finished)
+                finished = true;
+            else
+                r.ReadAsync(step, nullptr, false);
+        };
+        r.ReadAsync(step, nullptr, true);
+        QElapsedTimer clock;
+        clock.start();
+        while (!finished && clock.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(finished);
+        return rows;
+    }
+
+    static int codeOf(const std::function<void()> &f)
+    {
+        try {
+            f();
+        } catch (const DiDARUException &e) {
+            return e.code();
+        }
+        return 0;
+    }
+
+    static inline test::TempDir *bootDir = nullptr;
+    static inline test::SnmpdAgent *agent = nullptr;
+};
+
+TEST_F(RequestAgentTest, WalksATableLikeSnmpwalk)
+{
+    const QString listing = agent->tool("snmpwalk", {"-v2c", "-c", "rdcomm", "-On", "-Oq", "-Ot"}, {".1.3.6.1.2.1.1.9.1.3"});
+    std::vector<QStringList> expected;
+    for (const QString &line : listing.split('\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = QRegularExpression(R"re(^\.1\.3\.6\.1\.2\.1\.1\.9\.1\.3\.(\d+) "?(.*?)"?$)re").match(line);
+        ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+        expected.push_back({m.captured(1), m.captured(2)});
+    }
+    ASSERT_GE(expected.size(), 3u);
+
+    auto blocking = request(SysOrTable, MVT_FMV, 1);
+    auto async = request(SysOrTable, MVT_FMV, 1);
+    for (const auto &rows : {walkNow(*blocking), walkAsync(*async)}) {
+        ASSERT_EQ(rows.size(), expected.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i][0], expected[i][0]); // key from the instance
+            EXPECT_EQ(rows[i][2], expected[i][1]); // description
+            EXPECT_TRUE(rows[i][1].startsWith("1.3.6.1.")) << rows[i][1].toStdString();
+        }
+    }
+    // After the walk every column is marked done.
+    EXPECT_EQ(blocking->Variables.EntryAt(2).value, "(NOTDONE)");
+}
+
+TEST_F(RequestAgentTest, ReadsScalarsAndWritesThemBack)
+{
+    auto r = request(SystemScalars, SVT_SV, 0);
+    EXPECT_FALSE(r->ReadNow(true));
+    const QString name = agent->tool("snmpget", {"-v2c", "-c", "rdcomm", "-Oqv"}, {".1.3.6.1.2.1.1.5.0"}).trimmed();
+    EXPECT_EQ(r->Variables.EntryAt(3).value, QString(name).remove('"'));
+    EXPECT_TRUE(r->Variables.EntryAt(1).value.startsWith("1.3.6.1.4.1.8072"));
+    EXPECT_TRUE(r->Variables.EntryAt(2).value.contains(':'));
+    EXPECT_EQ(r->Variables.EntryAt(3).currentName, "1.3.6.1.2.1.1.5.0");
+
+    r->Variables.EntryAt(3).value = "qsr-test-switch";
+    r->WriteNow(false, "3");
+    EXPECT_EQ(agent->tool("snmpget", {"-v2c", "-c", "rdcomm", "-Oqv"}, {".1.3.6.1.2.1.1.5.0"}).trimmed(),
+              "\"qsr-test-switch\"");
+    r->Variables.EntryAt(3).value.clear();
+    r->ReadNow(true);
+    EXPECT_EQ(r->Variables.EntryAt(3).value, "qsr-test-switch");
+
+    // A read-only object refuses the write with its PDU error.
+    r->Variables.EntryAt(0).access = readwrite;
+    EXPECT_EQ(codeOf([&] { r->WriteNow(false, "0"); }), -117);
+    // Version 1 asks for a next step of a scalar list: refused before sending.
+    EXPECT_EQ(codeOf([&] { r->ReadNow(false); }), LayerCode::GetNextOnSingleValue);
+}
+
+TEST_F(RequestAgentTest, Version3UsersAuthenticateAndEncrypt)
+{
+    struct Case {
+        const char *user;
+        int level, auth, priv;
+        const char *pass;
+        int code;
+    };
+    const Case cases[] = {
+        {"noauthuser", 1, 1, 1, "", 0},
+        {"md5desuser", 2, 2, 1, "md5desuserpass", 0},
+        {"md5desuser", 3, 2, 2, "md5desuserpass", 0},
+        {"shadesuser", 3, 3, 2, "shadesuserpass", 0},
+        {"shaaesuser", 3, 3, 3, "shaaesuserpass", 0},
+        {"sha256user", 3, 5, 3, "sha256userpass", 0},
+        {"shadesuser", 3, 3, 2, "wrong-passphrase", -308}, // authentication failure
+        {"nosuchuser", 1, 1, 1, "", -304},                 // unknown user name
+        {"md5desuser", 3, 2, 9, "md5desuserpass", -313},   // unsupported privacy protocol
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " " + c.pass);
+        auto r = request(SystemScalars, SVT_SV, 0);
+        useUser(*r, c.user, c.level, c.auth, c.priv, c.pass);
+        EXPECT_EQ(codeOf([&] { r->ReadNow(true); }), c.code);
+        if (c.code == 0) {
+            EXPECT_FALSE(r->Variables.EntryAt(0).value.isEmpty());
+        }
+    }
+    // Asynchronously, with privacy.
+    auto r = request(SysOrTable, MVT_FMV, 1);
+    useUser(*r, "shadesuser", 3, 3, 2, "shadesuserpass");
+    EXPECT_GE(walkAsync(*r).size(), 3u);
+}
+
+TEST_F(RequestAgentTest, FailuresCarryTheirCodes)
+{
+    // Nothing answers on this port.
+    QUdpSocket silent;
+    ASSERT_TRUE(silent.bind(QHostAddress::LocalHost, 0));
+    auto r = request(SystemScalars, SVT_SV, 0);
+    r->Port = silent.localPort();
+    r->Timeout = 20;
+    EXPECT_EQ(codeOf([&] { r->ReadNow(true); }), CodeTimeout);
+    DiDARUError error;
+    r->Variables.EntryAt(0).value = "kept";
+    EXPECT_TRUE(walkAsync(*r, &error).empty());
+    EXPECT_EQ(error.Code, CodeTimeout);
+    EXPECT_TRUE(error.Finished);
+    EXPECT_EQ(r->Variables.EntryAt(0).value, "kept");
+
+    for (const char *address : {"", "no-such-host.invalid", "10.90.90.300"}) {
+        r->Address = address;
+        EXPECT_EQ(codeOf([&] { r->ReadNow(true); }), LayerCode::InvalidAddress) << address;
+    }
+    // An inactive request sends nothing.
+    r->Active = false;
+    EXPECT_FALSE(r->ReadNow(true));
+}
+
+TEST_F(RequestAgentTest, Version1WalkEndsWithNoSuchName)
+{
+    auto r = request(SysOrTable, MVT_FMV, 1, 0);
+    r->ReadCommunity = "v1comm"; // sees the system group only, so the walk runs off its end
+    const auto rows = walkNow(*r);
+    EXPECT_GE(rows.size(), 3u);
+    auto async = request(SysOrTable, MVT_FMV, 1, 0);
+    async->ReadCommunity = "v1comm";
+    DiDARUError last;
+    EXPECT_EQ(walkAsync(*async, &last).size(), rows.size());
+    EXPECT_EQ(last.Code, 0);
+    EXPECT_TRUE(last.Finished);
+}
+
+TEST_F(RequestAgentTest, WalksTablesWithHoles)
+{
+    auto r = request(HolesTable, MVT_FMV, 1);
+    const std::vector<QStringList> rows = walkNow(*r);
+    // Each step stores what the columns return; a column that ended holds (NOTDONE).
+    const std::vector<QStringList> expected = {
+        {"1", "1", "one", "20"},
+        {"2", "2", "three", "30"},
+        {"3", "3", "(NOTDONE)", "(NOTDONE)"},
+    };
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(walkAsync(*request(HolesTable, MVT_FMV, 1)), expected);
+
+    // A column followed directly by a column ".10" keeps only its own rows.
+    const VariableDefinition sparse[] = {
+        {H ".2.1.1", "Index", integer, notaccess},
+        {H ".2.1.1", "Value", integer, readonly},
+        {},
+    };
+    const std::vector<QStringList> sparseRows = {{"1", "11"}, {"2", "12"}};
+    EXPECT_EQ(walkNow(*request(sparse, MVT_FMV, 1)), sparseRows);
+
+    // When the first column ends early, the row key comes from one that goes on.
+    const VariableDefinition firstEndsEarly[] = {
+        {H ".1.1.1", "Index", integer, notaccess},
+        {H ".1.1.3", "Value", integer, readonly},
+        {H ".1.1.1", "Key", integer, readonly},
+        {},
+    };
+    auto early = request(firstEndsEarly, MVT_FMV, 1);
+    const std::vector<QStringList> earlyRows = walkNow(*early);
+    ASSERT_EQ(earlyRows.size(), 3u);
+    EXPECT_EQ(earlyRows[2], (QStringList{"3", "(NOTDONE)", "3"}));
+}
+
+TEST_F(RequestAgentTest, PumpStepsNeverNest)
+{
+    auto r = request(SystemScalars, SVT_SV, 0);
+    int depth = 0, deepest = 0, calls = 0;
+    for (int i = 0; i < 3; ++i) {
+        r->ReadAsync([&](void *, const DiDARUError &, DiDARUVarList &) {
+            ++calls;
+            deepest = std::max(deepest, ++depth);
+            // A handler that pumps events must not receive the next answer inside itself.
+            for (int k = 0; k < 20; ++k) {
+                QCoreApplication::processEvents();
+                SnmpEngine::instance()->ProcessPendingEvents();
+            }
+            --depth;
+        }, nullptr, true);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (calls < 3 && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(r->Outstanding, 0);
+}
+
+TEST_F(RequestAgentTest, AnswersNeverReachADestroyedRequest)
+{
+    QUdpSocket silent;
+    ASSERT_TRUE(silent.bind(QHostAddress::LocalHost, 0));
+    bool called = false;
+    QElapsedTimer clock;
+    {
+        auto r = request(SystemScalars, SVT_SV, 0);
+        r->Port = silent.localPort();
+        r->Timeout = 700; // the time-out comes after the destructor gave up waiting
+        r->Retries = 0;
+        r->ReadAsync([&](void *, const DiDARUError &, DiDARUVarList &) { called = true; }, nullptr, true);
+        EXPECT_EQ(r->Outstanding, 1);
+        clock.start();
+    }
+    const qint64 waited = clock.elapsed();
+    EXPECT_GE(waited, 5900);
+    EXPECT_LT(waited, 7000);
+    // The time-out still arrives later, and goes nowhere.
+    while (clock.elapsed() < 7500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(called);
+
+    // An answer that arrives while the request is being destroyed is counted, not delivered.
+    called = false;
+    {
+        auto r = request(SystemScalars, SVT_SV, 0);
+        r->ReadAsync([&](void *, const DiDARUError &, DiDARUVarList &) { called = true; }, nullptr, true);
+    }
+    EXPECT_FALSE(called);
+}
+
+TEST(BootCounterTest, CountsEveryOpeningAndKeepsOtherEngines)
+{
+    test::TempDir dir;
+    const QString path = BootCounterPath(dir.path());
+    EXPECT_EQ(BootCounterPath(""), "DiDARU_PP_BootCounter");
+    EXPECT_EQ(BootCounterPath("C:\\hosts\\"), "C:/hosts/DiDARU_PP_BootCounter");
+
+    OpenSnmpSession(dir.path());
+    OpenSnmpSession(dir.path() + "/");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("DiDARU_PP_Application").toHex() + " 2\n");
+    file.close();
+
+    dir.write("DiDARU_PP_BootCounter", "0102 7\n" + QByteArray("DiDARU_PP_Application").toHex() + " 41\n");
+    OpenSnmpSession(dir.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "0102 7\n" + QByteArray("DiDARU_PP_Application").toHex() + " 42\n");
+    EXPECT_EQ(SessionDevice.Port, 161);
+    EXPECT_EQ(SessionSecurity.ReadCommunity, "rdcomm");
+    EXPECT_EQ(DefaultRequestTimeout, 100);
+}
+
+TEST(BootCounterTest, UnreadableOrUnwritableFilesStopTheStart)
+{
+    test::TempDir dir;
+    dir.write("DiDARU_PP_BootCounter", "this is not a counter\n");
+    try {
+        OpenSnmpSession(dir.path());
+        FAIL();
+    } catch (const DiDARUException &e) {
+        EXPECT_EQ(e.code(), LayerCode::BootCounterLoad);
+        EXPECT_EQ(e.message(), "(DiDARU++) Error when loading SNMP engine boots counter!");
+    }
+    QFile file(dir.file("DiDARU_PP_BootCounter"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "this is not a counter\n"); // left as it was
+
+    try {
+        OpenSnmpSession(dir.file("no/such/dir"));
+        FAIL();
+    } catch (const DiDARUException &e) {
+        EXPECT_EQ(e.code(), LayerCode::BootCounterSave);
+    }
+}
+
+} // namespace
