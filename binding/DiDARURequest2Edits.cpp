@@ -112,14 +112,16 @@ void DiDARURequest2Edits::Bind(int varIndex, QWidget *control)
 
 void DiDARURequest2Edits::BindCombo(int varIndex, QComboBox *combo)
 {
-    combo->setEditable(false);
+    if (combo)
+        combo->setEditable(false);
     Bind(varIndex, combo);
 }
 
 void DiDARURequest2Edits::BindPart(int varIndex, int offset, uint32_t syntax, const KxOptionList *options,
                                    QComboBox *combo)
 {
-    combo->setEditable(false);
+    if (combo)
+        combo->setEditable(false);
     bindOne(varIndex, offset, syntax, options, combo);
 }
 

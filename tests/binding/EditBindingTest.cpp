@@ -157,15 +157,18 @@ TEST_F(EditBindingTest, EditGroupsSplitAndJoinValues)
         int boxes;
         const char *value;
         QStringList shown;
+        const char *collected; // from the boxes unchanged
     };
     const Case cases[] = {
-        {2, 6, "0001020A0BFF", {"00", "01", "02", "0A", "0B", "FF"}},
-        {3, 5, "2 days, 3:04:05.06", {"2", "3", "4", "5", "6"}},
-        {4, 10, "2008-5-17,13:30:15.2,-8:30", {"2008", "5", "17", "13", "30", "15", "2", "-", "8", "30"}},
-        {6, 4, "10.90.90.90", {"10", "90", "90", "90"}},
-        {7, 4, "0A0B", {"0A", "0B", "", ""}},
-        {10, 5, "1.3.6.1", {"1", "3", "6", "1", ""}},
-        {6, 4, "(NULL)", {"", "", "", ""}},
+        {2, 6, "0001020A0BFF", {"00", "01", "02", "0A", "0B", "FF"}, "0001020A0BFF"},
+        {3, 5, "2 days, 3:04:05.06", {"2", "3", "4", "5", "6"}, "2 days, 3:04:05.06"},
+        {4, 10, "2008-5-17,13:30:15.2,-8:30", {"2008", "5", "17", "13", "30", "15", "2", "-", "8", "30"},
+         "2008-5-17,13:30:15.2,-8:30"},
+        {6, 4, "10.90.90.90", {"10", "90", "90", "90"}, "10.90.90.90"},
+        // Empty boxes count as the byte 00 and the sub-identifier 0.
+        {7, 4, "0A0B", {"0A", "0B", "", ""}, "0A0B0000"},
+        {10, 5, "1.3.6.1", {"1", "3", "6", "1", ""}, "1.3.6.1.0"},
+        {6, 4, "(NULL)", {"", "", "", ""}, "0.0.0.0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
@@ -175,11 +178,8 @@ TEST_F(EditBindingTest, EditGroupsSplitAndJoinValues)
         entry(c.varIndex).value = c.value;
         binding.ShowValues(c.varIndex);
         EXPECT_EQ(texts(group), c.shown);
-        // Collecting them unchanged gives the value back.
-        if (QByteArray(c.value) != "(NULL)") {
-            binding.CollectFromControls(c.varIndex);
-            EXPECT_EQ(entry(c.varIndex).value, QString::fromLatin1(c.value).replace("0A0B", "0A0B0000"));
-        }
+        binding.CollectFromControls(c.varIndex);
+        EXPECT_EQ(entry(c.varIndex).value, QString::fromLatin1(c.collected));
     }
 }
 
@@ -201,11 +201,8 @@ TEST_F(EditBindingTest, OutOfRangeBoxesAreRefusedAndTheEntryKept)
     binding.BindFormatted(6, "%i%i%i%i", ip);
     const QList<QLineEdit *> up = edits(5);
     binding.BindFormatted(3, "%u%u%u%u%u", up);
-    auto *name = make<QLineEdit>();
-    binding.BindFormatted(6 - 1, "%s", {name});
     entry(6).value = "10.90.90.90";
     entry(3).value = "0:00:00.00";
-    entry(5).value = "switch";
 
     const char *ips[] = {"10", "90", "90", "290"};
     for (int i = 0; i < 4; ++i)
@@ -246,8 +243,7 @@ TEST_F(EditBindingTest, PartsOfAValueAreShownAndMergedBack)
         binding.BindPartFormatted(7, i, uint8, nullptr, "%i", {bytes[i]});
     auto *mode = make<QComboBox>();
     binding.BindPart(7, 4, uint8, &Modes, mode);
-    auto *flag = make<QCheckBox>();
-    binding.BindPart(7, 5, bool8, nullptr, nullptr); // no control
+    EXPECT_EQ(codeOf([&] { binding.BindPart(7, 5, bool8, nullptr, nullptr); }), -521);
     EXPECT_EQ(mode->count(), 3);
 
     entry(7).value = "C0A800010200";
@@ -264,7 +260,6 @@ TEST_F(EditBindingTest, PartsOfAValueAreShownAndMergedBack)
     auto *part = make<QComboBox>();
     binding.BindPart(1, 1, uint16, &Modes, part);
     EXPECT_EQ(codeOf([&] { binding.ShowValues(1); }), -519);
-    delete flag;
 }
 
 TEST_F(EditBindingTest, BadBindingsAndControlsRaiseTheirCodes)
