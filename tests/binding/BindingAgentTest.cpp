@@ -1,0 +1,313 @@
+#include "binding/DiDARURequest2Edits.h"
+#include "snmp/ErrorCatalog.h"
+#include "snmp/KxOptionList.h"
+#include "snmp/SessionParameters.h"
+#include "tests/binding/MessageBoxCatcher.h"
+#include "tests/support/SnmpdAgent.h"
+#include "tests/support/TempDir.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace qsr;
+
+namespace {
+
+const VariableDefinition SystemScalars[] = {
+    {"1.3.6.1.2.1.1.1", "Description", displaystr, readonly},
+    {"1.3.6.1.2.1.1.3", "Up Time", timeticks, readonly},
+    {"1.3.6.1.2.1.1.5", "Name", displaystr, readwrite},
+    {},
+};
+const VariableDefinition Missing[] = {
+    {"1.3.6.1.2.1.1.77", "Missing", integer, readonly},
+    {},
+};
+const VariableDefinition SysOrTable[] = {
+    {"1.3.6.1.2.1.1.9.1.1", "Index", integer, notaccess},
+    {"1.3.6.1.2.1.1.9.1.3", "Description", displaystr, readonly},
+    {},
+};
+
+const KxOptionList RowStatus{{1, "active"}, {2, "notInService"}, {3, "notReady"},
+                             {4, "createAndGo"}, {5, "createAndWait"}, {6, "destroy"}};
+// The agent's security-to-group table: rows can be created and destroyed.
+const VariableDefinition SecurityToGroup[] = {
+    {"1.3.6.1.6.3.16.1.2.1.1", "Security Model", integer, notaccess},
+    {"1.3.6.1.6.3.16.1.2.1.2", "Security Name", displaystr, notaccess},
+    {"1.3.6.1.6.3.16.1.2.1.3", "Group Name", displaystr, readwrite},
+    {"1.3.6.1.6.3.16.1.2.1.5", "Status", integer, readwrite, &RowStatus},
+    {},
+};
+
+// A window with a memo for status lines, against a private agent.
+class BindingAgentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        bootDir = new test::TempDir;
+        OpenSnmpSession(bootDir->path());
+        agent = new test::SnmpdAgent;
+        QString error;
+        ASSERT_TRUE(agent->start(&error)) << error.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete agent;
+        delete bootDir;
+    }
+
+    // A binding on the window aimed at the agent over SNMPv2c.
+    std::unique_ptr<DiDARURequest2Edits> binding(const VariableDefinition *table, uint8_t kind, int keys)
+    {
+        auto b = std::make_unique<DiDARURequest2Edits>(&window);
+        b->Request.Address = agent->address();
+        b->Request.Port = agent->port();
+        b->Request.Version = 1;
+        b->Request.ReadCommunity = "rdcomm";
+        b->Request.WriteCommunity = "wrcommx";
+        b->Request.Variables = DiDARUVarList(table, kind, keys);
+        b->SetStatusTarget(memo);
+        return b;
+    }
+
+    static bool waitFor(const std::function<bool()> &done, int ms = 20000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+
+    QString lastStatus() const { return memo->toPlainText().section('\n', -1); }
+
+    QString agentValue(const char *oid) const
+    {
+        return agent->tool("snmpget", {"-v2c", "-c", "rdcomm", "-Oqv"}, {oid}).trimmed().remove('"');
+    }
+
+    // The descriptions of the sysORTable as the agent lists them.
+    QStringList agentDescriptions() const
+    {
+        QStringList lines = agent->tool("snmpwalk", {"-v2c", "-c", "rdcomm", "-Oqv"}, {"1.3.6.1.2.1.1.9.1.3"})
+                                .split('\n', Qt::SkipEmptyParts);
+        for (QString &line : lines)
+            line = line.trimmed().remove('"');
+        return lines;
+    }
+
+    static QStringList column(const QTreeWidget *view, int c)
+    {
+        QStringList texts;
+        for (int i = 0; i < view->topLevelItemCount(); ++i)
+            texts << view->topLevelItem(i)->text(c);
+        return texts;
+    }
+
+    static inline test::TempDir *bootDir = nullptr;
+    static inline test::SnmpdAgent *agent = nullptr;
+    QWidget window;
+    QPlainTextEdit *memo = new QPlainTextEdit(&window);
+};
+
+TEST_F(BindingAgentTest, BlockingReadAndWriteThroughBoundControls)
+{
+    auto b = binding(SystemScalars, SVT_SV, 0);
+    b->RequestMode = DiDARURequest2Controls::rmBlocking;
+    auto *description = new QLabel(&window);
+    auto *name = new QLineEdit(&window);
+    b->Bind(0, description);
+    b->BindFormatted(2, "%s{l64}", {name});
+    bool fired = false;
+    b->OnGetDone = b->OnSetDone = [&](DiDARURequest2Controls &, const DiDARUError &) { fired = true; };
+
+    b->Read();
+    EXPECT_FALSE(b->Busy());
+    EXPECT_EQ(description->text(), agentValue(".1.3.6.1.2.1.1.1.0"));
+    EXPECT_EQ(name->text(), agentValue(".1.3.6.1.2.1.1.5.0"));
+    EXPECT_TRUE(lastStatus().startsWith("Get: Ok. Receive at ")) << lastStatus().toStdString();
+
+    name->setText("blocking-name");
+    b->Write(true, true);
+    EXPECT_EQ(agentValue(".1.3.6.1.2.1.1.5.0"), "blocking-name");
+    EXPECT_TRUE(lastStatus().startsWith("Set: Ok. Receive at "));
+    EXPECT_FALSE(fired); // blocking operations fire no events
+}
+
+TEST_F(BindingAgentTest, AsynchronousReadAndWriteEndWithTheirEvents)
+{
+    auto b = binding(SystemScalars, SVT_SV, 0);
+    auto *name = new QLineEdit(&window);
+    b->BindFormatted(2, "%s", {name});
+    int gets = 0, sets = 0;
+    b->OnGetDone = [&](DiDARURequest2Controls &, const DiDARUError &e) { gets += e.Code == 0; };
+    b->OnSetDone = [&](DiDARURequest2Controls &, const DiDARUError &e) { sets += e.Code == 0; };
+
+    b->Read();
+    EXPECT_TRUE(b->Busy());
+    ASSERT_TRUE(waitFor([&] { return gets == 1; }));
+    EXPECT_FALSE(b->Busy());
+    EXPECT_EQ(name->text(), agentValue(".1.3.6.1.2.1.1.5.0"));
+
+    name->setText("async-name");
+    b->Write(true, true); // a scalar list is not read again
+    ASSERT_TRUE(waitFor([&] { return sets == 1; }));
+    EXPECT_FALSE(b->Busy());
+    EXPECT_EQ(gets, 1);
+    EXPECT_TRUE(lastStatus().startsWith("Set: Ok. Receive at "));
+    EXPECT_EQ(agentValue(".1.3.6.1.2.1.1.5.0"), "async-name");
+}
+
+TEST_F(BindingAgentTest, WalkFillsTheListViewAndKeepsTheWindowResponsive)
+{
+    auto b = binding(SysOrTable, MVT_FMV, 1);
+    auto *view = new QTreeWidget(&window);
+    auto *description = new QLineEdit(&window);
+    b->BindFormatted(1, "%s", {description});
+    b->BindListView(view, true);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(0);
+
+    b->RequestMode = DiDARURequest2Controls::rmBlocking;
+    b->Read();
+    ticker.stop();
+    const QStringList expected = agentDescriptions();
+    ASSERT_GE(expected.size(), 2);
+    EXPECT_EQ(column(view, 1), expected);
+    EXPECT_EQ(column(view, 0).first(), "1");
+    EXPECT_GT(ticks, 0); // timers ran while the rows came in
+    EXPECT_FALSE(description->isEnabled());
+
+    view->setCurrentItem(view->topLevelItem(1));
+    EXPECT_TRUE(description->isEnabled());
+    EXPECT_EQ(description->text(), expected[1]);
+
+    // Asynchronously the same rows arrive, and the status line closes the walk.
+    b->RequestMode = DiDARURequest2Controls::rmAsync;
+    b->Read();
+    ASSERT_TRUE(waitFor([&] { return !b->Busy(); }));
+    EXPECT_EQ(column(view, 1), expected);
+    EXPECT_TRUE(lastStatus().startsWith("Get: Ok. Receive at "));
+}
+
+TEST_F(BindingAgentTest, ANewReadAbandonsTheRunningWalk)
+{
+    auto b = binding(SysOrTable, MVT_FMV, 1);
+    auto *view = new QTreeWidget(&window);
+    b->BindListView(view, false);
+    int done = 0;
+    b->OnGetDone = [&](DiDARURequest2Controls &, const DiDARUError &) { ++done; };
+    const QStringList expected = agentDescriptions();
+
+    // Reads while the first step of a walk is on its way start once its answer is in.
+    b->Read();
+    b->Read();
+    b->Read();
+    ASSERT_TRUE(waitFor([&] { return !b->Busy(); }));
+    EXPECT_EQ(column(view, 1), expected);
+    EXPECT_EQ(done, 1);
+
+    // A refresh while the rows are shown (the window processes events for every row).
+    bool refreshed = false;
+    QObject::connect(view->model(), &QAbstractItemModel::rowsInserted, view, [&] {
+        if (view->topLevelItemCount() == 2 && !refreshed) {
+            refreshed = true;
+            QTimer::singleShot(0, view, [&] { b->Read(); });
+        }
+    });
+    b->Read();
+    ASSERT_TRUE(waitFor([&] { return !b->Busy(); }));
+    EXPECT_TRUE(refreshed);
+    EXPECT_EQ(column(view, 1), expected);
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(BindingAgentTest, FailingReadBecomesTheStatusLine)
+{
+    auto b = binding(Missing, SVT_SV, 0);
+    b->Request.Version = 0; // SNMPv1 reports a missing object as noSuchName
+    int failures = 0;
+    b->OnGetDone = [&](DiDARURequest2Controls &, const DiDARUError &e) { failures += e.Code == -102; };
+    b->Read();
+    ASSERT_TRUE(waitFor([&] { return failures == 1; }));
+    EXPECT_FALSE(b->Busy());
+    EXPECT_TRUE(lastStatus().startsWith("Get: (SNMP) Variable does not exist!. Receive at ")) << lastStatus().toStdString();
+
+    // Blocking mode raises the same failure to the caller instead.
+    b->RequestMode = DiDARURequest2Controls::rmBlocking;
+    try {
+        b->Read();
+        ADD_FAILURE() << "no failure";
+    } catch (const DiDARUException &e) {
+        EXPECT_EQ(e.code(), -102);
+    }
+    EXPECT_FALSE(b->Busy());
+
+    // Without a status target the failure is a message box, and the event still fires.
+    test::MessageBoxCatcher boxes;
+    b->RequestMode = DiDARURequest2Controls::rmAsync;
+    b->SetStatusTarget(nullptr);
+    b->Read();
+    ASSERT_TRUE(waitFor([&] { return failures == 2; }));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "(SNMP) Variable does not exist!");
+}
+
+TEST_F(BindingAgentTest, WrittenTableRowAppearsAfterTheRefresh)
+{
+    auto b = binding(SecurityToGroup, MVT_UMV, 2);
+    auto *view = new QTreeWidget(&window);
+    QLineEdit *edits[3];
+    for (QLineEdit *&e : edits)
+        e = new QLineEdit(&window);
+    auto *status = new QComboBox(&window);
+    b->BindListView(view, true);
+    b->BindFormatted(0, "%i", {edits[0]});
+    b->BindFormatted(1, "%s{l32}", {edits[1]});
+    b->BindFormatted(2, "%s{l32}", {edits[2]});
+    b->BindCombo(3, status);
+    int sets = 0;
+    b->OnSetDone = [&](DiDARURequest2Controls &, const DiDARUError &e) { sets += e.Code == 0; };
+
+    b->Read();
+    ASSERT_TRUE(waitFor([&] { return !b->Busy(); }));
+    const int before = view->topLevelItemCount();
+    EXPECT_TRUE(edits[2]->isEnabled()); // a table that takes new rows keeps its controls enabled
+
+    edits[0]->setText("2");
+    edits[1]->setText("qsrtester");
+    edits[2]->setText("qsrgroup");
+    status->setCurrentText("createAndGo");
+    b->Write(true, true);
+    ASSERT_TRUE(waitFor([&] { return sets == 1 && !b->Busy(); }));
+    ASSERT_EQ(view->topLevelItemCount(), before + 1);
+    bool found = false;
+    for (int i = 0; i < view->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = view->topLevelItem(i);
+        if (row->text(1) == "qsrtester") {
+            found = true;
+            EXPECT_EQ(row->text(0), "2");
+            EXPECT_EQ(row->text(2), "qsrgroup");
+            EXPECT_EQ(row->text(3), "active");
+        }
+    }
+    EXPECT_TRUE(found);
+
+    // The row goes again, in blocking mode, with the refresh right after the set.
+    status->setCurrentText("destroy");
+    b->RequestMode = DiDARURequest2Controls::rmBlocking;
+    b->Write(true, true);
+    EXPECT_EQ(view->topLevelItemCount(), before);
+}
+
+} // namespace
