@@ -140,6 +140,16 @@ TEST_F(BindingAgentTest, BlockingReadAndWriteThroughBoundControls)
     EXPECT_EQ(agentValue(".1.3.6.1.2.1.1.5.0"), "blocking-name");
     EXPECT_TRUE(lastStatus().startsWith("Set: Ok. Receive at "));
     EXPECT_FALSE(fired); // blocking operations fire no events
+
+    // A refused write is raised to the caller and leaves the binding idle.
+    b->Request.Variables.EntryAt(0).access = readwrite;
+    try {
+        b->Write(false, false);
+        ADD_FAILURE() << "no failure";
+    } catch (const DiDARUException &e) {
+        EXPECT_EQ(e.code(), -117); // not writable
+    }
+    EXPECT_FALSE(b->Busy());
 }
 
 TEST_F(BindingAgentTest, AsynchronousReadAndWriteEndWithTheirEvents)
@@ -164,6 +174,13 @@ TEST_F(BindingAgentTest, AsynchronousReadAndWriteEndWithTheirEvents)
     EXPECT_EQ(gets, 1);
     EXPECT_TRUE(lastStatus().startsWith("Set: Ok. Receive at "));
     EXPECT_EQ(agentValue(".1.3.6.1.2.1.1.5.0"), "async-name");
+
+    // Without a status target a successful read ends silently.
+    b->SetStatusTarget(nullptr);
+    b->Read();
+    ASSERT_TRUE(waitFor([&] { return !b->Busy(); }));
+    EXPECT_EQ(gets, 1);
+    EXPECT_EQ(name->text(), "async-name");
 }
 
 TEST_F(BindingAgentTest, WalkFillsTheListViewAndKeepsTheWindowResponsive)
