@@ -256,7 +256,8 @@ QByteArray doubleToOctets(double value)
 QString daysToDateTimeText(double days)
 {
     const qint64 ms = qint64(std::llround(days * SecondsPerDay * 1000.0));
-    const QDateTime t = QDateTime(DayZero.startOfDay()).addMSecs(ms);
+    // Days count wall-clock time without a zone: UTC arithmetic keeps DST out.
+    const QDateTime t = DayZero.startOfDay(Qt::UTC).addMSecs(ms);
     return QLocale::c().toString(t, DateTimeFormat);
 }
 
@@ -269,8 +270,8 @@ double dateTimeTextToDays(const QString &text, bool *ok)
         *ok = t.isValid();
     if (!t.isValid())
         return 0;
-    t.setTimeSpec(Qt::LocalTime);
-    return double(QDateTime(DayZero.startOfDay()).msecsTo(t)) / (SecondsPerDay * 1000.0);
+    t.setTimeSpec(Qt::UTC);
+    return double(DayZero.startOfDay(Qt::UTC).msecsTo(t)) / (SecondsPerDay * 1000.0);
 }
 
 QString realToText(double value)
