@@ -1,0 +1,95 @@
+#pragma once
+
+#include "snmp/SnmpCodes.h"
+#include "snmp/VariableDefinition.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace qsr {
+
+// What a menu entry opens.
+enum class EntryKind : uint8_t {
+    Editor,    // one editor page
+    Table,     // one table page
+    Pages,     // tabbed pages
+    Dedicated, // a window class of its own
+    Sibling,   // the sibling MIB program with a view switch
+    Action,    // a special procedure of the main window
+};
+
+// How the window caption is formed.
+enum class CaptionKind : uint8_t {
+    None,
+    Title,  // caption + " : " + agent address; also the feature title
+    Prefix, // caption + agent address
+    Own,    // the window's own caption
+};
+
+// Behaviour beyond the generic procedure of an entry's kind.
+enum class EntrySpecial : uint8_t {
+    None,
+    GetIpFromRows,   // "Get IP From" hides or shows the address rows
+    SaveChanges,     // confirmation, then a write of the save table
+    Reboot,          // confirmation, then a write of the reset table
+    RmonEntries,     // follows the RMON state when the menu opens
+    Help,            // opens the help file
+};
+
+// Who owns a dedicated window.
+enum class WindowOwner : uint8_t { None, MainWindow, Application };
+
+// One page of an entry: an editor page or a table page over a variable table.
+struct CatalogPage {
+    const char *tab = nullptr;       // tab caption of a paged window
+    bool table = false;              // table page, else editor page
+    const char *tableName = nullptr; // name of the variable table
+    const VariableDefinition *variables = nullptr;
+    uint8_t listKind = SVT_SV;
+    int keyCount = 0;
+    int statusVar = -1;                  // row-status variable of Add and Delete
+    const char *addStatus = nullptr;     // label written by Add, e.g. "createAndGo"
+    const char *deleteStatus = nullptr;  // label written by Delete, e.g. "destroy"
+    int editorWidth = 0;                 // SetEditorWidth when not 0
+
+    bool present() const { return variables != nullptr; }
+};
+
+// An input format given to one variable of a page (SetVarFormat).
+struct VarFormat {
+    int page = -1; // -1: none
+    int var = 0;
+    const char *format = nullptr;
+};
+
+// One reachable menu entry and everything its window is made of.
+struct CatalogEntry {
+    const char *component; // menu component name, e.g. "SyslogEntry1"
+    EntryKind kind;
+    CaptionKind captionKind = CaptionKind::None;
+    const char *caption = nullptr; // title or prefix
+    std::array<CatalogPage, 4> pages{};
+    // Window adjustments after the content is built.
+    int width = 0;       // outer width when not 0
+    int height = 0;      // outer height when not 0
+    int widthPlus = 0;   // widens the window by this much
+    std::array<VarFormat, 3> formats{};
+    bool hideEditButton = false; // rows can be added and deleted, not edited
+    EntrySpecial special = EntrySpecial::None;
+    int timeout = 0;                   // request time-out of the entry's window when not 0
+    const char *windowClass = nullptr; // dedicated window class, e.g. "TVlanStaticForm"
+    WindowOwner owner = WindowOwner::None;
+    bool modeless = false;             // shown without being modal
+    const char *viewSwitch = nullptr;  // sibling: e.g. "/TMIB_IFTable"
+
+    int pageCount() const;
+};
+
+// Every reachable entry, menu by menu in menu order.
+std::span<const CatalogEntry> FeatureCatalog();
+// The entry of a menu component, or null.
+const CatalogEntry *FindCatalogEntry(std::string_view component);
+
+} // namespace qsr
