@@ -351,13 +351,20 @@ int SnmpEngine::create()
     void *session = snmp_sess_open(&config);
     if (!session)
         return EngineStatus::OperationFailed;
-    // Bind the socket to a local port chosen by the system.
+    // The socket takes a local port chosen by the system; the library may
+    // have bound it already.
     netsnmp_transport *transport = snmp_sess_transport(session);
     sockaddr_in local{};
+    socklen_t localSize = sizeof local;
+    const bool bound = transport
+                       && getsockname(transport->sock, reinterpret_cast<sockaddr *>(&local), &localSize) == 0
+                       && local.sin_port != 0;
+    local = {};
     local.sin_family = AF_INET;
     local.sin_addr.s_addr = htonl(INADDR_ANY);
     local.sin_port = 0;
-    if (!transport || bind(transport->sock, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0) {
+    if (!transport
+        || (!bound && bind(transport->sock, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0)) {
         snmp_sess_close(session);
         return EngineStatus::TransportFailed;
     }
@@ -391,7 +398,11 @@ void SnmpEngine::shutdown()
 void SnmpEngine::mpInit(const QByteArray &engineId, uint32_t boots)
 {
     set_exact_engineID(reinterpret_cast<const u_char *>(engineId.constData()), size_t(engineId.size()));
-    snmpv3_set_engineBootsAndTime(int(boots), 0);
+    // The shared library does not export snmpv3_set_engineBootsAndTime; its
+    // configuration handler sets the boots, counting the value as the boots
+    // before this start.
+    QByteArray before = QByteArray::number(qint64(boots) - 1);
+    engineBoots_conf("engineBoots", before.data());
 }
 
 int SnmpEngine::usmAddUserName(const QByteArray &name, int authProtocol, int privProtocol,
