@@ -22,6 +22,15 @@ TEST(FrontPanelLayout, PortButtons)
     EXPECT_EQ(PortGlyphSize(9), QSize(38, 32));
     EXPECT_EQ(PortButtonRect(10), QRect(592, 52, 54, 22));
     EXPECT_EQ(PortGlyphSize(10), QSize(57, 24));
+
+    const QRect picture(QPoint(), PictureSize);
+    EXPECT_TRUE(QRect(QPoint(), ClientSize).contains(picture));
+    for (int port = 1; port <= PortCount; ++port) {
+        EXPECT_TRUE(picture.contains(PortButtonRect(port))) << port;
+        if (port > 1) {
+            EXPECT_FALSE(PortButtonRect(port).intersects(PortButtonRect(port - 1))) << port;
+        }
+    }
 }
 
 TEST(FrontPanelLayout, LedGroupPlacesShapesInARow)

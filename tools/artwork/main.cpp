@@ -154,7 +154,7 @@ std::vector<QRect> ledsOn(LedPanel panel, const std::vector<LedGroup> &groups)
 QImage switchFront()
 {
     QImage image(PictureSize, QImage::Format_RGB32);
-    image.fill(QColor(0x54, 0x54, 0x54));
+    image.fill(QColor(BackgroundColor & 0xff, (BackgroundColor >> 8) & 0xff, (BackgroundColor >> 16) & 0xff));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
