@@ -4,6 +4,8 @@
 
 namespace qsr {
 
+class KxOptionList;
+
 // "Bridge", "VLAN", "RMON" and "Advanced Configuration" menus.
 
 // "Bridge"
@@ -31,6 +33,8 @@ extern const VariableDefinition LACPPortEntry1Vars[];
 extern const VariableDefinition TrunkVLANTable1Vars[];
 extern const VariableDefinition PortMirror1Vars[];
 extern const VariableDefinition PortInformation1Vars[];
+extern const KxOptionList OptLinkStatus; // also read for port 9 by the front panel
+extern const KxOptionList OptNwayStatus;
 extern const VariableDefinition PortControl1Vars[];
 extern const VariableDefinition TrafficSegment1Vars[];
 extern const VariableDefinition PortErrorTable1Vars[];

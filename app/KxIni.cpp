@@ -1,0 +1,32 @@
+#include "app/KxIni.h"
+
+#include "app/PrivateProfile.h"
+
+namespace qsr {
+
+namespace {
+
+constexpr qsizetype BufferSize = 4096; // one place is the terminating zero
+
+QString trimControls(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= 0x20)
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= 0x20)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+QString KxIni::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const std::optional<QString> value = PrivateProfile::FromFile(FileName).Value(section, key);
+    if (!value || value->isEmpty())
+        return defaultValue;
+    return trimControls(value->left(BufferSize - 1));
+}
+
+} // namespace qsr

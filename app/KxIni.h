@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace qsr {
+
+// Reader of one INI file, the host's device file.
+class KxIni {
+public:
+    explicit KxIni(QString fileName) : FileName(std::move(fileName)) {}
+
+    // The key's value, at most 4095 characters, with leading and trailing blanks
+    // and control characters removed; defaultValue unchanged when the file, the
+    // section or the key is missing or the value is empty. The file is read at
+    // every call.
+    QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
+
+    QString FileName;
+};
+
+} // namespace qsr

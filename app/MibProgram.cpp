@@ -1,0 +1,63 @@
+#include "app/MibProgram.h"
+
+#include "app/StartupParameters.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace qsr {
+
+void DetachedProcessLauncher::StartDetached(const QString &program, const QStringList &arguments)
+{
+    QProcess::startDetached(program, arguments);
+}
+
+QStringList MibProgramCommand::Arguments() const
+{
+    return switches.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+MibProgramCommand MibProgramCommandFor(const QString &viewSwitch, const QString &consoleDirectory,
+                                       const StartupParameters &parameters)
+{
+    const qsizetype underscore = viewSwitch.indexOf(QLatin1Char('_'));
+    const QString name = viewSwitch.mid(2, underscore < 0 ? -1 : underscore - 2);
+    MibProgramCommand command;
+    command.program = QDir(consoleDirectory).filePath(name + QStringLiteral(".EXE"));
+
+    const ParameterTexts &t = parameters.Texts();
+    const ParameterFlags &f = parameters.Flags();
+    QString &s = command.switches;
+    s = QStringLiteral(" /I") + t.AgentAddressText;
+    if (parameters.Session().Security.Version == 3) {
+        if (f.DeviceFileFound)
+            s += QStringLiteral(" /t") + t.AgentPortText + QStringLiteral(" /v") + t.VersionText
+                 + QStringLiteral(" /d") + t.ContextEngineIdText + QStringLiteral(" /m") + t.SecurityModelText
+                 + QStringLiteral(" /n") + t.SecurityNameText;
+        const struct {
+            bool given;
+            const char *name;
+            const QString &text;
+        } optional[] = {
+            {f.ContextNameGiven, " /c", t.ContextNameText},   {f.SecurityLevelGiven, " /l", t.SecurityLevelText},
+            {f.AuthProtocolGiven, " /a", t.AuthProtocolText}, {f.AuthPasswordGiven, " /A", t.AuthPasswordText},
+            {f.PrivProtocolGiven, " /p", t.PrivProtocolText}, {f.PrivPasswordGiven, " /P", t.PrivPasswordText},
+        };
+        for (const auto &o : optional)
+            if (o.given)
+                s += QLatin1String(o.name) + o.text;
+    } else {
+        s += QStringLiteral(" /R") + t.ReadCommunityText + QStringLiteral(" /W") + t.WriteCommunityText;
+    }
+    s += QLatin1Char(' ') + viewSwitch;
+    return command;
+}
+
+void LaunchMibProgram(const QString &viewSwitch, const QString &consoleDirectory,
+                      const StartupParameters &parameters, ProcessLauncher &launcher)
+{
+    const MibProgramCommand command = MibProgramCommandFor(viewSwitch, consoleDirectory, parameters);
+    launcher.StartDetached(command.program, command.Arguments());
+}
+
+} // namespace qsr

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace qsr {
+
+class StartupParameters;
+
+// Starts programs without waiting for them.
+class ProcessLauncher {
+public:
+    virtual ~ProcessLauncher() = default;
+    // Starts the program; its result and any failure are ignored.
+    virtual void StartDetached(const QString &program, const QStringList &arguments) = 0;
+};
+
+class DetachedProcessLauncher final : public ProcessLauncher {
+public:
+    void StartDetached(const QString &program, const QStringList &arguments) override;
+};
+
+// How the sibling MIB program is started for one standard MIB view.
+struct MibProgramCommand {
+    QString program;   // file path of the program, such as ".../MIB.EXE"
+    QString switches;  // the parameters as one text, values glued to their switches
+
+    QString CommandLine() const { return program + switches; }
+    // The parameters split at blanks: a value with a blank arrives split.
+    QStringList Arguments() const;
+};
+
+// viewSwitch is "/T", a program name, "_" and a view name, such as
+// "/TMIB_Info"; the program is that name + ".EXE" in consoleDirectory. The
+// switches pass on the console's own address and credentials: for SNMPv3 the
+// address, the device file's parameters when there was one and the codes and
+// texts that were given; otherwise address and communities. The view switch
+// comes last.
+MibProgramCommand MibProgramCommandFor(const QString &viewSwitch, const QString &consoleDirectory,
+                                       const StartupParameters &parameters);
+
+void LaunchMibProgram(const QString &viewSwitch, const QString &consoleDirectory,
+                      const StartupParameters &parameters, ProcessLauncher &launcher);
+
+} // namespace qsr

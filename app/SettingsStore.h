@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/PrivateProfile.h"
+
+#include <QString>
+
+namespace qsr {
+
+// The host application's registry values, kept in one INI file: one section
+// per key path (such as "SOFTWARE\Talvara\Orbanet5.1\MibFile"; a leading "\"
+// is optional), one entry per value name. Names are compared without regard to
+// case. The file is read once, when the store is made; the console never
+// writes it.
+class SettingsStore {
+public:
+    explicit SettingsStore(const QString &fileName);
+
+    // $QSR_SETTINGS_FILE, else ${XDG_CONFIG_HOME:-~/.config}/Talvara/registry.ini.
+    static QString DefaultFileName();
+
+    // Whether the key opens: its section is in the file.
+    bool KeyExists(const QString &keyPath) const;
+    // The value's text; empty when the key or the value is missing.
+    QString Value(const QString &keyPath, const QString &valueName) const;
+
+private:
+    // The section of a key path as the file spells it, with or without "\".
+    QString section(const QString &keyPath) const;
+
+    PrivateProfile m_profile;
+};
+
+// Registry keys and value names the console reads.
+inline constexpr const char *HelpPathKey = "SOFTWARE\\Talvara\\Modules\\HelpPath";
+inline constexpr const char *ExePathKey = "SOFTWARE\\Talvara\\Orbanet5.1\\ExePath";
+inline constexpr const char *MibFileKey = "SOFTWARE\\Talvara\\Orbanet5.1\\MibFile";
+inline constexpr const char *PathValue = "Path";
+
+} // namespace qsr

@@ -1,0 +1,271 @@
+#include "app/StartupParameters.h"
+
+#include "app/KxIni.h"
+#include "app/SettingsStore.h"
+#include "catalog/tables/Model.h"
+#include "snmp/ErrorCatalog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qsr {
+
+namespace {
+
+const QString DeviceSection = QStringLiteral("Program Information");
+constexpr qsizetype ProgramNameLength = 12; // cut from the help-path value
+
+// The platform's string-to-integer conversion into a signed 32-bit integer.
+int32_t toInteger(const QString &text, const QString &source)
+{
+    bool ok = false;
+    const int32_t n = text.toInt(&ok, 10);
+    if (!ok)
+        throw DiDARUException(QStringLiteral("\"%1\" is not a valid integer value (%2).").arg(text, source));
+    return n;
+}
+
+// A code that was given: the field takes it, and unless it is 0 its text and flag too.
+void giveCode(int32_t n, int32_t &field, QString &text, bool &given)
+{
+    field = n;
+    if (n != 0) {
+        text = QString::number(n);
+        given = true;
+    }
+}
+
+// A non-empty text counts as given.
+void giveText(const QString &value, QString &text, bool &given)
+{
+    if (!value.isEmpty()) {
+        text = value;
+        given = true;
+    }
+}
+
+} // namespace
+
+SessionRecords SessionRecords::Current()
+{
+    return {SessionDevice, SessionScope, SessionSecurity};
+}
+
+void SessionRecords::Publish() const
+{
+    SessionDevice = Device;
+    SessionScope = Scope;
+    SessionSecurity = Security;
+}
+
+StartupParameters::StartupParameters(const SettingsStore &settings, QString fileRoot, SessionRecords defaults)
+    : m_fileRoot(std::move(fileRoot)), m_session(std::move(defaults))
+{
+    // The help-path key is opened for creating: it always opens, and a missing
+    // value reads as empty.
+    const QString programPath = settings.Value(QLatin1String(HelpPathKey), QLatin1String(HelpPathValueName));
+    if (programPath.size() > ProgramNameLength)
+        m_moduleDirectory = programPath.chopped(ProgramNameLength);
+
+    if (settings.KeyExists(QLatin1String(ExePathKey)))
+        m_deviceFileDirectory = settings.Value(QLatin1String(ExePathKey), QLatin1String(PathValue))
+                                + QStringLiteral("..\\Conf\\MBF\\");
+    if (settings.KeyExists(QLatin1String(MibFileKey)))
+        m_deviceFileDirectory = settings.Value(QLatin1String(MibFileKey), QLatin1String(PathValue));
+}
+
+QString StartupParameters::LocalPath(const QString &path) const
+{
+    QString local = path;
+    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (m_fileRoot.isEmpty() || !QDir::isRelativePath(local))
+        return local;
+    return QDir(m_fileRoot).filePath(local);
+}
+
+QString StartupParameters::CatalogPath(const MessageTable &table) const
+{
+    return LocalPath(m_moduleDirectory + table.fileName());
+}
+
+QString StartupParameters::DeviceFilePath() const
+{
+    return LocalPath(m_deviceFileDirectory + m_texts.AgentAddressText + QStringLiteral(".cfg"));
+}
+
+void StartupParameters::LoadCatalogs() const
+{
+    for (MessageTable *table : AllMessageTables())
+        LoadCatalog(*table, CatalogPath(*table));
+}
+
+bool StartupParameters::Process(const QStringList &arguments)
+{
+    m_flags.ContextNameGiven = false;
+    m_flags.SecurityLevelGiven = false;
+    m_flags.AuthProtocolGiven = false;
+    m_flags.AuthPasswordGiven = false;
+    m_flags.PrivProtocolGiven = false;
+    m_flags.PrivPasswordGiven = false;
+    m_parametersGiven = !arguments.isEmpty();
+    for (const QString &parameter : arguments)
+        ApplyParameter(parameter);
+    return m_parametersGiven;
+}
+
+bool StartupParameters::IsSnmpV3() const
+{
+    return m_texts.VersionText == QLatin1String("3") || m_session.Security.Version == 3;
+}
+
+void StartupParameters::ApplyParameter(const QString &parameter)
+{
+    using Apply = void (*)(StartupParameters &, const QString &value);
+    struct Switch {
+        const char *name;
+        bool snmpV3Only;
+        Apply apply;
+    };
+    // In the order they are tried; the first one found anywhere in the parameter decides.
+    static const Switch switches[] = {
+        {"/I", false,
+         [](StartupParameters &p, const QString &v) {
+             p.m_texts.AgentAddressText = v;
+             p.m_session.Device.Address = v;
+         }},
+        {"/R", false,
+         [](StartupParameters &p, const QString &v) {
+             p.m_session.Security.ReadCommunity = v;
+             p.m_texts.ReadCommunityText = v;
+         }},
+        {"/W", false,
+         [](StartupParameters &p, const QString &v) {
+             p.m_session.Security.WriteCommunity = v;
+             p.m_texts.WriteCommunityText = v;
+         }},
+        {"/v", false,
+         [](StartupParameters &p, const QString &v) {
+             p.m_session.Security.Version = uint8_t(toInteger(v, QStringLiteral("switch /v")));
+         }},
+        {"/t", true,
+         [](StartupParameters &p, const QString &v) {
+             p.m_session.Device.Port = uint16_t(toInteger(v, QStringLiteral("switch /t")));
+             p.m_texts.AgentPortText = QString::number(p.m_session.Device.Port);
+         }},
+        {"/c", true,
+         [](StartupParameters &p, const QString &v) {
+             p.m_session.Scope.ContextName = v;
+             giveText(v, p.m_texts.ContextNameText, p.m_flags.ContextNameGiven);
+         }},
+        {"/d", true,
+         [](StartupParameters &p, const QString &v) {
+             p.m_session.Scope.ContextEngineID = v;
+             p.m_texts.ContextEngineIdText = v;
+         }},
+        {"/m", true,
+         [](StartupParameters &p, const QString &v) {
+             p.m_session.Security.SecurityModel = toInteger(v, QStringLiteral("switch /m"));
+             p.m_texts.SecurityModelText = QString::number(p.m_session.Security.SecurityModel);
+         }},
+        {"/l", true,
+         [](StartupParameters &p, const QString &v) {
+             giveCode(toInteger(v, QStringLiteral("switch /l")), p.m_session.Security.SecurityLevel,
+                      p.m_texts.SecurityLevelText, p.m_flags.SecurityLevelGiven);
+         }},
+        {"/n", true,
+         [](StartupParameters &p, const QString &v) {
+             p.m_session.Security.SecurityName = v;
+             p.m_texts.SecurityNameText = v;
+         }},
+        {"/A", true,
+         [](StartupParameters &p, const QString &v) {
+             p.m_session.Security.AuthPassword = v;
+             giveText(v, p.m_texts.AuthPasswordText, p.m_flags.AuthPasswordGiven);
+         }},
+        {"/P", true,
+         [](StartupParameters &p, const QString &v) {
+             p.m_session.Security.PrivPassword = v;
+             giveText(v, p.m_texts.PrivPasswordText, p.m_flags.PrivPasswordGiven);
+         }},
+        {"/a", true,
+         [](StartupParameters &p, const QString &v) {
+             giveCode(toInteger(v, QStringLiteral("switch /a")), p.m_session.Security.AuthProtocol,
+                      p.m_texts.AuthProtocolText, p.m_flags.AuthProtocolGiven);
+         }},
+        {"/p", true,
+         [](StartupParameters &p, const QString &v) {
+             giveCode(toInteger(v, QStringLiteral("switch /p")), p.m_session.Security.PrivProtocol,
+                      p.m_texts.PrivProtocolText, p.m_flags.PrivProtocolGiven);
+         }},
+    };
+    const Switch *match = nullptr;
+    qsizetype at = -1;
+    for (const Switch &s : switches) {
+        at = parameter.indexOf(QLatin1String(s.name));
+        if (at >= 0) {
+            match = &s;
+            break;
+        }
+    }
+    const QString value = match ? parameter.mid(at + 2) : QString();
+    if (match == &switches[0]) {
+        match->apply(*this, value);
+        return;
+    }
+    // Every other parameter first takes the device file again.
+    CheckDeviceFile();
+    if (!match || (match->snmpV3Only && !IsSnmpV3()))
+        return;
+    match->apply(*this, value);
+}
+
+void StartupParameters::CheckDeviceFile()
+{
+    const QString path = DeviceFilePath();
+    m_flags.DeviceFileFound = QFileInfo(path).isFile();
+    if (m_flags.DeviceFileFound)
+        ReadDeviceFile(path);
+}
+
+void StartupParameters::ReadDeviceFile(const QString &path)
+{
+    const KxIni ini(path);
+    auto read = [&](const char *key) { return ini.ReadString(DeviceSection, QLatin1String(key), QString()); };
+    auto number = [&](const char *key, const QString &text) {
+        return toInteger(text, QStringLiteral("key \"%1\" of the device file %2").arg(QLatin1String(key), path));
+    };
+    // Codes of the device file count from 0 where the session's count from 1;
+    // "0" leaves the session's code as it is.
+    auto shiftedCode = [&](const char *key, int32_t &field, QString &text, bool &given) {
+        const QString t = read(key);
+        if (t == QLatin1String("0"))
+            return;
+        field = int32_t(uint32_t(number(key, t)) + 1u);
+        text = QString::number(field);
+        given = true;
+    };
+    auto givenText = [&](const char *key, QString &field, QString &text, bool &given) {
+        const QString t = read(key);
+        if (!t.isEmpty())
+            field = t;
+        giveText(t, text, given);
+    };
+    DiDARUSecurity &security = m_session.Security;
+
+    m_session.Device.Port = uint16_t(number("AgentPort", read("AgentPort")));
+    m_texts.AgentPortText = QString::number(m_session.Device.Port);
+    m_texts.VersionText = read("Version");
+    security.Version = uint8_t(number("Version", read("Version")));
+    givenText("ContextName", m_session.Scope.ContextName, m_texts.ContextNameText, m_flags.ContextNameGiven);
+    m_session.Scope.ContextEngineID = m_texts.ContextEngineIdText = read("ContextEngineID");
+    security.SecurityModel = number("SecurityModel", read("SecurityModel"));
+    m_texts.SecurityModelText = QString::number(security.SecurityModel);
+    shiftedCode("SecurityLevel", security.SecurityLevel, m_texts.SecurityLevelText, m_flags.SecurityLevelGiven);
+    security.SecurityName = m_texts.SecurityNameText = read("SecurityName");
+    shiftedCode("AuthProtocol", security.AuthProtocol, m_texts.AuthProtocolText, m_flags.AuthProtocolGiven);
+    shiftedCode("PrivProtocol", security.PrivProtocol, m_texts.PrivProtocolText, m_flags.PrivProtocolGiven);
+    givenText("AuthPassword", security.AuthPassword, m_texts.AuthPasswordText, m_flags.AuthPasswordGiven);
+    givenText("PrivPassword", security.PrivPassword, m_texts.PrivPasswordText, m_flags.PrivPasswordGiven);
+}
+
+} // namespace qsr
