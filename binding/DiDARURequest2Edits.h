@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,7 +14,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace qsr {

@@ -310,6 +310,8 @@ public:
         messages << caption + QLatin1Char('|') + question;
         return answer;
     }
+    bool AskOkCancel(const QString &caption, const QString &question) override { return AskYesNo(caption, question); }
+    void ShowError(const QString &text) override { messages << text; }
     QStringList messages;
     bool answer = false;
 };

@@ -1,0 +1,39 @@
+#include "app/MessageBoxPrompts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace qsr {
+
+namespace {
+
+QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const QString &caption, const QString &text,
+                                QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+    return QMessageBox::StandardButton(box.exec());
+}
+
+} // namespace
+
+void MessageBoxPrompts::ShowMessage(const QString &text)
+{
+    Ask(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
+}
+
+bool MessageBoxPrompts::AskYesNo(const QString &caption, const QString &question)
+{
+    return Ask(QMessageBox::Question, caption, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool MessageBoxPrompts::AskOkCancel(const QString &caption, const QString &question)
+{
+    return Ask(QMessageBox::Question, caption, question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void MessageBoxPrompts::ShowError(const QString &text)
+{
+    Ask(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
+}
+
+} // namespace qsr

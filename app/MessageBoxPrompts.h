@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/ConsoleStartup.h"
+
+namespace qsr {
+
+// The console's questions and messages as modal message boxes over the active window.
+class MessageBoxPrompts final : public UserPrompts {
+public:
+    void ShowMessage(const QString &text) override;
+    bool AskYesNo(const QString &caption, const QString &question) override;
+    bool AskOkCancel(const QString &caption, const QString &question) override;
+    void ShowError(const QString &text) override;
+};
+
+} // namespace qsr

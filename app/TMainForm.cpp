@@ -1,0 +1,265 @@
+#include "app/TMainForm.h"
+
+#include "app/ConsoleStartup.h"
+#include "app/MenuTree.h"
+#include "app/MibProgram.h"
+#include "app/TAboutForm.h"
+#include "binding/DiDARURequest2Edits.h"
+#include "catalog/tables/BridgeTables.h"
+#include "catalog/tables/PanelTables.h"
+#include "catalog/tables/SystemTables.h"
+#include "panel/LedShape.h"
+#include "panel/TQSR7110FPanelForm.h"
+#include "snmp/ErrorCatalog.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QUrl>
+
+#include <set>
+#include <string_view>
+
+namespace qsr {
+
+namespace {
+
+constexpr QSize InitialClientSize{690, 133};
+constexpr int StatusBarHeight = 20;
+constexpr int StatusPanelWidth = 50;
+constexpr LedColor ScrollBoxColor = 0x545454;
+constexpr int RebootTimeout = 1200;   // hundredths of a second
+constexpr const char *WarmStart = "3"; // agentSystemReset
+
+// The main window's own handlers of menu entries.
+struct EntryHandler {
+    const char *component;
+    void (TMainForm::*handler)();
+};
+constexpr EntryHandler EntryHandlers[] = {
+    {"SaveChanges1", &TMainForm::SaveChanges1Click},
+    {"Reset2", &TMainForm::Reset2Click},
+    {"Help1", &TMainForm::Help2Click},
+    {"About2", &TMainForm::About1Click},
+};
+
+QLabel *HiddenLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+TMainForm::TMainForm(const StartupParameters &parameters, UserPrompts &prompts, ProcessLauncher &launcher,
+                     QString consoleDirectory)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_parameters(parameters), m_prompts(prompts), m_launcher(launcher),
+      m_consoleDirectory(std::move(consoleDirectory))
+{
+    setObjectName(QStringLiteral("MainForm"));
+
+    m_scrollBox = new QWidget(this);
+    m_scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+    QPalette dark = m_scrollBox->palette();
+    dark.setColor(QPalette::Window, ToQColor(ScrollBoxColor));
+    m_scrollBox->setPalette(dark);
+    m_scrollBox->setAutoFillBackground(true);
+    setCentralWidget(m_scrollBox);
+
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar"));
+    m_statusBar->setFixedHeight(StatusBarHeight);
+    m_statusPanel = new QLabel(m_statusBar);
+    m_statusPanel->setMinimumWidth(StatusPanelWidth);
+    m_statusBar->addWidget(m_statusPanel, 1);
+    setStatusBar(m_statusBar);
+
+    m_rmonState = HiddenLabel(this, "ST_RmonState");
+    m_module1 = HiddenLabel(this, "ST_Module1");
+    m_module2 = HiddenLabel(this, "ST_Module2");
+
+    BuildMenu();
+    setFixedSize(InitialClientSize + QSize(0, menuBar()->sizeHint().height()));
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    // The front panel stops its bindings while the window is still whole.
+    delete m_frontPanel;
+}
+
+void TMainForm::BuildMenu()
+{
+    const auto entries = MainMenuEntries();
+    std::set<std::string_view> submenus;
+    for (const MenuEntry &entry : entries)
+        submenus.insert(entry.parent);
+
+    QHash<QString, QMenu *> menus;
+    const uint8_t version = m_parameters.Session().Security.Version;
+    for (const MenuEntry &entry : entries) {
+        const QString name = QLatin1String(entry.name);
+        const QString caption = QLatin1String(entry.caption);
+        QMenu *parent = menus.value(QLatin1String(entry.parent));
+        QAction *action;
+        if (submenus.count(entry.name)) {
+            QMenu *menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+            menus.insert(name, menu);
+            action = menu->menuAction();
+            if (entry.has(MenuEntry::ReadsRmonState))
+                connect(menu, &QMenu::aboutToShow, this, &TMainForm::RMON1Click);
+        } else if (entry.has(MenuEntry::Separator)) {
+            action = parent->addSeparator();
+        } else {
+            action = parent->addAction(caption);
+        }
+        action->setObjectName(name);
+        action->setVisible(!entry.has(MenuEntry::Hidden));
+        action->setEnabled(InitiallyEnabled(entry, version));
+        m_actions.insert(name, action);
+    }
+    for (const EntryHandler &h : EntryHandlers)
+        connect(action(QLatin1String(h.component)), &QAction::triggered, this, h.handler);
+}
+
+void TMainForm::FormCreate()
+{
+    m_activated = false;
+    setWindowTitle(AgentAddressText());
+    m_embeddedPanels.clear();
+    try {
+        m_rmonStateBinding = std::make_unique<DiDARURequest2Edits>(this);
+        m_rmonStateBinding->Request.Variables = DiDARUVarList(RMONState1Vars, SVT_SV, 0);
+        m_rmonStateBinding->RequestMode = DiDARURequest2Controls::rmBlocking;
+        m_rmonStateBinding->Bind(0, m_rmonState);
+        m_rmonStateBinding->Read();
+
+        m_moduleBinding = std::make_unique<DiDARURequest2Edits>(this);
+        m_moduleBinding->Request.Variables = DiDARUVarList(ModuleTypeVars, SVT_SV, 0);
+        m_moduleBinding->Bind(0, m_module1);
+        m_moduleBinding->Bind(1, m_module2);
+        m_moduleBinding->RequestMode = DiDARURequest2Controls::rmBlocking;
+        m_moduleBinding->SetStatusTarget(m_statusBar);
+        m_moduleBinding->Read();
+    } catch (const DiDARUException &e) {
+        m_statusPanel->setText(e.message());
+    }
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_activated) {
+        // Centred on the screen, then the front panel once the window is up.
+        if (const QScreen *s = screen())
+            move(s->availableGeometry().center() - rect().center());
+        QMetaObject::invokeMethod(this, &TMainForm::FormActivate, Qt::QueuedConnection);
+    }
+}
+
+void TMainForm::FormActivate()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    m_frontPanel = new TQSR7110FPanelForm(this, m_statusBar, m_statusPanel, AgentAddressText());
+    EmbedPanel(m_frontPanel);
+    UpdateRmonEntries();
+}
+
+void TMainForm::EmbedPanel(QWidget *panel)
+{
+    const int h = panel->height();
+    const int w = panel->width();
+    const int top = m_lastEmbeddedPanel ? m_lastEmbeddedPanel->geometry().bottom() + 1 : 0;
+    panel->setParent(m_scrollBox);
+    panel->move(0, top);
+    panel->show();
+    int clientWidth = m_embeddedPanels.isEmpty() ? w + 3 : m_scrollBox->width();
+    if (clientWidth < w)
+        clientWidth = w + 4;
+    m_lastEmbeddedPanel = panel;
+    const int clientHeight = top + h + StatusBarHeight + int(m_embeddedPanels.size()) + 3;
+    setFixedSize(clientWidth, menuBar()->sizeHint().height() + clientHeight);
+    m_embeddedPanels.append(panel);
+}
+
+void TMainForm::UpdateRmonEntries()
+{
+    try {
+        m_rmonStateBinding->Read();
+    } catch (const DiDARUException &e) {
+        m_statusPanel->setText(e.message());
+        return;
+    }
+    if (const std::optional<bool> enabled = RmonEntriesEnabled(m_rmonState->text()))
+        for (const MenuEntry &entry : MainMenuEntries())
+            if (entry.has(MenuEntry::FollowsRmonState))
+                action(QLatin1String(entry.name))->setEnabled(*enabled);
+}
+
+void TMainForm::RMON1Click()
+{
+    UpdateRmonEntries();
+}
+
+void TMainForm::LaunchMibProgram(const QString &viewSwitch)
+{
+    qsr::LaunchMibProgram(viewSwitch, m_consoleDirectory, m_parameters, m_launcher);
+}
+
+void TMainForm::SaveChanges1Click()
+{
+    if (!m_prompts.AskOkCancel(QStringLiteral("Device Save Changes"), QStringLiteral("Are you sure?")))
+        return;
+    // TODO configuration window over SaveChanges1Vars
+}
+
+void TMainForm::Reset2Click()
+{
+    if (!m_prompts.AskOkCancel(QStringLiteral("Device Reboot"), QStringLiteral("Are you sure?")))
+        return;
+    try {
+        DiDARURequest request;
+        request.Variables = DiDARUVarList(Reset2Vars, SVT_SV, 0);
+        request.Timeout = RebootTimeout;
+        request.Variables.EntryAt(0).value = QLatin1String(WarmStart);
+        request.WriteNow(false);
+    } catch (const DiDARUException &e) {
+        m_prompts.ShowError(e.message());
+    }
+}
+
+QString TMainForm::HelpFile() const
+{
+    return QDir::cleanPath(m_consoleDirectory + QStringLiteral("/../share/qsr7110f-console/help/index.html"));
+}
+
+void TMainForm::Help2Click()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile()));
+}
+
+void TMainForm::About1Click()
+{
+    (new TAboutForm(this))->show();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    if (ConfirmExit(m_prompts))
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace qsr

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/StartupParameters.h"
+#include "panel/TQSR7110FPanelForm.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QStatusBar;
+
+namespace qsr {
+
+class DiDARURequest2Edits;
+class ProcessLauncher;
+class UserPrompts;
+
+// The console's main window: the switch's front panel over a status bar, and
+// the menu through which every other window is reached. Its caption is the
+// switch address.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The parameters come from start-up; prompts answers the questions of exit
+    // and the device actions; launcher starts the sibling MIB programs, which
+    // lie in consoleDirectory.
+    TMainForm(const StartupParameters &parameters, UserPrompts &prompts, ProcessLauncher &launcher,
+              QString consoleDirectory);
+    ~TMainForm() override;
+
+    // The action of a menu entry by its component name (a submenu's menu
+    // action); null for an unknown name.
+    QAction *action(const QString &componentName) const { return m_actions.value(componentName); }
+    const StartupParameters &Parameters() const { return m_parameters; }
+    const ParameterTexts &Texts() const { return m_parameters.Texts(); }
+    const QString &AgentAddressText() const { return Texts().AgentAddressText; }
+    // Title of the configuration window being opened: its caption's first part.
+    QString FeatureTitle;
+
+    QStatusBar *StatusBar() const { return m_statusBar; }
+    // Panel 0 of the status bar.
+    QLabel *StatusPanel() const { return m_statusPanel; }
+    // The front panel, once the first activation has embedded it.
+    TQSR7110FPanelForm *FrontPanel() const { return m_frontPanel; }
+    const QList<QWidget *> &EmbeddedPanels() const { return m_embeddedPanels; }
+
+    // Places a borderless window at the top of the scroll box, below the
+    // windows embedded before, and sizes the main window around it.
+    void EmbedPanel(QWidget *panel);
+    // Reads the RMON state again and enables or disables the RMON statistics entries.
+    void UpdateRmonEntries();
+    // Starts the sibling MIB program with a view switch such as "/TMIB_Info".
+    void LaunchMibProgram(const QString &viewSwitch);
+
+    void RMON1Click();
+    void SaveChanges1Click();
+    void Reset2Click();
+    void Help2Click();
+    void About1Click();
+
+    // The help file's contents page.
+    QString HelpFile() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildMenu();
+    void FormCreate();
+    void FormActivate();
+
+    StartupParameters m_parameters;
+    UserPrompts &m_prompts;
+    ProcessLauncher &m_launcher;
+    QString m_consoleDirectory;
+
+    QHash<QString, QAction *> m_actions;
+    QWidget *m_scrollBox = nullptr;
+    QStatusBar *m_statusBar = nullptr;
+    QLabel *m_statusPanel = nullptr;
+    QLabel *m_rmonState = nullptr;
+    QLabel *m_module1 = nullptr;
+    QLabel *m_module2 = nullptr;
+    std::unique_ptr<DiDARURequest2Edits> m_rmonStateBinding;
+    std::unique_ptr<DiDARURequest2Edits> m_moduleBinding;
+    QList<QWidget *> m_embeddedPanels;
+    QPointer<QWidget> m_lastEmbeddedPanel;
+    QPointer<TQSR7110FPanelForm> m_frontPanel;
+    bool m_activated = false;
+};
+
+} // namespace qsr

@@ -1,0 +1,40 @@
+// The console executable: start-up from the command line, the device file and
+// the settings store, then the main window.
+
+#include "app/ConsoleStartup.h"
+#include "app/MessageBoxPrompts.h"
+#include "app/MibProgram.h"
+#include "app/SettingsStore.h"
+#include "app/TMainForm.h"
+#include "catalog/tables/Model.h"
+#include "snmp/ErrorCatalog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <optional>
+
+int main(int argc, char **argv)
+{
+    using namespace qsr;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QLatin1String(ModelName));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/artwork/model-icon.png")));
+
+    MessageBoxPrompts prompts;
+    std::optional<StartupParameters> parameters;
+    try {
+        parameters = RunConsoleStartup(QApplication::arguments().mid(1),
+                                       SettingsStore(SettingsStore::DefaultFileName()), QDir::currentPath(), prompts);
+    } catch (const DiDARUException &e) {
+        prompts.ShowError(e.message());
+        return 1;
+    }
+    if (!parameters->ParametersGiven())
+        return 0;
+
+    DetachedProcessLauncher launcher;
+    TMainForm mainForm(*parameters, prompts, launcher, QApplication::applicationDirPath());
+    mainForm.show();
+    return app.exec();
+}

@@ -1,0 +1,227 @@
+#include "panel/TQSR7110FPanelForm.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "catalog/tables/PanelTables.h"
+#include "snmp/ErrorCatalog.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace qsr {
+
+using namespace FrontPanelLayout;
+
+namespace {
+
+struct LedPanelDesign {
+    LedPanel panel;
+    const char *name;
+};
+
+// In creation order: the UnG1 pair lies over the G1 pair.
+constexpr LedPanelDesign LedPanels[] = {
+    {LedPanel::Power, "PowerLedPanel"},         {LedPanel::Console, "ConsoleLedPanel"},
+    {LedPanel::Ports, "PortLedPanel1"},         {LedPanel::G1Speed, "G1SpeedLedPanel"},
+    {LedPanel::G1Act, "G1ActLedPanel"},         {LedPanel::UnG1Speed, "UnG1SpeedLedPanel"},
+    {LedPanel::UnG1Act, "UnG1ActLedPanel"},     {LedPanel::FxSpeed, "FxSpeedLedPanel"},
+    {LedPanel::FxAct, "FxActLedPanel"},
+};
+
+QString GlyphOf(int port)
+{
+    if (port == 9)
+        return QStringLiteral(":/artwork/port-gigabit.png");
+    if (port == 10)
+        return QStringLiteral(":/artwork/port-fibre.png");
+    return QStringLiteral(":/artwork/port-copper.png");
+}
+
+void Paint(QWidget *widget, LedColor color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// Stops a binding, waits until it is idle and frees it.
+template<typename Binding>
+void Release(std::unique_ptr<Binding> &binding)
+{
+    if (!binding)
+        return;
+    binding->Request.Active = false;
+    while (binding->Busy())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    binding.reset();
+}
+
+} // namespace
+
+TQSR7110FPanelForm::TQSR7110FPanelForm(QWidget *owner, QStatusBar *statusBar, QLabel *statusPanel,
+                                       QString agentAddressText)
+    : QWidget(owner, Qt::FramelessWindowHint), m_statusBar(statusBar), m_statusPanel(statusPanel),
+      m_agentAddressText(std::move(agentAddressText))
+{
+    setObjectName(QStringLiteral("QSR7110FPanelForm"));
+    setFixedSize(ClientSize);
+
+    auto *mainPanel = new QFrame(this);
+    mainPanel->setObjectName(QStringLiteral("MainPanel"));
+    mainPanel->setGeometry(QRect(QPoint(), ClientSize));
+    mainPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    mainPanel->setLineWidth((ClientSize.width() - PictureSize.width()) / 2);
+    Paint(mainPanel, BackgroundColor);
+
+    // The picture's coordinates are the layout's: ports and LED panels sit on it.
+    m_image = new QLabel(mainPanel);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setGeometry(QRect(mainPanel->contentsRect().topLeft(), PictureSize));
+    m_image->setPixmap(QPixmap(QStringLiteral(":/artwork/switch-front.jpg")));
+    m_image->installEventFilter(this);
+
+    m_portGroup = new QButtonGroup(this);
+    m_portGroup->setExclusive(false);
+    for (int port = 1; port <= PortCount; ++port) {
+        auto *button = new QToolButton(m_image);
+        button->setObjectName(QStringLiteral("SB_Port%1").arg(port));
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setGeometry(PortButtonRect(port));
+        button->setIcon(QIcon(GlyphOf(port)));
+        button->setIconSize(PortGlyphSize(port));
+        button->setToolTip(QStringLiteral("Port %1").arg(port));
+        button->installEventFilter(this);
+        m_portGroup->addButton(button, port);
+        m_portButtons[size_t(port - 1)] = button;
+    }
+    connect(m_portGroup, &QButtonGroup::buttonClicked, this,
+            [this](QAbstractButton *button) { SB_Port1Click(static_cast<QToolButton *>(button)); });
+
+    for (const LedPanelDesign &design : LedPanels) {
+        auto *frame = new QFrame(m_image);
+        frame->setObjectName(QLatin1String(design.name));
+        frame->setGeometry(LedPanelRect(design.panel));
+        Paint(frame, IsWhitePanel(design.panel) ? LedWhite : BackgroundColor);
+        m_ledPanels[design.panel] = frame;
+    }
+
+    m_linkSpeed = new QLabel(this);
+    m_linkSpeed->setObjectName(QStringLiteral("GigabpsPort_LinkSpeed"));
+    m_linkSpeed->hide();
+    m_linkState = new QLabel(this);
+    m_linkState->setObjectName(QStringLiteral("GigabpsPort_LinkState"));
+    m_linkState->hide();
+}
+
+TQSR7110FPanelForm::~TQSR7110FPanelForm()
+{
+    FormClose();
+}
+
+void TQSR7110FPanelForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_activated) {
+        m_activated = true;
+        FormActivate();
+    }
+}
+
+void TQSR7110FPanelForm::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TQSR7110FPanelForm::FormActivate()
+{
+    try {
+        m_linkSpeedBinding = ReadPort9(PortNwayStatusVars, m_linkSpeed);
+        m_linkStateBinding = ReadPort9(PortLinkStatusVars, m_linkState);
+        StartLeds();
+    } catch (const DiDARUException &e) {
+        m_statusPanel->setText(e.message());
+    }
+}
+
+std::unique_ptr<DiDARURequest2Edits> TQSR7110FPanelForm::ReadPort9(const VariableDefinition *variables, QLabel *label)
+{
+    auto binding = std::make_unique<DiDARURequest2Edits>(this);
+    binding->Request.Variables = DiDARUVarList(variables, MVT_SV, 0);
+    binding->Request.Variables.IndexSuffix = QStringLiteral("9");
+    binding->RequestMode = DiDARURequest2Controls::rmBlocking;
+    binding->Bind(0, label);
+    binding->Read();
+    return binding;
+}
+
+void TQSR7110FPanelForm::StartLeds()
+{
+    m_ledBinding = std::make_unique<DiDARURequest2Leds>(this);
+    DiDARURequest2Leds &leds = *m_ledBinding;
+    leds.RequestMode = DiDARURequest2Controls::rmBlocking;
+    leds.Request.Variables = DiDARUVarList(FrontPanelLedVars, SVT_SV, 0);
+    leds.Request.Timeout = LedTimeout;
+
+    m_port9 = ChoosePort9Decoding(m_linkState->text(), m_linkSpeed->text());
+    for (const auto &[panel, frame] : m_ledPanels)
+        if (const std::optional<bool> visible = Port9PanelVisible(panel, m_port9))
+            frame->setVisible(*visible);
+    for (const LedGroup &group : LedGroups(m_port9))
+        leds.AddLedGroup(0, QLatin1String(group.positions), *group.map, m_ledPanels.at(group.panel), group.firstLeft,
+                         group.gap, group.size.width(), group.size.height());
+
+    leds.StartPolling(PollPeriod);
+    leds.SetStatusTarget(m_statusBar);
+}
+
+void TQSR7110FPanelForm::FormClose()
+{
+    Release(m_linkStateBinding);
+    Release(m_linkSpeedBinding);
+    if (m_ledBinding)
+        m_ledBinding->StopPolling();
+    Release(m_ledBinding);
+}
+
+void TQSR7110FPanelForm::SB_Port1Click(QToolButton *button)
+{
+    if (m_pressed)
+        m_pressed->setChecked(false);
+    m_pressed = button;
+    button->setChecked(true);
+    m_selectedPort = m_portGroup->id(button);
+}
+
+void TQSR7110FPanelForm::Image1Click()
+{
+    if (m_pressed)
+        m_pressed->setChecked(false);
+}
+
+void TQSR7110FPanelForm::SB_Port1DblClick(QToolButton *)
+{
+    // TODO port control window
+}
+
+bool TQSR7110FPanelForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_image && event->type() == QEvent::MouseButtonPress) {
+        Image1Click();
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        if (auto *button = qobject_cast<QToolButton *>(watched); button && m_portGroup->id(button) > 0)
+            // After the button has taken the click that selects its port.
+            QMetaObject::invokeMethod(
+                this, [this, button] { SB_Port1DblClick(button); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace qsr
