@@ -5,10 +5,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace qsr {
 
 namespace {
+
+constexpr QSize ClientSize{352, 103};
+constexpr QRect OkButtonRect{289, 48, 51, 25};
+constexpr int TextGap = 8; // between the texts and the Ok button
 
 QLabel *PlaceLabel(QWidget *parent, const char *name, QPoint at, const QString &text)
 {
@@ -28,7 +33,9 @@ TAboutForm::TAboutForm(QWidget *owner)
     setObjectName(QStringLiteral("AboutForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About %1 Module").arg(QLatin1String(ModelName)));
-    setFixedSize(352, 103);
+    QFont designFont = font();
+    designFont.setPointSize(8);
+    setFont(designFont);
 
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("ImageQSR7110F"));
@@ -46,10 +53,11 @@ TAboutForm::TAboutForm(QWidget *owner)
 
     m_okButton = new QPushButton(QStringLiteral("Ok"), this);
     m_okButton->setObjectName(QStringLiteral("BT_Ok"));
-    m_okButton->setGeometry(289, 48, 51, 25);
+    m_okButton->setGeometry(OkButtonRect);
     m_okButton->setDefault(true);
     m_okButton->installEventFilter(this);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::close);
+    FitToTexts();
 }
 
 bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
@@ -66,7 +74,23 @@ void TAboutForm::BT_OkKeyDown(int key, Qt::KeyboardModifiers shift)
     if (key == Qt::Key_F3 && shift.testFlags(Qt::ShiftModifier | Qt::AltModifier)) {
         m_versionLabel->setText(QStringLiteral("Release Version 4.20R12(Build 2008/11/10)"));
         m_versionLabel->adjustSize();
+        FitToTexts();
     }
+}
+
+void TAboutForm::FitToTexts()
+{
+    int beside = 0; // right edge of the texts level with the button
+    int widest = 0;
+    for (const QLabel *label : findChildren<QLabel *>()) {
+        const QRect r = label->geometry();
+        widest = std::max(widest, r.right() + TextGap);
+        if (r.top() < OkButtonRect.bottom() && r.bottom() > OkButtonRect.top())
+            beside = std::max(beside, r.right() + TextGap);
+    }
+    const int extra = std::max(0, beside - OkButtonRect.left());
+    m_okButton->move(OkButtonRect.left() + extra, OkButtonRect.top());
+    setFixedSize(std::max({ClientSize.width() + extra, widest}), ClientSize.height());
 }
 
 } // namespace qsr

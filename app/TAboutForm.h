@@ -23,6 +23,9 @@ protected:
 
 private:
     void BT_OkKeyDown(int key, Qt::KeyboardModifiers shift);
+    // Keeps the Ok button right of the texts, widening the window where the
+    // desktop's font needs more room than the design.
+    void FitToTexts();
 
     QLabel *m_versionLabel;
     QPushButton *m_okButton;

@@ -31,6 +31,7 @@ namespace {
 constexpr QSize InitialClientSize{690, 133};
 constexpr int StatusBarHeight = 20;
 constexpr int StatusPanelWidth = 50;
+constexpr int DesignFontPoints = 8; // in the desktop's UI font family
 constexpr LedColor ScrollBoxColor = 0x545454;
 constexpr int RebootTimeout = 1200;   // hundredths of a second
 constexpr const char *WarmStart = "3"; // agentSystemReset
@@ -65,6 +66,9 @@ TMainForm::TMainForm(const StartupParameters &parameters, UserPrompts &prompts, 
       m_consoleDirectory(std::move(consoleDirectory))
 {
     setObjectName(QStringLiteral("MainForm"));
+    QFont designFont = font();
+    designFont.setPointSize(DesignFontPoints);
+    setFont(designFont);
 
     m_scrollBox = new QWidget(this);
     m_scrollBox->setObjectName(QStringLiteral("ScrollBox1"));

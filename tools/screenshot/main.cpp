@@ -1,0 +1,96 @@
+// Pictures of the console for a look at it: runs the start-up and the main
+// window with the given console parameters, waits for the front panel's LEDs
+// and writes the main window (main.png), the About window after Shift+Alt+F3
+// (about.png) and the whole screen with both (screen.png).
+//
+//   console-screenshot <output directory> <console parameters...>
+
+#include "app/ConsoleStartup.h"
+#include "app/MessageBoxPrompts.h"
+#include "app/MibProgram.h"
+#include "app/SettingsStore.h"
+#include "app/TMainForm.h"
+#include "snmp/ErrorCatalog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+using namespace qsr;
+
+namespace {
+
+class NoLauncher final : public ProcessLauncher {
+public:
+    void StartDetached(const QString &, const QStringList &) override {}
+};
+
+void Settle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool Save(const QPixmap &picture, const QString &path)
+{
+    if (picture.save(path)) {
+        std::printf("%s\n", qPrintable(path));
+        return true;
+    }
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QSR-7110F"));
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: console-screenshot <output directory> <console parameters...>\n");
+        return 2;
+    }
+    const QDir out(args[1]);
+    QDir().mkpath(out.path());
+
+    MessageBoxPrompts prompts;
+    NoLauncher launcher;
+    try {
+        const StartupParameters parameters = RunConsoleStartup(
+            args.mid(2), SettingsStore(SettingsStore::DefaultFileName()), QDir::currentPath(), prompts);
+        TMainForm form(parameters, prompts, launcher, QApplication::applicationDirPath());
+        form.show();
+        QElapsedTimer clock;
+        clock.start();
+        while (!form.FrontPanel() && clock.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        Settle(1500);
+        bool ok = Save(form.grab(), out.filePath(QStringLiteral("main.png")));
+
+        form.About1Click();
+        Settle(300);
+        if (auto *about = form.findChild<QDialog *>(QStringLiteral("AboutForm"))) {
+            QTest::keyClick(about->findChild<QPushButton *>(QStringLiteral("BT_Ok")), Qt::Key_F3,
+                            Qt::ShiftModifier | Qt::AltModifier);
+            Settle(300);
+            ok = Save(about->grab(), out.filePath(QStringLiteral("about.png"))) && ok;
+        }
+        ok = Save(form.screen()->grabWindow(0), out.filePath(QStringLiteral("screen.png"))) && ok;
+        form.hide();
+        return ok ? 0 : 1;
+    } catch (const DiDARUException &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+}
