@@ -81,6 +81,7 @@ TMainForm::TMainForm(const StartupParameters &parameters, UserPrompts &prompts, 
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
     m_statusBar->setFixedHeight(StatusBarHeight);
+    m_statusBar->setSizeGripEnabled(false);
     m_statusPanel = new QLabel(m_statusBar);
     m_statusPanel->setMinimumWidth(StatusPanelWidth);
     m_statusBar->addWidget(m_statusPanel, 1);

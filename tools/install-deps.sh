@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev libsnmp-dev snmpd snmp libgtest-dev
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick iproute2
 )
 missing=()
 for p in "${packages[@]}"; do
