@@ -13,6 +13,8 @@ QColor ToQColor(LedColor color);
 // One LED on the front panel: a small rectangle filled with its colour, brush
 // and pen alike. Setting the colour it already has repaints nothing.
 class LedShape : public QWidget {
+    Q_OBJECT
+
 public:
     explicit LedShape(QWidget *parent);
 

@@ -43,7 +43,7 @@ QProcessEnvironment toolEnvironment(const QString &dir)
 
 } // namespace
 
-SnmpdAgent::SnmpdAgent() = default;
+SnmpdAgent::SnmpdAgent(QString extraConfig) : m_extraConfig(std::move(extraConfig)) {}
 
 SnmpdAgent::~SnmpdAgent()
 {
@@ -79,7 +79,7 @@ bool SnmpdAgent::start(QString *error)
         QDir(dir).mkpath(QString::fromLatin1(sub));
     const QString script = QStringLiteral(QSR_SOURCE_DIR "/tests/support/holes-table.sh");
     QFile conf(dir + QStringLiteral("/snmpd.conf"));
-    if (!conf.open(QIODevice::WriteOnly) || conf.write(QString::fromLatin1(Config).arg(script).toLatin1()) < 0)
+    if (!conf.open(QIODevice::WriteOnly) || conf.write((QString::fromLatin1(Config).arg(script) + m_extraConfig).toLatin1()) < 0)
         return fail(QStringLiteral("cannot write the agent configuration"));
     conf.close();
 

@@ -14,9 +14,10 @@ namespace qsr::test {
 //   md5desuser (MD5, DES), shadesuser (SHA, DES), shaaesuser (SHA, AES),
 //   sha256user (SHA-256, AES)
 // Under .1.3.6.1.4.1.32473.999 it serves two small tables with holes.
+// extraConfig adds snmpd.conf lines, such as "override" objects.
 class SnmpdAgent {
 public:
-    SnmpdAgent();
+    explicit SnmpdAgent(QString extraConfig = QString());
     ~SnmpdAgent();
 
     // Starts the agent and waits until it answers; false with a reason on failure.
@@ -35,6 +36,7 @@ public:
     static uint16_t freeUdpPort();
 
 private:
+    QString m_extraConfig;
     QTemporaryDir m_dir;
     QProcess m_process;
     uint16_t m_port = 0;

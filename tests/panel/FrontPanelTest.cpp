@@ -1,0 +1,213 @@
+#include "panel/TQSR7110FPanelForm.h"
+#include "snmp/ErrorCatalog.h"
+#include "snmp/SessionParameters.h"
+#include "snmp/SnmpEngine.h"
+#include "tests/support/SnmpdAgent.h"
+#include "tests/support/SwitchObjects.h"
+#include "tests/support/TempDir.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace qsr;
+
+namespace {
+
+const char *Port9Speed = ".1.3.6.1.4.1.32473.11.63.1.1.2.2.1.1.5.9";
+const char *Port9Link = ".1.3.6.1.4.1.32473.11.63.1.1.2.2.1.1.4.9";
+
+// The front panel in a window with a status bar, against a private agent that
+// serves the switch's LED status and port 9's state over SNMPv2c.
+class FrontPanelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        bootDir = new test::TempDir;
+        OpenSnmpSession(bootDir->path());
+        agent = new test::SnmpdAgent(test::SwitchObjectsConfig());
+        QString error;
+        ASSERT_TRUE(agent->start(&error)) << error.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete agent;
+        delete bootDir;
+    }
+
+    void SetUp() override
+    {
+        SessionDevice = {agent->address(), agent->port()};
+        SessionSecurity.Version = 1;
+        SessionSecurity.ReadCommunity = QStringLiteral("rdcomm");
+        SessionSecurity.WriteCommunity = QStringLiteral("wrcommx");
+        setPort9(11, 2);
+        statusBar = new QStatusBar(&window);
+        statusPanel = new QLabel(statusBar);
+        statusBar->addWidget(statusPanel, 1);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+
+    // Shows the panel: its first showing reads port 9 and the LEDs.
+    TQSR7110FPanelForm *showPanel()
+    {
+        auto *panel = new TQSR7110FPanelForm(&window, statusBar, statusPanel, agent->address());
+        window.layout()->addWidget(panel);
+        window.layout()->addWidget(statusBar);
+        window.show();
+        panel->show();
+        return panel;
+    }
+
+    void setPort9(int speed, int link)
+    {
+        ASSERT_FALSE(agent->tool(QStringLiteral("snmpset"), {"-v2c", "-c", "wrcommx"},
+                                 {Port9Speed, "i", QString::number(speed), Port9Link, "i", QString::number(link)})
+                         .isEmpty());
+    }
+
+    static QFrame *ledPanel(TQSR7110FPanelForm *panel, const char *name)
+    {
+        return panel->findChild<QFrame *>(QLatin1String(name));
+    }
+    // Colours of the LEDs on an LED panel, left to right.
+    static std::vector<LedColor> colors(TQSR7110FPanelForm *panel, const char *name)
+    {
+        std::vector<LedColor> c;
+        for (const LedShape *shape : ledPanel(panel, name)->findChildren<LedShape *>())
+            c.push_back(shape->Color());
+        return c;
+    }
+
+    static inline test::TempDir *bootDir = nullptr;
+    static inline test::SnmpdAgent *agent = nullptr;
+    QWidget window;
+    QStatusBar *statusBar = nullptr;
+    QLabel *statusPanel = nullptr;
+};
+
+TEST_F(FrontPanelTest, LedsShowTheStatusOctetsAfterThePoll)
+{
+    TQSR7110FPanelForm *panel = showPanel();
+    EXPECT_EQ(statusPanel->text(), "");
+    EXPECT_EQ(colors(panel, "PowerLedPanel"), (std::vector<LedColor>{LedGreen}));
+    EXPECT_EQ(colors(panel, "ConsoleLedPanel"), (std::vector<LedColor>{LedRed}));
+    std::vector<LedColor> ports = {LedGreen, LedBlue, LedRed, LedWhite, LedBlack};
+    ports.resize(16, LedGreen);
+    EXPECT_EQ(colors(panel, "PortLedPanel1"), ports);
+    EXPECT_EQ(colors(panel, "G1SpeedLedPanel"), (std::vector<LedColor>{LedWhite}));
+    EXPECT_EQ(colors(panel, "G1ActLedPanel"), (std::vector<LedColor>{LedRed}));
+    EXPECT_EQ(colors(panel, "FxSpeedLedPanel"), (std::vector<LedColor>{LedWhite}));
+    EXPECT_EQ(colors(panel, "FxActLedPanel"), (std::vector<LedColor>{LedGreen}));
+
+    // Port 1's first LED blinks: it goes dark within a few 60 ms ticks and is
+    // lit steadily after seven repaints.
+    const LedShape *blinking = ledPanel(panel, "PortLedPanel1")->findChildren<LedShape *>().front();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return blinking->Color() == LedBlack; }, 1000));
+    QTest::qWait(8 * DiDARURequest2Leds::BlinkInterval);
+    EXPECT_EQ(blinking->Color(), LedGreen);
+
+    // Painted in screen colours: the console LED is red on the picture.
+    const QFrame *console = ledPanel(panel, "ConsoleLedPanel");
+    const QImage picture = panel->grab().toImage();
+    EXPECT_EQ(QColor(picture.pixel(console->mapTo(panel, console->rect().center()))), QColor(Qt::red));
+
+    panel->close();
+    EXPECT_EQ(panel->LedBinding(), nullptr);
+    EXPECT_EQ(colors(panel, "PowerLedPanel"), (std::vector<LedColor>{LedBlack}));
+}
+
+TEST_F(FrontPanelTest, Port9DecodingFollowsItsStateAtTheFirstShowing)
+{
+    struct Row {
+        const char *what;
+        int speed;
+        int link;
+        FrontPanelLayout::Port9Decoding decoding;
+        std::vector<const char *> shown; // port 9 panels left visible
+        std::vector<LedColor> speedLed;  // on the shown speed panel
+        std::vector<LedColor> actLed;    // on the shown activity panel
+    };
+    using enum FrontPanelLayout::Port9Decoding;
+    const Row rows[] = {
+        {"1 Gbit/s: speed byte 18 through map C, activity byte 19 through map B", 11, 2, Gigabit,
+         {"G1SpeedLedPanel", "G1ActLedPanel"}, {LedWhite}, {LedRed}},
+        {"100 Mbit/s: speed byte 19 through map D, activity byte 18 through map C", 7, 2, Other,
+         {"G1SpeedLedPanel", "UnG1SpeedLedPanel", "UnG1ActLedPanel"}, {LedRed}, {LedWhite}},
+        {"link down: no LEDs, the panels stay white", 11, 3, None,
+         {"G1SpeedLedPanel", "G1ActLedPanel", "UnG1SpeedLedPanel", "UnG1ActLedPanel"}, {}, {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        setPort9(row.speed, row.link);
+        TQSR7110FPanelForm *panel = showPanel();
+        EXPECT_EQ(panel->Port9Decoding(), row.decoding);
+        std::vector<const char *> shown;
+        for (const char *name : {"G1SpeedLedPanel", "G1ActLedPanel", "UnG1SpeedLedPanel", "UnG1ActLedPanel"})
+            if (!ledPanel(panel, name)->isHidden())
+                shown.push_back(name);
+        EXPECT_EQ(shown, row.shown);
+        const bool gigabit = row.decoding == Gigabit;
+        EXPECT_EQ(colors(panel, gigabit ? "G1SpeedLedPanel" : "UnG1SpeedLedPanel"), row.speedLed);
+        EXPECT_EQ(colors(panel, gigabit ? "G1ActLedPanel" : "UnG1ActLedPanel"), row.actLed);
+        // The choice stays while the panel lives.
+        setPort9(7, 2);
+        QTest::qWait(50);
+        EXPECT_EQ(panel->Port9Decoding(), row.decoding);
+        delete panel;
+    }
+}
+
+TEST_F(FrontPanelTest, FailedPollTurnsEveryLedBlackAndReportsTheTimeOut)
+{
+    TQSR7110FPanelForm *panel = showPanel();
+    DiDARURequest2Leds *leds = panel->LedBinding();
+    ASSERT_NE(leds, nullptr);
+    ASSERT_NE(colors(panel, "PowerLedPanel").front(), LedBlack);
+
+    leds->Request.Port = test::SnmpdAgent::freeUdpPort(); // nobody answers there
+    leds->Request.Timeout = 10;
+    leds->Request.Retries = 0;
+    leds->PollTimer()->setInterval(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !statusBar->currentMessage().isEmpty(); }, 5000));
+
+    const QString timeout = TranslateStatus(int(EngineStatus::Timeout)).second;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Get: %1\\. Receive at \\d\\d:\\d\\d:\\d\\d .+\\.$")
+                                       .arg(QRegularExpression::escape(timeout)))
+                    .match(statusBar->currentMessage())
+                    .hasMatch())
+        << statusBar->currentMessage().toStdString();
+    for (int i = 0; i < leds->LedCount(); ++i)
+        EXPECT_EQ(leds->Shape(i)->Color(), LedBlack) << "LED " << i;
+}
+
+TEST_F(FrontPanelTest, ClicksSelectAPortAndThePictureReleasesIt)
+{
+    TQSR7110FPanelForm *panel = showPanel();
+    EXPECT_EQ(panel->SelectedPort(), 1);
+    EXPECT_EQ(panel->PressedButton(), nullptr);
+
+    QTest::mouseClick(panel->PortButton(3), Qt::LeftButton);
+    EXPECT_EQ(panel->SelectedPort(), 3);
+    EXPECT_TRUE(panel->PortButton(3)->isChecked());
+
+    QTest::mouseClick(panel->PortButton(10), Qt::LeftButton);
+    EXPECT_EQ(panel->SelectedPort(), 10);
+    EXPECT_FALSE(panel->PortButton(3)->isChecked());
+    EXPECT_TRUE(panel->PortButton(10)->isChecked());
+
+    QTest::mouseClick(panel->PortButton(10), Qt::LeftButton);
+    EXPECT_TRUE(panel->PortButton(10)->isChecked());
+
+    QTest::mouseClick(panel->findChild<QLabel *>(QStringLiteral("Image1")), Qt::LeftButton, {}, QPoint(60, 40));
+    EXPECT_FALSE(panel->PortButton(10)->isChecked());
+    EXPECT_EQ(panel->SelectedPort(), 10);
+}
+
+} // namespace
