@@ -723,6 +723,11 @@ void SnmpEngine::ProcessPendingEvents()
     d->inProcess = false;
 }
 
+bool SnmpEngine::delivering() const
+{
+    return d->inProcess;
+}
+
 int SnmpEngine::socket() const
 {
     netsnmp_transport *transport = d->session ? snmp_sess_transport(d->session) : nullptr;
