@@ -18,7 +18,7 @@ StateStore::StateStore(MibStore &store, const char *appType) : m_store(store), m
 StateStore::~StateStore()
 {
     if (s_instance == this) {
-        snmp_unregister_callback(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_STORE_DATA, &StateStore::save, this, 1);
+        snmp_unregister_callback(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_STORE_DATA, &StateStore::save, nullptr, 1);
         s_instance = nullptr;
     }
 }
@@ -28,7 +28,8 @@ void StateStore::attach()
     s_instance = this;
     register_config_handler(m_appType, RowsToken, &StateStore::readRows, nullptr, "entry-OID");
     register_config_handler(m_appType, ValueToken, &StateStore::readValue, nullptr, "instance-OID value");
-    snmp_register_callback(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_STORE_DATA, &StateStore::save, this);
+    // no client argument: net-snmp frees those at shutdown
+    snmp_register_callback(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_STORE_DATA, &StateStore::save, nullptr);
 }
 
 void StateStore::saveSoon()
@@ -66,9 +67,9 @@ void StateStore::readValue(const char *, char *line)
         self.m_problems << QStringLiteral("state: value for %1 not taken").arg(QString::fromStdString(nameText));
 }
 
-int StateStore::save(int, int, void *, void *clientArg)
+int StateStore::save(int, int, void *, void *)
 {
-    auto *self = static_cast<StateStore *>(clientArg);
+    StateStore *self = s_instance;
     for (const auto &[root, node] : self->m_store.nodes()) {
         if (const auto *table = dynamic_cast<const TableNode *>(node.get()); table && table->hasDynamicRows())
             read_config_store(self->m_appType, (std::string(RowsToken) + ' ' + oidText(root) + '\n').c_str());
