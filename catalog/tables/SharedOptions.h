@@ -1,0 +1,16 @@
+#pragma once
+
+#include "snmp/KxOptionList.h"
+
+namespace qsr {
+
+// Option sets that many variable tables share. Tables point at these objects.
+extern const KxOptionList OptDisabledEnabled;
+extern const KxOptionList OptEnabledDisabled;
+extern const KxOptionList OptEnableDisable;
+extern const KxOptionList OptTrueFalse;
+extern const KxOptionList OptRowStatus;
+extern const KxOptionList OptActiveCreateDestroy;
+extern const KxOptionList OptStorageType;
+
+} // namespace qsr

@@ -1,0 +1,33 @@
+// catalog-dump: prints every variable table of the console as JSON.
+//   {"tables": [{"name": ..., "variables": [...]}, ...]}
+
+#include "catalog-dump/VariableJson.h"
+#include "catalog/tables/VariableTables.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: %s\n  prints every variable table as JSON on standard output\n", argv[0]);
+        return 2;
+    }
+    QJsonArray tables;
+    for (const qsr::NamedVariableTable &t : qsr::AllVariableTables()) {
+        QJsonObject table;
+        table[QStringLiteral("name")] = QString::fromLatin1(t.name);
+        table[QStringLiteral("variables")] = qsr::VariablesToJson(t.definitions);
+        tables.append(table);
+    }
+    QJsonObject root;
+    root[QStringLiteral("tables")] = tables;
+    const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) || std::fflush(stdout) != 0) {
+        std::perror("catalog-dump");
+        return 1;
+    }
+    return 0;
+}
