@@ -1,5 +1,6 @@
 #include "sim/SimData.h"
 
+#include "catalog/tables/SharedOptions.h"
 #include "snmp/KxOptionList.h"
 #include "snmp/VendorRoot.h"
 
@@ -11,13 +12,8 @@ namespace qsr::sim {
 namespace {
 
 // ---------------------------------------------------------------- option lists
+// (the console's shared sets, Opt..., where they fit)
 
-const KxOptionList RowStatusOptions{{1, "active"}, {2, "notInService"}, {3, "notReady"},
-                                    {4, "createAndGo"}, {5, "createAndWait"}, {6, "destroy"}};
-const KxOptionList ActiveCreateDestroy{{1, "active"}, {4, "createAndGo"}, {6, "destroy"}};
-const KxOptionList DisabledEnabled{{2, "disabled"}, {3, "enabled"}};
-const KxOptionList EnabledDisabled{{1, "enabled"}, {2, "disabled"}};
-const KxOptionList TruthValue{{1, "true"}, {2, "false"}};
 const KxOptionList NoneStart{{1, "none"}, {2, "start"}};
 const KxOptionList ModuleType{{0, "none"}, {1, "moduleType-QXM-601T"}, {2, "moduleType-QXM-501F"},
                               {3, "moduleType-QXM-601G"}, {4, "moduleType-RADAR"}};
@@ -36,7 +32,6 @@ const KxOptionList SummerTimeStatus{{0, "disable"}, {1, "repeating"}, {2, "annua
 const KxOptionList SummerTimeOffset{{30, "30"}, {60, "60"}, {90, "90"}, {120, "120"}};
 
 constexpr uint32_t keyAccess = notaccess;
-constexpr uint32_t implied_ = notaccess | implied;
 
 // ------------------------------------------- objects no console table lists
 
@@ -71,18 +66,18 @@ const VariableDefinition Dot1dStpPortVars[] = {
     {"1.3.6.1.2.1.17.2.15.1.1", "dot1dStpPort", integer, readonly},
     {"1.3.6.1.2.1.17.2.15.1.2", "dot1dStpPortPriority[0-255]", integer, readwrite},
     {"1.3.6.1.2.1.17.2.15.1.3", "dot1dStpPortState", integer, readonly, &StpPortState},
-    {"1.3.6.1.2.1.17.2.15.1.4", "dot1dStpPortEnable", integer, readwrite, &EnabledDisabled},
+    {"1.3.6.1.2.1.17.2.15.1.4", "dot1dStpPortEnable", integer, readwrite, &OptEnabledDisabled},
     {"1.3.6.1.2.1.17.2.15.1.5", "dot1dStpPortPathCost[1-65535]", integer, readwrite},
     {"1.3.6.1.2.1.17.2.15.1.6", "dot1dStpPortDesignatedRoot", octetstr, readonly},
     {"1.3.6.1.2.1.17.2.15.1.7", "dot1dStpPortDesignatedCost", integer, readonly},
     {"1.3.6.1.2.1.17.2.15.1.8", "dot1dStpPortDesignatedBridge", octetstr, readonly},
     {"1.3.6.1.2.1.17.2.15.1.9", "dot1dStpPortDesignatedPort", octetstr, readonly},
     {"1.3.6.1.2.1.17.2.15.1.10", "dot1dStpPortForwardTransitions", counter, readonly},
-    {"1.3.6.1.2.1.17.2.19.1.1", "dot1dStpPortProtocolMigration", integer, readwrite, &TruthValue},
-    {"1.3.6.1.2.1.17.2.19.1.2", "dot1dStpPortAdminEdgePort", integer, readwrite, &TruthValue},
-    {"1.3.6.1.2.1.17.2.19.1.3", "dot1dStpPortOperEdgePort", integer, readonly, &TruthValue},
+    {"1.3.6.1.2.1.17.2.19.1.1", "dot1dStpPortProtocolMigration", integer, readwrite, &OptTrueFalse},
+    {"1.3.6.1.2.1.17.2.19.1.2", "dot1dStpPortAdminEdgePort", integer, readwrite, &OptTrueFalse},
+    {"1.3.6.1.2.1.17.2.19.1.3", "dot1dStpPortOperEdgePort", integer, readonly, &OptTrueFalse},
     {"1.3.6.1.2.1.17.2.19.1.4", "dot1dStpPortAdminPointToPoint", integer, readwrite, &PointToPoint},
-    {"1.3.6.1.2.1.17.2.19.1.5", "dot1dStpPortOperPointToPoint", integer, readonly, &TruthValue},
+    {"1.3.6.1.2.1.17.2.19.1.5", "dot1dStpPortOperPointToPoint", integer, readonly, &OptTrueFalse},
     {"1.3.6.1.2.1.17.2.19.1.6", "dot1dStpPortAdminPathCost[0-200000000]", integer, readwrite},
     {},
 };
@@ -138,7 +133,7 @@ const VariableDefinition Dot1qVlanStaticVars[] = {
     {"1.3.6.1.2.1.17.7.1.4.3.1.2", "dot1qVlanStaticEgressPorts", octetstr, readwrite},
     {"1.3.6.1.2.1.17.7.1.4.3.1.3", "dot1qVlanForbiddenEgressPorts", octetstr, readwrite},
     {"1.3.6.1.2.1.17.7.1.4.3.1.4", "dot1qVlanStaticUntaggedPorts", octetstr, readwrite},
-    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "dot1qVlanStaticRowStatus", integer, readwrite, &RowStatusOptions},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "dot1qVlanStaticRowStatus", integer, readwrite, &OptRowStatus},
     {VR("11.63.1.1.2.19.1.1.7"), "swL2VlanTaggedPorts", octetstr, readonly},
     {},
 };
@@ -146,13 +141,13 @@ const VariableDefinition Dot1qVlanStaticVars[] = {
 const VariableDefinition TrustHostVars[] = {
     {VR("12.1.2.10.1.1.1"), "swTrustHostIndex", integer, keyAccess},
     {VR("12.1.2.10.1.1.2"), "swTrustHostIpAddr", ipaddress, readwrite},
-    {VR("12.1.2.10.1.1.3"), "swTrustHostRowStatus", integer, readwrite, &ActiveCreateDestroy},
+    {VR("12.1.2.10.1.1.3"), "swTrustHostRowStatus", integer, readwrite, &OptActiveCreateDestroy},
     {VR("12.1.2.10.1.1.4"), "swTrustHostIpSubnetMask", ipaddress, readwrite},
     {},
 };
 
 const VariableDefinition SmtpControlVars[] = {
-    {VR("12.29.1.1"), "swSmtpStatus", integer, readwrite, &DisabledEnabled},
+    {VR("12.29.1.1"), "swSmtpStatus", integer, readwrite, &OptDisabledEnabled},
     {VR("12.29.1.2"), "swSmtpServerAddr", ipaddress, readwrite},
     {VR("12.29.1.3"), "swSmtpServerPort[0-65535]", integer, readwrite},
     {VR("12.29.1.4"), "swSmtpSelfMailAddr", displaystr, readwrite},
@@ -165,7 +160,7 @@ const VariableDefinition SmtpControlVars[] = {
 const VariableDefinition DhcpRelayControlVars[] = {
     {VR("12.42.3.1.1.1"), "swDHCPRelayCtrlInterfaceName", displaystr, keyAccess},
     {VR("12.42.3.1.1.2"), "swDHCPRelayCtrlServer", ipaddress, keyAccess},
-    {VR("12.42.3.1.1.3"), "swDHCPRelayCtrlState", integer, readwrite, &RowStatusOptions},
+    {VR("12.42.3.1.1.3"), "swDHCPRelayCtrlState", integer, readwrite, &OptRowStatus},
     {},
 };
 
@@ -200,22 +195,7 @@ const VariableDefinition SummerTimeVars[] = {
     {},
 };
 
-const KxOptionList StorageType{{1, "other"}, {2, "volatile"}, {3, "nonVolatile"}, {4, "permanent"}, {5, "readOnly"}};
-
-const VariableDefinition SnmpCommunityVars[] = {
-    {"1.3.6.1.6.3.18.1.1.1.1", "snmpCommunityIndex", displaystr, implied_},
-    {"1.3.6.1.6.3.18.1.1.1.2", "snmpCommunityName", octetstr, readwrite},
-    {"1.3.6.1.6.3.18.1.1.1.3", "snmpCommunitySecurityName", displaystr, readwrite},
-    {"1.3.6.1.6.3.18.1.1.1.4", "snmpCommunityContextEngineID", octetstr, readwrite},
-    {"1.3.6.1.6.3.18.1.1.1.5", "snmpCommunityContextName", displaystr, readwrite},
-    {"1.3.6.1.6.3.18.1.1.1.6", "snmpCommunityTransportTag", displaystr, readwrite},
-    {"1.3.6.1.6.3.18.1.1.1.7", "snmpCommunityStorageType", integer, readwrite, &StorageType},
-    {"1.3.6.1.6.3.18.1.1.1.8", "snmpCommunityStatus", integer, readwrite, &RowStatusOptions},
-    {},
-};
-
 const NamedVariableTable SimTables[] = {
-    {"SnmpCommunityVars", SnmpCommunityVars},
     {"FrontPanelVars", FrontPanelVars},
     {"Dot1dStpVars", Dot1dStpVars},
     {"Dot1dStpPortVars", Dot1dStpPortVars},
@@ -258,7 +238,6 @@ const TableShape Shapes[] = {
     {"GuestVlanVars", S},
     {"LogSaveVars", S},
     {"SummerTimeVars", S},
-    {"SnmpCommunityVars", T, 1},
     // system and device management
     {"BasicInfo1Vars", S},
     {"MIBCapabilities1Vars", T, 1, "1-6"},
