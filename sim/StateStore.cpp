@@ -69,16 +69,16 @@ void StateStore::readValue(const char *, char *line)
 
 int StateStore::save(int, int, void *, void *)
 {
-    StateStore *self = s_instance;
-    for (const auto &[root, node] : self->m_store.nodes()) {
+    // one call: net-snmp syncs the file after every stored piece
+    std::string lines;
+    for (const auto &[root, node] : s_instance->m_store.nodes()) {
         if (const auto *table = dynamic_cast<const TableNode *>(node.get()); table && table->hasDynamicRows())
-            read_config_store(self->m_appType, (std::string(RowsToken) + ' ' + oidText(root) + '\n').c_str());
+            lines += std::string(RowsToken) + ' ' + oidText(root) + '\n';
         node->visitWritable([&](const Oid &name, const SimValue &value) {
-            const std::string line =
-                std::string(ValueToken) + ' ' + oidText(name) + ' ' + ObjectSyntax::rawText(value) + '\n';
-            read_config_store(self->m_appType, line.c_str());
+            lines += std::string(ValueToken) + ' ' + oidText(name) + ' ' + ObjectSyntax::rawText(value) + '\n';
         });
     }
+    read_config_store(s_instance->m_appType, lines.c_str());
     return SNMPERR_SUCCESS;
 }
 
