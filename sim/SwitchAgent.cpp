@@ -109,8 +109,12 @@ bool SwitchAgent::prepareDirectories(QString *error)
         return false;
     }
     const QString persistentFile = m_persistentDir + QLatin1Char('/') + QLatin1String(AppType) + QLatin1String(".conf");
+    // net-snmp rewrites the file at every save; the state as found stays beside it
+    m_previousState = persistentFile + QLatin1String(".previous");
+    QFile::remove(m_previousState);
     if (!writeFile(m_configDir + QLatin1Char('/') + QLatin1String(AppType) + QLatin1String(".conf"), configuration()) ||
-        (!QFile::exists(persistentFile) && !writeFile(persistentFile, persistentSeed()))) {
+        (QFile::exists(persistentFile) ? !QFile::copy(persistentFile, m_previousState)
+                                       : !writeFile(persistentFile, persistentSeed()))) {
         *error = QStringLiteral("cannot write the agent's files under %1 or %2").arg(m_configDir, m_persistentDir);
         return false;
     }
@@ -198,6 +202,8 @@ bool SwitchAgent::start(QString *error)
 
     init_snmp(AppType); // reads the configuration and the persistent file
     m_warnings += m_state.problems();
+    if (!m_state.problems().isEmpty())
+        m_warnings << QStringLiteral("the state file as found is kept in %1").arg(m_previousState);
     m_communities->sync();
     netsnmp_set_lookup_cache_size(-1); // as a master agent; no AgentX or SMUX listeners
     if (!listen(error))

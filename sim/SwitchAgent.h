@@ -46,6 +46,7 @@ private:
     QTemporaryDir m_scratch;
     QString m_configDir;
     QString m_persistentDir;
+    QString m_previousState;
     MibStore m_store;
     StateStore m_state;
     std::unique_ptr<CommunityTable> m_communities;

@@ -5,6 +5,8 @@
 #include "tests/support/TempDir.h"
 
 #include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -230,6 +232,29 @@ TEST(Simulator, StateSurvivesRestart)
             ASSERT_TRUE(sim.restart()) << sim.error().toStdString();
         }
     }
+}
+
+TEST(Simulator, BadStateIsReportedAndKept)
+{
+    TempDir dir;
+    const QByteArray corrupt = "simValue 1.3.6.1.2.1.17.2.12.0 notanumber\nsimRows 1.2.3\n";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("state")));
+    dir.write(QStringLiteral("state/qsr-switch-sim.conf"), corrupt);
+    {
+        SimulatorFixture sim({QStringLiteral("--state-dir"), dir.file(QStringLiteral("state"))});
+        ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+        EXPECT_TRUE(sim.output().contains(QLatin1String("value for 1.3.6.1.2.1.17.2.12.0 not taken")))
+            << sim.output().toStdString();
+        EXPECT_EQ(get(readV2(sim), {MaxAge}).out.trimmed(), QStringLiteral("2000"));
+    }
+    QFile previous(dir.file(QStringLiteral("state/qsr-switch-sim.conf.previous")));
+    ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+    EXPECT_EQ(previous.readAll(), corrupt);
+
+    const QString notADirectory = dir.write(QStringLiteral("plain-file"), "x");
+    SimulatorFixture refused({QStringLiteral("--state-dir"), notADirectory});
+    EXPECT_FALSE(refused.isRunning());
+    EXPECT_TRUE(refused.error().contains(QLatin1String("cannot create the directory"))) << refused.error().toStdString();
 }
 
 TEST(Simulator, LedOctetsChangeEverySecond)
