@@ -20,7 +20,6 @@ public:
     CommunityTable(const CommunityTable &) = delete;
     CommunityTable &operator=(const CommunityTable &) = delete;
 
-    bool present() const { return m_table != nullptr; }
     // Adds an active row per community (index, name and security name alike).
     void seed(std::span<const Community> communities);
     // Rebuilds the agent's community mappings from the active rows; also

@@ -23,7 +23,6 @@ public:
     bool valid() const { return m_asnType != 0; }
     uint32_t code() const { return m_code; }
     u_char asnType() const { return m_asnType; }
-    const KxOptionList *options() const { return m_options; }
     // True when the option list holds the RowStatus value "createAndGo".
     bool isRowStatus() const;
 

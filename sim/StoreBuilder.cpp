@@ -86,6 +86,7 @@ void StoreBuilder::addColumns(const NamedVariableTable &table, const TableShape 
         const bool key = i < shape.keyCount;
         if (key && !info.readable)
             continue; // only names the rows
+        info.writable = info.writable && !key; // a row's index is its name
         const std::optional<Oid> name_ = parseOid(d.oid);
         if (!name_ || name_->size() < 2 || !info.syntax.valid()) {
             warn(QStringLiteral("%1: column \"%2\" (%3) skipped: bad OID or syntax").arg(name, info.label, QLatin1String(d.oid)));
@@ -169,8 +170,9 @@ void StoreBuilder::applyData(std::span<const InitialValue> values, std::span<con
         const QString value = QString::fromUtf8(v->value);
         bool ok = false;
         if (auto *scalar = dynamic_cast<ScalarNode *>(node)) {
+            const Oid instance = concat(scalar->root(), {0});
             const std::optional<SimValue> parsed = scalar->info().syntax.parse(value);
-            ok = parsed && scalar->setValue(concat(scalar->root(), {0}), *parsed);
+            ok = parsed && (name == scalar->root() || name == instance) && scalar->setValue(instance, *parsed);
         } else if (auto *table = dynamic_cast<TableNode *>(node); table && name.size() > table->root().size()) {
             const TableNode::Column *c = table->column(name[table->root().size()]);
             const bool everyRow = name.size() == table->root().size() + 1;
@@ -193,9 +195,8 @@ void StoreBuilder::applyData(std::span<const InitialValue> values, std::span<con
         const auto built = m_built.find(QLatin1String(hole.table));
         if (built == m_built.end() || hole.position >= DefinitionCount(built->second.definitions))
             continue;
-        const Oid column = *parseOid(built->second.definitions[hole.position].oid);
-        const Oid entry(column.begin(), column.end() - 1);
-        TableNode *node = m_store.table(entry);
+        const Oid column = parseOid(built->second.definitions[hole.position].oid).value_or(Oid());
+        TableNode *node = column.size() < 2 ? nullptr : m_store.table(Oid(column.begin(), column.end() - 1));
         for (const Oid &index : parseRows(built->second, QLatin1String(hole.rows)))
             if (!node || !node->removeCell(column.back(), index))
                 warn(QStringLiteral("no cell %1.%2 to leave out").arg(text(column), text(index)));

@@ -45,7 +45,6 @@ public:
     // Removes one cell of a row (a hole); false when there is no such cell.
     bool removeCell(oid column, const Oid &index);
     void clearRows() { m_rows.clear(); }
-    size_t rowCount() const { return m_rows.size(); }
     std::vector<Oid> rowIndexes() const;
     size_t columnCount() const { return m_columns.size(); }
     // Column position of a column number, or -1.
