@@ -43,6 +43,14 @@ QStringList writeV(const SimulatorFixture &sim, const QString &version = QString
     return sim.communityArguments(version, sim.writeCommunity());
 }
 
+// The same credentials with another time-out (seconds) and no retry.
+QStringList once(QStringList arguments, const QString &timeout)
+{
+    arguments.replace(arguments.indexOf(QStringLiteral("-t")) + 1, timeout);
+    arguments.replace(arguments.indexOf(QStringLiteral("-r")) + 1, QStringLiteral("0"));
+    return arguments;
+}
+
 const qsr::sim::UsmUser &admin()
 {
     return SimulatorFixture::user(AuthProtocol::SHA, PrivProtocol::AES);
@@ -131,7 +139,8 @@ TEST(Simulator, StrangersAreRefused)
     ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
     qsr::sim::UsmUser wrongPassphrase = SimulatorFixture::user(AuthProtocol::MD5, PrivProtocol::DES);
     wrongPassphrase.authPassphrase = "not-the-passphrase";
-    const ToolResult unknownCommunity = get(sim.communityArguments(QStringLiteral("2c"), QStringLiteral("public")), {SysName});
+    const ToolResult unknownCommunity =
+        get(once(sim.communityArguments(QStringLiteral("2c"), QStringLiteral("public")), QStringLiteral("1")), {SysName});
     EXPECT_FALSE(unknownCommunity.ok());
     EXPECT_TRUE(unknownCommunity.err.contains(QLatin1String("Timeout"))) << unknownCommunity.err.toStdString();
     const ToolResult badUser = get(sim.userArguments(wrongPassphrase), {SysName});
@@ -326,15 +335,10 @@ TEST(Simulator, AnswersComeLate)
 {
     SimulatorFixture sim({QStringLiteral("--delay"), QStringLiteral("1500")});
     ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
-    QStringList impatient = readV2(sim);
-    impatient.replace(impatient.indexOf(QStringLiteral("-t")) + 1, QStringLiteral("0.5"));
-    impatient.replace(impatient.indexOf(QStringLiteral("-r")) + 1, QStringLiteral("0"));
-    EXPECT_TRUE(get(impatient, {SysName}).err.contains(QLatin1String("Timeout")));
-    QStringList patient = impatient;
-    patient.replace(patient.indexOf(QStringLiteral("-t")) + 1, QStringLiteral("5"));
+    EXPECT_TRUE(get(once(readV2(sim), QStringLiteral("0.5")), {SysName}).err.contains(QLatin1String("Timeout")));
     QElapsedTimer timer;
     timer.start();
-    EXPECT_TRUE(get(patient, {SysName}).ok());
+    EXPECT_TRUE(get(once(readV2(sim), QStringLiteral("5")), {SysName}).ok());
     EXPECT_GE(timer.elapsed(), 1400);
 }
 
@@ -347,12 +351,9 @@ TEST(Simulator, ShareOfRequestsIsDropped)
     for (const Case &c : {Case{"50", 6, 3}, Case{"100", 2, 0}}) {
         SimulatorFixture sim({QStringLiteral("--drop"), QLatin1String(c.percent)});
         ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
-        QStringList once = readV2(sim);
-        once.replace(once.indexOf(QStringLiteral("-t")) + 1, QStringLiteral("0.5"));
-        once.replace(once.indexOf(QStringLiteral("-r")) + 1, QStringLiteral("0"));
         int answered = 0;
         for (int i = 0; i < c.requests; ++i)
-            answered += get(once, {SysName}).ok() ? 1 : 0;
+            answered += get(once(readV2(sim), QStringLiteral("1")), {SysName}).ok() ? 1 : 0;
         EXPECT_EQ(answered, c.answered) << c.percent << "%";
     }
 }
