@@ -39,19 +39,19 @@ bool NodeHandler::servedElsewhere(const Oid &root)
     return false;
 }
 
-QStringList NodeHandler::registerAll(MibStore &store)
+std::vector<Oid> NodeHandler::registerAll(MibStore &store)
 {
-    QStringList left;
+    std::vector<Oid> left;
     for (const auto &[root, node] : store.nodes()) {
         if (servedElsewhere(root)) {
-            left << QString::fromStdString(oidText(root));
+            left.push_back(root);
             continue;
         }
         netsnmp_handler_registration *registration = netsnmp_create_handler_registration(
             node->name().toLatin1().constData(), &NodeHandler::handle, root.data(), root.size(), HANDLER_CAN_RWRITE);
         registration->handler->myvoid = node.get();
         if (netsnmp_register_handler(registration) != MIB_REGISTERED_OK)
-            left << QString::fromStdString(oidText(root));
+            left.push_back(root);
     }
     return left;
 }

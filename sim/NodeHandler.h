@@ -4,7 +4,6 @@
 
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 
-#include <QStringList>
 
 namespace qsr::sim {
 
@@ -13,8 +12,8 @@ namespace qsr::sim {
 // are left to them.
 class NodeHandler {
 public:
-    // Registers every node; returns the names of the nodes left out.
-    static QStringList registerAll(MibStore &store);
+    // Registers every node; returns the roots of the nodes left out.
+    static std::vector<Oid> registerAll(MibStore &store);
 
 private:
     static int handle(netsnmp_mib_handler *handler, netsnmp_handler_registration *registration,

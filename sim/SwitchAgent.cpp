@@ -192,8 +192,8 @@ bool SwitchAgent::start(QString *error)
     buildStore();
     if (!applyFaults(error))
         return false;
-    for (const QString &root : NodeHandler::registerAll(m_store))
-        m_store.remove(*parseOid(root.toStdString()));
+    for (const Oid &root : NodeHandler::registerAll(m_store))
+        m_store.remove(root); // served by net-snmp's own modules
     for (const auto &[root, node] : m_store.nodes())
         node->addChangeListener(&StateStore::saveSoon);
     m_communities = std::make_unique<CommunityTable>(m_store);
