@@ -14,7 +14,9 @@
 int main(int argc, char **argv)
 {
     if (argc > 1) {
-        std::fprintf(stderr, "usage: %s\n  prints the feature catalog and every variable table as JSON on standard output\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s\n  prints the feature catalog and every variable table as JSON on standard output\n",
+                     argv[0]);
         return 2;
     }
     QJsonArray tables;
