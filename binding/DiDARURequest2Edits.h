@@ -14,7 +14,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QTreeWidgetItem;
 
 namespace qsr {
 
@@ -65,11 +64,12 @@ public:
     void EnsureColumns();
     void AddRow();
     void RowToValues();
+    // Empties every text value, then takes the selected list row and the controls.
+    void CollectValues() override;
 
 protected:
     void BeforeRead() override;
     void RowReceived() override;
-    void CollectValues() override;
     void AfterRead() override;
     virtual void ListViewSelectItem(QTreeWidget *sender, QTreeWidgetItem *item, bool selected);
 

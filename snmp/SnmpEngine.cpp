@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <deque>
 #include <map>
+#include <QElapsedTimer>
 #include <netdb.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/select.h>
 
@@ -105,30 +107,48 @@ int statusOfSnmpErrno(int snmpErrno)
 
 bool parseOid(const QString &text, oid *out, size_t &length)
 {
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (text.isEmpty() || parts.size() > MAX_OID_LEN)
-        return false;
     length = 0;
-    for (const QString &p : parts) {
-        bool ok = false;
-        const uint n = p.toUInt(&ok);
-        if (!ok)
+    uint64_t n = 0;
+    bool digits = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '9') {
+            n = n * 10 + (u - '0');
+            if (n > 0xffffffffu)
+                return false;
+            digits = true;
+        } else if (u == '.' && digits && length < MAX_OID_LEN) {
+            out[length++] = oid(n);
+            n = 0;
+            digits = false;
+        } else {
             return false;
-        out[length++] = n;
+        }
     }
+    if (!digits || length >= MAX_OID_LEN)
+        return false;
+    out[length++] = oid(n);
     return length >= 2;
 }
 
 QString oidText(const oid *name, size_t length)
 {
-    QString text;
-    text.reserve(int(length) * 4);
-    for (size_t i = 0; i < length; ++i) {
+    char buffer[MAX_OID_LEN * 11];
+    char *p = buffer;
+    for (size_t i = 0; i < length && i < MAX_OID_LEN; ++i) {
         if (i)
-            text += QLatin1Char('.');
-        text += QString::number(name[i]);
+            *p++ = '.';
+        char digits[10];
+        int k = 0;
+        uint32_t n = uint32_t(name[i]);
+        do {
+            digits[k++] = char('0' + n % 10);
+            n /= 10;
+        } while (n);
+        while (k)
+            *p++ = digits[--k];
     }
-    return text;
+    return QString::fromLatin1(buffer, p - buffer);
 }
 
 Varbind toVarbind(const netsnmp_variable_list *v)
@@ -286,6 +306,8 @@ struct SnmpEngine::Private {
     // handles time-outs and retries.
     enum class Poll { Idle, Read, Failed };
     Poll pollOnce(bool wait);
+    // True when the socket becomes readable within ms milliseconds.
+    bool waitReadable(int ms);
 };
 
 namespace {
@@ -678,6 +700,15 @@ SnmpEngine::Private::Poll SnmpEngine::Private::pollOnce(bool wait)
     return n > 0 ? Poll::Read : Poll::Idle;
 }
 
+bool SnmpEngine::Private::waitReadable(int ms)
+{
+    netsnmp_transport *transport = snmp_sess_transport(session);
+    if (!transport)
+        return false;
+    pollfd p{transport->sock, POLLIN, 0};
+    return poll(&p, 1, ms) > 0;
+}
+
 int SnmpEngine::exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
                          SnmpAnswer &answer)
 {
@@ -708,19 +739,33 @@ void SnmpEngine::ProcessPendingEvents()
     if (d->inProcess)
         return;
     d->inProcess = true;
-    // Read what has arrived, a bounded number of datagrams per step.
-    for (int i = 0; i < 256 && d->pollOnce(false) == Private::Poll::Read; ++i) {
-    }
-    // Hand out what is complete; callbacks may send again or pump events.
-    std::deque<Transaction *> ready;
-    ready.swap(d->ready);
-    while (!ready.empty()) {
-        Transaction *t = ready.front();
-        ready.pop_front();
-        t->done(t->answer);
-        delete t;
+    // A step hands out what has arrived. While answers keep coming within a
+    // millisecond of the last one (a walk against a near agent), it goes on
+    // for up to MaxStepMs instead of going back to the event loop each time.
+    constexpr int MaxStepMs = 10;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        for (int i = 0; i < 256 && d->pollOnce(false) == Private::Poll::Read; ++i) {
+        }
+        std::deque<Transaction *> ready;
+        ready.swap(d->ready);
+        const bool delivered = !ready.empty();
+        while (!ready.empty()) {
+            Transaction *t = ready.front();
+            ready.pop_front();
+            t->done(t->answer);
+            delete t;
+        }
+        if (!delivered || d->inFlight.empty() || clock.elapsed() >= MaxStepMs || !d->waitReadable(1))
+            break;
     }
     d->inProcess = false;
+}
+
+bool SnmpEngine::delivering() const
+{
+    return d->inProcess;
 }
 
 int SnmpEngine::socket() const

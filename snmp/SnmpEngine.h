@@ -94,6 +94,8 @@ public:
     // Reads what has arrived, handles time-outs and retries, and hands out
     // completed answers. Returns at once when called from inside itself.
     void ProcessPendingEvents();
+    // True while ProcessPendingEvents hands out answers.
+    bool delivering() const;
     // Socket to watch for readability; -1 when closed.
     int socket() const;
     // Answers still expected.

@@ -52,15 +52,19 @@ void SnmpEventProcessor::step()
     SnmpEngine *engine = SnmpEngine::instance();
     if (!engine)
         return;
-    // Neither the tick nor the socket can start a step while one runs.
-    m_timer.stop();
-    if (m_notifier)
-        m_notifier->setEnabled(false);
-    engine->ProcessPendingEvents();
-    if (m_enabled) {
-        m_timer.start();
-        watchSocket();
+    if (m_inStep) {
+        // Called from inside a step (a handler pumping events): the socket
+        // waits until the outer step is done, so it does not fire in vain.
         if (m_notifier)
+            m_notifier->setEnabled(false);
+        return;
+    }
+    m_inStep = true;
+    engine->ProcessPendingEvents();
+    m_inStep = false;
+    if (m_enabled) {
+        watchSocket();
+        if (m_notifier && !m_notifier->isEnabled())
             m_notifier->setEnabled(true);
     }
 }

@@ -10,7 +10,7 @@ namespace qsr {
 
 // The event pump: lets the engine deliver answers and time-outs on the
 // user-interface thread, every 20 ms and as soon as the socket is readable.
-// Steps never nest: the engine returns at once when called from inside one.
+// Steps never nest: a step started from inside another returns at once.
 class SnmpEventProcessor : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +28,7 @@ private:
     void watchSocket();
 
     bool m_enabled = false;
+    bool m_inStep = false;
     QTimer m_timer;
     std::unique_ptr<QSocketNotifier> m_notifier;
 };

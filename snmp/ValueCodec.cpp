@@ -105,13 +105,26 @@ std::vector<uint32_t> subIds(const QString &text)
     std::vector<uint32_t> ids;
     if (text.isEmpty())
         return ids;
-    for (const QString &p : text.split(QLatin1Char('.'))) {
-        bool ok = false;
-        const uint32_t n = p.toUInt(&ok);
-        if (!ok)
+    uint64_t n = 0;
+    bool digits = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '9') {
+            n = n * 10 + (u - '0');
+            digits = true;
+            if (n > 0xffffffffu)
+                badKeyCount();
+        } else if (u == '.' && digits) {
+            ids.push_back(uint32_t(n));
+            n = 0;
+            digits = false;
+        } else {
             badKeyCount();
-        ids.push_back(n);
+        }
     }
+    if (!digits)
+        badKeyCount();
+    ids.push_back(uint32_t(n));
     return ids;
 }
 

@@ -1,3 +1,4 @@
+#include "catalog-dump/CatalogJson.h"
 #include "catalog-dump/VariableJson.h"
 #include "snmp/KxOptionList.h"
 
@@ -49,6 +50,52 @@ TEST(CatalogJson, NamesSyntaxCodesTheProgramsWay)
     EXPECT_EQ(SyntaxName(0x99), "0x99");
     EXPECT_EQ(AccessNames(readonly | writeonly), QStringList{"readwrite"});
     EXPECT_EQ(AccessNames(0), QStringList());
+}
+
+TEST(CatalogJson, WritesAnEntryWithItsPagesAndAdjustments)
+{
+    const KxOptionList Status{{4, "createAndGo"}, {6, "destroy"}};
+    const VariableDefinition Rows[] = {
+        {"1.3.6.1.4.1.9.1", "Index", integer, notaccess},
+        {"1.3.6.1.4.1.9.2", "Status", integer, readwrite, &Status},
+        {},
+    };
+    CatalogEntry entry{.component = "Rows1", .kind = EntryKind::Pages, .captionKind = CaptionKind::Prefix,
+                       .caption = "Rows : ", .height = 450, .hideEditButton = true};
+    entry.pages[0] = {.tab = "Settings", .tableName = "FixtureVars", .variables = Fixture, .editorWidth = 150};
+    entry.pages[1] = {.tab = "Rows", .table = true, .tableName = "RowsVars", .variables = Rows,
+                      .listKind = MVT_UMV, .keyCount = 1, .statusVar = 1, .addStatus = "createAndGo",
+                      .deleteStatus = "destroy"};
+    entry.formats[0] = {1, 0, "%i{n1x8}"};
+
+    const QJsonObject expected = QJsonDocument::fromJson(R"({
+        "component": "Rows1", "kind": "pages", "captionKind": "prefix", "caption": "Rows : ",
+        "pages": [
+            {"tab": "Settings", "page": "editor", "variableTable": "FixtureVars", "listKind": "SVT_SV",
+             "keyCount": 0, "editorWidth": 150, "variables": []},
+            {"tab": "Rows", "page": "table", "variableTable": "RowsVars", "listKind": "MVT_UMV", "keyCount": 1,
+             "status": {"var": 1, "add": "createAndGo", "delete": "destroy"}, "variables": []}
+        ],
+        "adjustments": {"height": 450, "formats": [{"page": 1, "var": 0, "format": "%i{n1x8}"}],
+                        "hideEditButton": true}
+    })").object();
+    QJsonObject got = EntryToJson(entry);
+    QJsonArray pages = got[QStringLiteral("pages")].toArray();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0].toObject()[QStringLiteral("variables")].toArray(), VariablesToJson(Fixture));
+    EXPECT_EQ(pages[1].toObject()[QStringLiteral("variables")].toArray(), VariablesToJson(Rows));
+    for (int i = 0; i < pages.size(); ++i) {
+        QJsonObject page = pages[i].toObject();
+        page[QStringLiteral("variables")] = QJsonArray();
+        pages[i] = page;
+    }
+    got[QStringLiteral("pages")] = pages;
+    EXPECT_EQ(got, expected);
+
+    const QJsonObject sibling = EntryToJson({.component = "IfTable1", .kind = EntryKind::Sibling,
+                                             .viewSwitch = "/TMIB_IFTable"});
+    EXPECT_EQ(sibling, QJsonDocument::fromJson(R"({"component": "IfTable1", "kind": "sibling",
+                                                    "viewSwitch": "/TMIB_IFTable"})").object());
 }
 
 } // namespace

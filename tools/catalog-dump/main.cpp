@@ -1,6 +1,8 @@
-// catalog-dump: prints every variable table of the console as JSON.
-//   {"tables": [{"name": ..., "variables": [...]}, ...]}
+// catalog-dump: prints the console's feature catalog and every variable table as JSON.
+//   {"entries": [{"component": ..., "kind": ..., "pages": [...], "adjustments": {...}}, ...],
+//    "tables": [{"name": ..., "variables": [...]}, ...]}
 
+#include "catalog-dump/CatalogJson.h"
 #include "catalog-dump/VariableJson.h"
 #include "catalog/tables/VariableTables.h"
 
@@ -12,7 +14,9 @@
 int main(int argc, char **argv)
 {
     if (argc > 1) {
-        std::fprintf(stderr, "usage: %s\n  prints every variable table as JSON on standard output\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s\n  prints the feature catalog and every variable table as JSON on standard output\n",
+                     argv[0]);
         return 2;
     }
     QJsonArray tables;
@@ -23,6 +27,7 @@ int main(int argc, char **argv)
         tables.append(table);
     }
     QJsonObject root;
+    root[QStringLiteral("entries")] = qsr::CatalogToJson();
     root[QStringLiteral("tables")] = tables;
     const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
     if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) || std::fflush(stdout) != 0) {

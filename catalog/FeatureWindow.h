@@ -1,0 +1,37 @@
+#pragma once
+
+#include "catalog/tables/FeatureCatalog.h"
+
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace qsr {
+
+class TConfigForm;
+
+// Turns a catalog entry of kind editor, table or pages into its configuration
+// window: caption, pages with their variable lists and row-status settings,
+// then the entry's adjustments.
+class FeatureWindow {
+public:
+    // owner: the window the feature windows are centred on; agentAddressText
+    // ends every caption.
+    FeatureWindow(QWidget *owner, QString agentAddressText);
+
+    // True for the entries this class builds.
+    static bool Builds(const CatalogEntry &entry);
+    // The window caption of an entry.
+    QString Caption(const CatalogEntry &entry) const;
+    // The window, built and adjusted, not shown.
+    std::unique_ptr<TConfigForm> Build(const CatalogEntry &entry) const;
+    // Builds the window, shows it modally and frees it.
+    void Open(const CatalogEntry &entry) const;
+
+private:
+    QWidget *m_owner;
+    QString m_agentAddressText;
+};
+
+} // namespace qsr

@@ -1,0 +1,199 @@
+#include "configwin/ConfigForm.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "configwin/ListViewPanel.h"
+#include "configwin/SNMPEditorPanel.h"
+#include "snmp/ErrorCatalog.h"
+#include "snmp/SnmpEngine.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qsr {
+
+namespace {
+constexpr int CloseWaitMs = 6000;
+}
+
+TConfigForm::TConfigForm(QWidget *owner) : QDialog(owner)
+{
+    setWindowTitle(QStringLiteral("ConfigForm"));
+    resize(159, 105);
+    setSizeGripEnabled(true);
+}
+
+TConfigForm::~TConfigForm()
+{
+    FormClose();
+}
+
+void TConfigForm::requireType(FormTypes type, const char *message) const
+{
+    if (FormType != type)
+        throw DiDARUException(QString::fromLatin1(message));
+}
+
+template<typename Page>
+Page *TConfigForm::addPage(QWidget *container, std::unique_ptr<DiDARURequest2Edits> binding)
+{
+    auto *page = new Page(container, binding.get());
+    PageBindings.push_back(std::move(binding));
+    page->Memo()->setReadOnly(true);
+    page->AttachToForm(this);
+    if (FormType != cfPages)
+        resize(size().expandedTo(page->sizeHint()).boundedTo(
+            QSize(TSNMPPanel::MaxFormWidth, TSNMPPanel::MaxFormHeight)).expandedTo(size()));
+    return page;
+}
+
+void TConfigForm::setTableStatus(TSNMPListViewPanel *page, int addStatusVar, const QString &addStatusText,
+                                 int deleteStatusVar, const QString &deleteStatusText)
+{
+    if (!addStatusText.isEmpty())
+        page->SetAddStatus(addStatusVar, addStatusText);
+    if (!deleteStatusText.isEmpty())
+        page->SetDeleteStatus(deleteStatusVar, deleteStatusText);
+}
+
+TSNMPEditorPanel *TConfigForm::AddEditor(std::unique_ptr<DiDARURequest2Edits> binding)
+{
+    requireType(cfNone, "Can not change Type of a Config Form!");
+    FormType = cfEditor;
+    return addPage<TSNMPEditorPanel>(this, std::move(binding));
+}
+
+TSNMPListViewPanel *TConfigForm::AddTable(std::unique_ptr<DiDARURequest2Edits> binding, int addStatusVar,
+                                          const QString &addStatusText, int deleteStatusVar,
+                                          const QString &deleteStatusText)
+{
+    requireType(cfNone, "Can not change Type of a Config Form!");
+    FormType = cfTable;
+    auto *page = addPage<TSNMPListViewPanel>(this, std::move(binding));
+    setTableStatus(page, addStatusVar, addStatusText, deleteStatusVar, deleteStatusText);
+    return page;
+}
+
+void TConfigForm::MakePaged()
+{
+    requireType(cfNone, "Can not change Type of a Config Form!");
+    FormType = cfPages;
+    Pages = new QTabWidget(this);
+    Pages->tabBar()->setExpanding(false);
+    Pages->setUsesScrollButtons(false); // tabs wrap onto several lines in the style's way
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Pages);
+    connect(Pages, &QTabWidget::currentChanged, this, [this] { RefreshCurrent(); });
+}
+
+QWidget *TConfigForm::newSheet(const QString &caption)
+{
+    auto *sheet = new QWidget;
+    sheet->setProperty("tag", Pages->count());
+    const QSignalBlocker quiet(Pages); // adding the first sheet is no tab change
+    Pages->addTab(sheet, caption);
+    return sheet;
+}
+
+void TConfigForm::sizeSheet(QWidget *sheet, QWidget *page)
+{
+    const QSize pageSize = page->sizeHint();
+    sheet->setMinimumSize(sheet->minimumSize().expandedTo(pageSize));
+    const QSize tabs(std::max(Pages->width(), sheet->minimumWidth()),
+                     std::max(Pages->height(), Pages->tabBar()->sizeHint().height() + sheet->minimumHeight()));
+    Pages->resize(tabs);
+    resize(size().expandedTo(tabs));
+}
+
+TSNMPEditorPanel *TConfigForm::AddEditorPage(const QString &caption, std::unique_ptr<DiDARURequest2Edits> binding)
+{
+    requireType(cfPages, "Can not add editor page to a none-page pannel!");
+    QWidget *sheet = newSheet(caption);
+    auto *page = addPage<TSNMPEditorPanel>(sheet, std::move(binding));
+    sizeSheet(sheet, page);
+    return page;
+}
+
+TSNMPListViewPanel *TConfigForm::AddTablePage(const QString &caption, std::unique_ptr<DiDARURequest2Edits> binding,
+                                              int addStatusVar, const QString &addStatusText, int deleteStatusVar,
+                                              const QString &deleteStatusText)
+{
+    requireType(cfPages, "Can not add listview page to a none-page pannel!");
+    QWidget *sheet = newSheet(caption);
+    auto *page = addPage<TSNMPListViewPanel>(sheet, std::move(binding));
+    setTableStatus(page, addStatusVar, addStatusText, deleteStatusVar, deleteStatusText);
+    sizeSheet(sheet, page);
+    return page;
+}
+
+void TConfigForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_firstShow)
+        return;
+    m_firstShow = false;
+    // The first read starts once the window is on the screen, from its own loop.
+    QMetaObject::invokeMethod(this, [this] { RefreshCurrent(); }, Qt::QueuedConnection);
+}
+
+void TConfigForm::RefreshCurrent()
+{
+    if (m_closed)
+        return;
+    DiDARURequest2Edits *binding = nullptr;
+    switch (FormType) {
+    case cfNone:
+        return;
+    case cfEditor:
+    case cfTable:
+        binding = PageBindings.front().get();
+        break;
+    case cfPages: {
+        if (!Pages || Pages->count() == 0)
+            return;
+        const int tag = Pages->currentWidget()->property("tag").toInt();
+        binding = PageBindings.at(size_t(tag)).get();
+        break;
+    }
+    }
+    if (CurrentBinding)
+        CurrentBinding->Request.Active = false;
+    CurrentBinding = binding;
+    binding->Request.Active = true;
+    try {
+        binding->Read();
+    } catch (const DiDARUException &e) {
+        binding->ShowStatus(e.message());
+    }
+}
+
+void TConfigForm::FormClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    SnmpEngine *engine = SnmpEngine::instance();
+    for (const auto &binding : PageBindings) {
+        binding->Request.Active = false;
+        // Answers come only through the pump: when the close runs inside it,
+        // waiting cannot help, the binding is stopped and let go.
+        if (engine && engine->delivering())
+            continue;
+        QElapsedTimer clock;
+        clock.start();
+        while (binding->Busy() && clock.elapsed() < CloseWaitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+void TConfigForm::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+} // namespace qsr

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QScrollArea;
+
+namespace qsr {
+
+class DiDARURequest2Edits;
+class TCtrlBtnPanel;
+
+// The rows of an editor page: per variable a check box selecting it for the
+// next write, its label and an edit box or combo box bound to it.
+class TEditsPanel : public QFrame {
+    Q_OBJECT
+public:
+    enum RowKind {
+        ReadOnlyEdit = 1,   // read-only, no option list
+        WritableEdit = 2,   // writable, no option list
+        WritableCombo = 3,  // writable with option list
+        ReadOnlyOption = 4, // read-only with option list: an edit box with the label
+        PanelEditor = 5,    // a panel of several controls set by a window
+    };
+    struct Row {
+        int Kind = 0;
+        QString Format;
+        QWidget *Editor = nullptr;
+        QCheckBox *CheckBox = nullptr;
+        QLabel *Label = nullptr;
+        bool checkWanted = false; // check box shown when the row is not hidden
+    };
+
+    TEditsPanel(QWidget *parent, DiDARURequest2Edits *binding);
+
+    std::vector<Row> Rows;
+    int EditorWidth = 121;
+    QColor DisabledFontColor = Qt::black;
+    QColor DisabledColor;
+    DiDARURequest2Edits *Binding; // not owned
+    bool DefaultChecked = false;
+
+    virtual void ArrangeCtrlBtn(TCtrlBtnPanel *buttonPanel);
+    void EnableRows(bool defaultChecked);
+    void DisableRow(int i);
+    void EnableRow(int i);
+    void SetDisabledColors(const QColor &text, const QColor &background);
+    void Layout(bool resize);
+    void HideRow(int i);
+    void ShowRow(int i);
+    void UncheckRow(int i);
+    void ClearRow(int i);
+    void ClearRows();
+    void SetRowValue(int i, const QString &text);
+
+    bool IsWritableRow(int i) const;
+    bool IsKeyRow(int i) const;
+    // Rows whose check box is shown (and enabled, when enabledOnly).
+    int CountShownChecks(bool enabledOnly, bool checkedOnly) const;
+    // The button panel whose Set button the row check boxes control.
+    TCtrlBtnPanel *ActiveButtons() const { return m_activeButtons; }
+
+    QSize sizeHint() const override { return m_preferred; }
+
+private:
+    void BuildRows();
+    void CheckClicked();
+    void paintEditor(QWidget *editor, const QColor &text, const QColor &background);
+
+    QScrollArea *m_scroll;
+    QWidget *m_box;
+    QSize m_preferred;
+    QPointer<TCtrlBtnPanel> m_activeButtons;
+};
+
+} // namespace qsr

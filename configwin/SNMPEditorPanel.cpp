@@ -1,0 +1,121 @@
+#include "configwin/SNMPEditorPanel.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "binding/EditEvents.h"
+#include "configwin/CtrlBtnPanel.h"
+#include "configwin/EditsPanel.h"
+#include "snmp/ErrorCatalog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace qsr {
+
+TSNMPEditorPanel::TSNMPEditorPanel(QWidget *owner, DiDARURequest2Edits *binding)
+    : TSNMPPanel(owner, nullptr, binding)
+{
+    Memo()->setReadOnly(true);
+    EditsPanel = new TEditsPanel(ClientPanel, binding);
+    ButtonPanel->SetCheckedButton->setEnabled(false);
+    connect(ButtonPanel->SetCheckedButton, &QPushButton::clicked, this,
+            [this] { SetClick(ButtonPanel->SetCheckedButton); });
+    connect(ButtonPanel->CheckAllButton, &QPushButton::clicked, this, &TSNMPEditorPanel::CheckAllClick);
+    connect(ButtonPanel->ClearChecksButton, &QPushButton::clicked, this, &TSNMPEditorPanel::ClearChecksClick);
+    EditsPanel->ArrangeCtrlBtn(ButtonPanel);
+    SetContent(EditsPanel);
+}
+
+void TSNMPEditorPanel::SetVarFormat(int varIndex, const QString &format)
+{
+    TEditsPanel::Row &row = EditsPanel->Rows.at(size_t(varIndex));
+    Binding->Unbind(varIndex);
+    switch (row.Kind) {
+    case TEditsPanel::ReadOnlyEdit:
+    case TEditsPanel::WritableEdit:
+        row.Format = format;
+        Binding->BindFormatted(varIndex, format, {qobject_cast<QLineEdit *>(row.Editor)});
+        break;
+    case TEditsPanel::WritableCombo:
+        throw DiDARUException(QStringLiteral("Can not set Var format to a ComboBox!"));
+    default:
+        throw DiDARUException(QStringLiteral("Unknow UI Control type!"));
+    }
+}
+
+void TSNMPEditorPanel::SetEditorWidth(int width)
+{
+    EditsPanel->EditorWidth = width;
+    EditsPanel->Layout(true);
+    SetContent(EditsPanel);
+    AttachToForm(OwnerForm);
+}
+
+void TSNMPEditorPanel::SetClick(QPushButton *clicked)
+{
+    const auto mode = Binding->RequestMode;
+    Binding->RequestMode = DiDARURequest2Controls::rmBlocking;
+    DiDARUVarList &list = Binding->Request.Variables;
+    std::vector<int> unchecked;
+    bool empty = false;
+    try {
+        Binding->CollectValues();
+        for (int i = 0; i < int(EditsPanel->Rows.size()); ++i) {
+            const TEditsPanel::Row &row = EditsPanel->Rows[size_t(i)];
+            if (!row.CheckBox->isChecked()) {
+                list.EntryAt(i).access |= invalid;
+                unchecked.push_back(i);
+                continue;
+            }
+            if (list.EntryAt(i).access & invalid)
+                continue;
+            if (auto *edit = qobject_cast<QLineEdit *>(row.Editor))
+                empty = empty || edit->text().isEmpty();
+            else if (auto *combo = qobject_cast<QComboBox *>(row.Editor))
+                empty = empty || combo->currentText().isEmpty();
+            else if (row.Kind == TEditsPanel::PanelEditor && row.Editor)
+                empty = empty || row.Editor->property("text").toString().isEmpty();
+            else
+                empty = true;
+        }
+        if (empty)
+            QMessageBox::warning(window(), QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                                 QString::fromLatin1(EmptyItemsWarning), QMessageBox::Ok);
+        else
+            Binding->Write(false, false);
+    } catch (const DiDARUException &e) {
+        Binding->ShowStatus(e.message());
+    }
+    for (int i : unchecked)
+        list.EntryAt(i).access &= ~uint32_t(invalid);
+    Binding->RequestMode = mode;
+    if (!empty && clicked && ControlTag(clicked) == 1)
+        clicked->window()->close();
+}
+
+void TSNMPEditorPanel::CheckAllClick()
+{
+    for (TEditsPanel::Row &row : EditsPanel->Rows)
+        if (row.CheckBox->isEnabled())
+            row.CheckBox->setChecked(true);
+    if (TCtrlBtnPanel *buttons = EditsPanel->ActiveButtons())
+        if (EditsPanel->CountShownChecks(false, true) > 0)
+            buttons->SetCheckedButton->setEnabled(true);
+}
+
+void TSNMPEditorPanel::ClearChecksClick()
+{
+    for (TEditsPanel::Row &row : EditsPanel->Rows)
+        if (row.CheckBox->isEnabled())
+            row.CheckBox->setChecked(false);
+    if (TCtrlBtnPanel *buttons = EditsPanel->ActiveButtons())
+        if (EditsPanel->CountShownChecks(false, true) == 0)
+            buttons->SetCheckedButton->setEnabled(false);
+}
+
+} // namespace qsr

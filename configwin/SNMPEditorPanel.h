@@ -1,0 +1,32 @@
+#pragma once
+
+#include "configwin/SNMPPanel.h"
+
+class QPushButton;
+
+namespace qsr {
+
+class TEditsPanel;
+
+// An editor page: the variables of a list as rows of labelled editors, read
+// with Refresh and written with Set.
+class TSNMPEditorPanel : public TSNMPPanel {
+    Q_OBJECT
+public:
+    TSNMPEditorPanel(QWidget *owner, DiDARURequest2Edits *binding);
+
+    TEditsPanel *EditsPanel;
+
+    // Gives variable varIndex's edit box an input format.
+    void SetVarFormat(int varIndex, const QString &format);
+    void SetEditorWidth(int width);
+
+    // Writes the checked rows; a button with tag 1 closes its window afterwards.
+    void SetClick(QPushButton *clicked);
+    void CheckAllClick();
+    void ClearChecksClick();
+
+    static constexpr const char *EmptyItemsWarning = "Some items are empty!";
+};
+
+} // namespace qsr

@@ -1,0 +1,84 @@
+#include "sim/FrontPanelLeds.h"
+
+namespace qsr::sim {
+
+FrontPanelLeds::FrontPanelLeds(MibStore &store, const FrontPanelLayout &layout)
+    : m_store(store), m_layout(layout), m_statusName(concat(*parseOid(layout.statusOid), {0}))
+{
+    for (int port = 1; port <= layout.portCount; ++port) {
+        const PortState s = state(port);
+        m_gigabitAtStart[port] = s.link && s.mbps >= 1000;
+    }
+}
+
+FrontPanelLeds::~FrontPanelLeds()
+{
+    if (m_alarm)
+        snmp_alarm_unregister(m_alarm);
+}
+
+bool FrontPanelLeds::choosePort(MibStore &store, const FrontPanelLayout &layout, const QString &choice)
+{
+    for (const PortChoice &c : layout.choices) {
+        if (choice != QLatin1String(c.name))
+            continue;
+        const oid port = oid(layout.choosablePort);
+        store.setValue(concat(*parseOid(layout.linkStatusOid), {port}), SimValue::number(ASN_INTEGER, c.link));
+        store.setValue(concat(*parseOid(layout.speedOid), {port}), SimValue::number(ASN_INTEGER, c.mode));
+        return true;
+    }
+    return false;
+}
+
+FrontPanelLeds::PortState FrontPanelLeds::state(int port) const
+{
+    PortState s;
+    if (const std::optional<SimValue> link = m_store.value(concat(*parseOid(m_layout.linkStatusOid), {oid(port)})))
+        s.link = link->asNumber() == m_layout.linkPass;
+    if (const std::optional<SimValue> mode = m_store.value(concat(*parseOid(m_layout.speedOid), {oid(port)})))
+        for (const SpeedModes &range : m_layout.speeds)
+            if (mode->asNumber() >= range.first && mode->asNumber() <= range.last)
+                s.mbps = range.mbps;
+    return s;
+}
+
+bool FrontPanelLeds::lit(const LedOctet &led) const
+{
+    const auto gigabit = m_gigabitAtStart.find(led.port);
+    const bool isGigabit = gigabit != m_gigabitAtStart.end() && gigabit->second;
+    return led.condition == GigabitCondition::Any || (led.condition == GigabitCondition::Gigabit) == isGigabit;
+}
+
+std::string FrontPanelLeds::octets(unsigned tick) const
+{
+    std::string result(size_t(m_layout.octetCount), '\0');
+    for (const LedOctet &led : m_layout.octets) {
+        if (!lit(led) || led.position >= m_layout.octetCount)
+            continue;
+        if (led.role == LedRole::Steady) {
+            result[size_t(led.position)] = char(led.code100);
+            continue;
+        }
+        const PortState s = state(led.port);
+        if (!s.link)
+            continue;
+        const uint8_t code = s.mbps >= 1000 ? led.code1000 : s.mbps >= 100 ? led.code100 : led.code10;
+        const bool busy = (tick + unsigned(led.port)) % 3 != 0;
+        result[size_t(led.position)] = char(led.role == LedRole::Link && busy ? code | led.blink : code);
+    }
+    return result;
+}
+
+void FrontPanelLeds::start()
+{
+    onAlarm(0, this);
+    m_alarm = snmp_alarm_register(1, SA_REPEAT, &FrontPanelLeds::onAlarm, this);
+}
+
+void FrontPanelLeds::onAlarm(unsigned int, void *self)
+{
+    auto *leds = static_cast<FrontPanelLeds *>(self);
+    leds->m_store.setValue(leds->m_statusName, SimValue::octets(ASN_OCTET_STR, leds->octets(leds->m_tick++)));
+}
+
+} // namespace qsr::sim

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace qsr::sim {
+
+// The simulator's command line.
+struct SimOptions {
+    quint16 port = 1161;
+    QString stateDir;      // empty: nothing survives the run
+    int fdbSize = 48;      // learned forwarding entries
+    QString port9 = QStringLiteral("gigabit");
+    int delayMs = 0;       // answer delay
+    double dropShare = 0;  // share of requests dropped, 0..1
+    QString stuckTable;    // get-next repeats the requested name
+    QString backwardsTable; // get-next goes back one row
+
+    // Parses arguments (the program name first). On --help, fills help and
+    // returns nothing; on an error, fills error and returns nothing.
+    static std::optional<SimOptions> parse(const QStringList &arguments, QString *help, QString *error);
+};
+
+} // namespace qsr::sim

@@ -1,0 +1,206 @@
+#include "sim/StoreBuilder.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace qsr::sim {
+
+namespace {
+
+const TableShape *shapeOf(const char *table)
+{
+    for (const TableShape &shape : TableShapes())
+        if (qstrcmp(shape.table, table) == 0)
+            return &shape;
+    return nullptr;
+}
+
+ObjectInfo infoOf(const VariableDefinition &d)
+{
+    return {ObjectSyntax(d.syntax, d.options, QString::fromLatin1(d.label)), QString::fromLatin1(d.label),
+            (d.access & readonly) != 0, (d.access & writeonly) != 0};
+}
+
+QString text(const Oid &name)
+{
+    return QString::fromStdString(oidText(name));
+}
+
+} // namespace
+
+void StoreBuilder::addTables(std::span<const NamedVariableTable> tables)
+{
+    for (const NamedVariableTable &table : tables) {
+        const TableShape *shape = shapeOf(table.name);
+        if (!shape)
+            warn(QStringLiteral("table %1 has no shape and is not served").arg(QLatin1String(table.name)));
+        else if (shape->shape == Shape::Scalars)
+            addScalars(table);
+        else
+            addColumns(table, *shape);
+    }
+}
+
+void StoreBuilder::addScalars(const NamedVariableTable &table)
+{
+    for (const VariableDefinition *d = table.definitions; d && d->oid; ++d) {
+        if (d->access & notaccess)
+            continue;
+        const std::optional<Oid> root = parseOid(d->oid);
+        ObjectInfo info = infoOf(*d);
+        if (!root || root->empty() || !info.syntax.valid()) {
+            warn(QStringLiteral("%1: object \"%2\" (%3) skipped: bad OID or syntax")
+                     .arg(QLatin1String(table.name), info.label, QLatin1String(d->oid)));
+            continue;
+        }
+        if (const MibNode *node = m_store.nodeFor(*root); node && node->root() == *root)
+            continue; // listed by an earlier table
+        const SimValue value = info.syntax.defaultValue(info.label, {});
+        if (!m_store.addScalar(*root, QLatin1String(table.name), std::move(info), value))
+            warn(QStringLiteral("%1: %2 overlaps another object").arg(QLatin1String(table.name), QLatin1String(d->oid)));
+    }
+}
+
+void StoreBuilder::addColumns(const NamedVariableTable &table, const TableShape &shape)
+{
+    const QString name = QLatin1String(table.name);
+    Built &built = m_built[name];
+    built.shape = &shape;
+    built.definitions = table.definitions;
+    const int count = DefinitionCount(table.definitions);
+    if (shape.keyCount < 1 || shape.keyCount > count) {
+        warn(QStringLiteral("%1: %2 index columns do not fit %3 definitions").arg(name).arg(shape.keyCount).arg(count));
+        return;
+    }
+    for (int i = 0; i < shape.keyCount; ++i) {
+        const VariableDefinition &d = table.definitions[i];
+        built.keys.push_back({ObjectSyntax(d.syntax, d.options, QString::fromLatin1(d.label)), (d.access & implied) != 0});
+        if (!built.keys.back().syntax.valid()) {
+            warn(QStringLiteral("%1: index column %2 has a syntax that cannot be served").arg(name).arg(i));
+            return;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const VariableDefinition &d = table.definitions[i];
+        ObjectInfo info = infoOf(d);
+        const bool key = i < shape.keyCount;
+        if (key && !info.readable)
+            continue; // only names the rows
+        info.writable = info.writable && !key; // a row's index is its name
+        const std::optional<Oid> name_ = parseOid(d.oid);
+        if (!name_ || name_->size() < 2 || !info.syntax.valid()) {
+            warn(QStringLiteral("%1: column \"%2\" (%3) skipped: bad OID or syntax").arg(name, info.label, QLatin1String(d.oid)));
+            continue;
+        }
+        const Oid entry(name_->begin(), name_->end() - 1);
+        TableNode *node = m_store.table(entry);
+        if (!node)
+            node = m_store.addTable(entry, name, IndexCodec(built.keys));
+        if (!node) {
+            warn(QStringLiteral("%1: %2 overlaps another object").arg(name, QLatin1String(d.oid)));
+            continue;
+        }
+        if (node->codec().keyCount() != built.keys.size()) {
+            warn(QStringLiteral("%1: %2 is indexed differently by another table").arg(name, QLatin1String(d.oid)));
+            continue;
+        }
+        node->addColumn({name_->back(), std::move(info), key ? i : -1, std::nullopt});
+        if (std::find(built.nodes.begin(), built.nodes.end(), node) == built.nodes.end())
+            built.nodes.push_back(node);
+        if (shape.createOnWrite)
+            node->allowCreateOnWrite(true);
+        if (i == shape.deletePosition)
+            node->deleteRowWhen(name_->back(), shape.deleteValue);
+    }
+}
+
+std::vector<Oid> StoreBuilder::parseRows(const Built &built, const QString &rows)
+{
+    std::vector<Oid> result;
+    static const QRegularExpression range(QStringLiteral("^(\\d+)-(\\d+)$"));
+    const QRegularExpressionMatch m = range.match(rows);
+    if (m.hasMatch() && built.keys.size() == 1) {
+        for (qlonglong n = m.captured(1).toLongLong(); n <= m.captured(2).toLongLong(); ++n)
+            result.push_back({oid(n)});
+        return result;
+    }
+    const IndexCodec codec(built.keys);
+    for (const QString &row : rows.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = row.split(QLatin1Char('|'));
+        std::vector<SimValue> values;
+        for (int k = 0; k < parts.size() && k < int(built.keys.size()); ++k)
+            if (const std::optional<SimValue> v = built.keys[size_t(k)].syntax.parse(parts[k]))
+                values.push_back(*v);
+        const std::optional<Oid> index = codec.encode(values);
+        if (index && parts.size() == int(built.keys.size()))
+            result.push_back(*index);
+        else
+            warn(QStringLiteral("row \"%1\" does not fit the index").arg(row));
+    }
+    return result;
+}
+
+void StoreBuilder::applyData(std::span<const InitialValue> values, std::span<const Hole> holes)
+{
+    // object values first, so that rows are made with them
+    std::vector<const InitialValue *> later;
+    for (const InitialValue &v : values) {
+        const std::optional<Oid> name = parseOid(v.oid);
+        MibNode *node = name ? m_store.nodeFor(*name) : nullptr;
+        auto *table = dynamic_cast<TableNode *>(node);
+        const QString value = QString::fromUtf8(v.value);
+        if (!node) {
+            warn(QStringLiteral("value for %1, which is not served").arg(QLatin1String(v.oid)));
+        } else if (table && name->size() == table->root().size() + 1 && !value.contains(QLatin1String("{index}"))) {
+            const TableNode::Column *c = table->column(name->back());
+            const std::optional<SimValue> parsed = c ? c->info.syntax.parse(value) : std::nullopt;
+            if (!parsed || !table->setInitial(name->back(), *parsed))
+                warn(QStringLiteral("value \"%1\" does not fit %2").arg(value, QLatin1String(v.oid)));
+        } else {
+            later.push_back(&v);
+        }
+    }
+    for (const auto &[name, built] : m_built)
+        for (const Oid &index : parseRows(built, QLatin1String(built.shape->rows)))
+            for (TableNode *node : built.nodes)
+                node->addRow(index);
+    for (const InitialValue *v : later) {
+        const Oid name = *parseOid(v->oid);
+        MibNode *node = m_store.nodeFor(name);
+        const QString value = QString::fromUtf8(v->value);
+        bool ok = false;
+        if (auto *scalar = dynamic_cast<ScalarNode *>(node)) {
+            const Oid instance = concat(scalar->root(), {0});
+            const std::optional<SimValue> parsed = scalar->info().syntax.parse(value);
+            ok = parsed && (name == scalar->root() || name == instance) && scalar->setValue(instance, *parsed);
+        } else if (auto *table = dynamic_cast<TableNode *>(node); table && name.size() > table->root().size()) {
+            const TableNode::Column *c = table->column(name[table->root().size()]);
+            const bool everyRow = name.size() == table->root().size() + 1;
+            ok = c != nullptr;
+            for (const Oid &index : everyRow ? table->rowIndexes() : std::vector<Oid>{}) {
+                QString rowValue = value;
+                rowValue.replace(QLatin1String("{index}"), text(index));
+                const std::optional<SimValue> parsed = c->info.syntax.parse(rowValue);
+                ok = ok && parsed && table->setValue(concat(name, index), *parsed);
+            }
+            if (!everyRow && c) {
+                const std::optional<SimValue> parsed = c->info.syntax.parse(value);
+                ok = parsed && table->setValue(name, *parsed);
+            }
+        }
+        if (!ok)
+            warn(QStringLiteral("value \"%1\" does not fit %2").arg(value, QLatin1String(v->oid)));
+    }
+    for (const Hole &hole : holes) {
+        const auto built = m_built.find(QLatin1String(hole.table));
+        if (built == m_built.end() || hole.position >= DefinitionCount(built->second.definitions))
+            continue;
+        const Oid column = parseOid(built->second.definitions[hole.position].oid).value_or(Oid());
+        TableNode *node = column.size() < 2 ? nullptr : m_store.table(Oid(column.begin(), column.end() - 1));
+        for (const Oid &index : parseRows(built->second, QLatin1String(hole.rows)))
+            if (!node || !node->removeCell(column.back(), index))
+                warn(QStringLiteral("no cell %1.%2 to leave out").arg(text(column), text(index)));
+    }
+}
+
+} // namespace qsr::sim

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "sim/MibStore.h"
+#include "sim/SimData.h"
+
+#include <QStringList>
+#include <map>
+#include <span>
+
+namespace qsr::sim {
+
+// Fills a store from variable tables and the simulator's data: scalars and
+// table columns (objects listed by several tables are served once, as the
+// first lists them), then initial values, rows and holes. What does not fit
+// is skipped with a warning.
+class StoreBuilder {
+public:
+    explicit StoreBuilder(MibStore &store) : m_store(store) {}
+
+    // Adds the objects of the tables, in order (the console's tables first).
+    void addTables(std::span<const NamedVariableTable> tables);
+    // Initial values, initial rows and holes.
+    void applyData(std::span<const InitialValue> values, std::span<const Hole> holes);
+
+    const QStringList &warnings() const { return m_warnings; }
+
+private:
+    struct Built {
+        const TableShape *shape = nullptr;
+        const VariableDefinition *definitions = nullptr;
+        std::vector<KeyPart> keys;
+        std::vector<TableNode *> nodes;
+    };
+
+    void addScalars(const NamedVariableTable &table);
+    void addColumns(const NamedVariableTable &table, const TableShape &shape);
+    std::vector<Oid> parseRows(const Built &built, const QString &rows);
+    void warn(const QString &text) { m_warnings << text; }
+
+    MibStore &m_store;
+    std::map<QString, Built> m_built; // tables by name
+    QStringList m_warnings;
+};
+
+} // namespace qsr::sim

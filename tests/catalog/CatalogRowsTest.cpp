@@ -1,0 +1,119 @@
+#include "catalog/FeatureWindow.h"
+#include "configwin/ConfigForm.h"
+#include "snmp/SessionParameters.h"
+#include "tests/support/SimulatorFixture.h"
+#include "tests/support/SnmpTool.h"
+#include "tests/support/TablePageDriver.h"
+#include "tests/support/TempDir.h"
+
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace qsr;
+
+namespace {
+
+// Rows made and removed through the console's table pages, checked with
+// net-snmp's tools against the simulator.
+class CatalogRowsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        bootDir = new test::TempDir;
+        OpenSnmpSession(bootDir->path());
+        sim = new test::SimulatorFixture;
+    }
+    static void TearDownTestSuite()
+    {
+        delete sim;
+        delete bootDir;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim->isRunning()) << sim->error().toStdString();
+        SessionDevice.Address = sim->address();
+        SessionDevice.Port = sim->port();
+        SessionSecurity.Version = 1;
+    }
+
+    // Opens an entry's window and its table page number `tab`, read once.
+    std::unique_ptr<TConfigForm> open(const char *component, int tab, TSNMPListViewPanel **page)
+    {
+        auto form = FeatureWindow(nullptr, sim->address()).Build(*FindCatalogEntry(component));
+        form->show();
+        if (form->Pages)
+            form->Pages->setCurrentIndex(tab);
+        const auto pages = form->findChildren<TSNMPListViewPanel *>();
+        *page = nullptr;
+        for (TSNMPListViewPanel *p : pages)
+            if (!form->Pages || form->Pages->widget(tab)->isAncestorOf(p))
+                *page = p;
+        test::WaitFor([&] { return form->CurrentBinding && !form->CurrentBinding->Busy() && memo(*page).contains("Get:"); });
+        return form;
+    }
+    static QString memo(TSNMPListViewPanel *page) { return page ? page->Memo()->toPlainText() : QString(); }
+
+    // The lines of a walk of a column, "<instance suffix> <value>".
+    static QStringList walk(const QString &column)
+    {
+        const test::ToolResult r =
+            test::SnmpTool::run("snmpwalk", sim->communityArguments("2c", sim->readCommunity()) + QStringList{"-Oq", column});
+        QStringList lines;
+        for (const QString &line : r.out.split('\n', Qt::SkipEmptyParts))
+            if (line.startsWith(column + '.'))
+                lines << line.mid(column.size() + 1);
+        return lines;
+    }
+
+    static inline test::TempDir *bootDir = nullptr;
+    static inline test::SimulatorFixture *sim = nullptr;
+};
+
+TEST_F(CatalogRowsTest, SystemLogServersAreAddedAndDeleted)
+{
+    const QString ipColumn = ".1.3.6.1.4.1.32473.12.12.2.1.2";
+    TSNMPListViewPanel *page;
+    auto form = open("SyslogEntry1", 0, &page);
+    ASSERT_NE(page, nullptr);
+    test::TablePageDriver driver(page);
+    driver.AddRow({{0, "7"}, {1, "10.90.90.7"}, {2, "local3"}});
+    EXPECT_TRUE(walk(ipColumn).contains("7 10.90.90.7")) << memo(page).toStdString();
+    ASSERT_TRUE(driver.Select(0, "7"));
+    driver.DeleteSelected();
+    EXPECT_FALSE(walk(ipColumn).join(' ').contains("10.90.90.7"));
+}
+
+TEST_F(CatalogRowsTest, CommunitiesMadeInTheConsoleWork)
+{
+    TSNMPListViewPanel *page;
+    auto form = open("Community1", 0, &page);
+    ASSERT_NE(page, nullptr);
+    test::TablePageDriver driver(page);
+    driver.AddRow({{0, "qsrcomm"}, {1, "qsrsecret"}, {2, sim->readCommunity()}});
+    EXPECT_FALSE(walk(".1.3.6.1.6.3.18.1.1.1.2").filter("qsrsecret").isEmpty()) << memo(page).toStdString();
+    const QStringList get = sim->communityArguments("2c", "qsrsecret") + QStringList{"-Oqv", ".1.3.6.1.2.1.1.5.0"};
+    EXPECT_TRUE(test::SnmpTool::run("snmpget", get).ok());
+
+    ASSERT_TRUE(driver.Select(0, "qsrcomm"));
+    driver.DeleteSelected();
+    EXPECT_TRUE(walk(".1.3.6.1.6.3.18.1.1.1.2").filter("qsrsecret").isEmpty());
+    EXPECT_FALSE(test::SnmpTool::run("snmpget", get).ok());
+}
+
+TEST_F(CatalogRowsTest, ViewsAreAddedWithTheirTwoKeys)
+{
+    TSNMPListViewPanel *page;
+    auto form = open("ViewBaseAccessControlMode1", 2, &page);
+    ASSERT_NE(page, nullptr);
+    test::TablePageDriver driver(page);
+    driver.AddRow({{0, "qsrview"}, {1, "1.3.6.1.2.1.1"}, {3, "included"}});
+    // view name "qsrview" (length-prefixed), subtree 1.3.6.1.2.1.1 (count-prefixed)
+    const QString row = "7.113.115.114.118.105.101.119.7.1.3.6.1.2.1.1";
+    EXPECT_TRUE(walk(".1.3.6.1.6.3.16.1.5.2.1.6").contains(row + " 1")) << memo(page).toStdString();
+    ASSERT_TRUE(driver.Select(0, "qsrview"));
+    driver.DeleteSelected();
+    EXPECT_TRUE(walk(".1.3.6.1.6.3.16.1.5.2.1.6").filter(row).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+#include "binding/DiDARURequest2Edits.h"
+#include "catalog/tables/Snmpv3Tables.h"
+#include "configwin/ConfigForm.h"
+#include "configwin/CtrlBtnPanel.h"
+#include "configwin/EditsPanel.h"
+#include "configwin/ListViewPanel.h"
+#include "configwin/SNMPEditorPanel.h"
+#include "snmp/ErrorCatalog.h"
+#include "snmp/SessionParameters.h"
+#include "tests/support/GuiHelpers.h"
+#include "tests/support/SnmpdAgent.h"
+#include "tests/support/TempDir.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QUdpSocket>
+#include <gtest/gtest.h>
+
+using namespace qsr;
+
+namespace {
+
+const VariableDefinition SystemGroup[] = {
+    {"1.3.6.1.2.1.1.1", "Description", displaystr, readonly},
+    {"1.3.6.1.2.1.1.4", "Contact", displaystr, readwrite},
+    {"1.3.6.1.2.1.1.6", "Location", displaystr, readwrite},
+    {},
+};
+const VariableDefinition SysOrTable[] = {
+    {"1.3.6.1.2.1.1.9.1.1", "Index", integer, notaccess},
+    {"1.3.6.1.2.1.1.9.1.2", "ID", objectid, readonly},
+    {"1.3.6.1.2.1.1.9.1.3", "Description", displaystr, readonly},
+    {},
+};
+
+class ConfigFormTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        bootDir = new test::TempDir;
+        OpenSnmpSession(bootDir->path());
+        agent = new test::SnmpdAgent;
+        QString error;
+        ASSERT_TRUE(agent->start(&error)) << error.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete agent;
+        delete bootDir;
+    }
+    void SetUp() override
+    {
+        SessionDevice.Address = agent->address();
+        SessionDevice.Port = agent->port();
+        SessionSecurity.Version = 1;
+    }
+
+    static std::unique_ptr<DiDARURequest2Edits> binding(QWidget *form, const VariableDefinition *table, uint8_t kind,
+                                                         int keys)
+    {
+        auto b = std::make_unique<DiDARURequest2Edits>(form);
+        b->Request.Variables = DiDARUVarList(table, kind, keys);
+        return b;
+    }
+    static QString memo(TSNMPPanel *page) { return page->Memo()->toPlainText(); }
+    // The timeout column of a target row as snmpwalk lists the table; "" when the row is absent.
+    static QString targetTimeout(const QString &name)
+    {
+        QString row = ".1.3.6.1.6.3.12.1.2.1.4";
+        for (const QChar c : name)
+            row += '.' + QString::number(c.unicode());
+        const QString walk = agent->tool("snmpwalk", {"-v2c", "-c", "rdcomm", "-On", "-Oq"}, {".1.3.6.1.6.3.12.1.2.1.4"});
+        for (const QString &line : walk.split('\n', Qt::SkipEmptyParts))
+            if (line.section(' ', 0, 0) == row)
+                return line.section(' ', 1);
+        return QString();
+    }
+
+    static inline test::TempDir *bootDir = nullptr;
+    static inline test::SnmpdAgent *agent = nullptr;
+};
+
+TEST_F(ConfigFormTest, ContentTypeIsSetOnce)
+{
+    TConfigForm form(nullptr);
+    auto *page = form.AddEditor(binding(&form, SystemGroup, SVT_SV, 0));
+    auto expectError = [](const std::function<void()> &f, const char *message) {
+        try {
+            f();
+            ADD_FAILURE() << "no error";
+        } catch (const DiDARUException &e) {
+            EXPECT_EQ(e.message(), message);
+            EXPECT_EQ(e.code(), 0);
+        }
+    };
+    expectError([&] { form.AddEditor(binding(&form, SystemGroup, SVT_SV, 0)); }, "Can not change Type of a Config Form!");
+    expectError([&] { form.MakePaged(); }, "Can not change Type of a Config Form!");
+    expectError([&] { form.AddEditorPage("x", binding(&form, SystemGroup, SVT_SV, 0)); },
+                "Can not add editor page to a none-page pannel!");
+    expectError([&] { form.AddTablePage("x", binding(&form, SysOrTable, MVT_FMV, 1), -1, {}, -1, {}); },
+                "Can not add listview page to a none-page pannel!");
+    EXPECT_EQ(form.PageBindings.size(), 1u);
+    EXPECT_EQ(form.FormType, TConfigForm::cfEditor);
+    EXPECT_TRUE(page->isVisibleTo(&form));
+}
+
+TEST_F(ConfigFormTest, FirstReadStartsOnceTheWindowIsShown)
+{
+    TConfigForm form(nullptr);
+    auto *page = form.AddEditor(binding(&form, SystemGroup, SVT_SV, 0));
+    QApplication::processEvents();
+    EXPECT_TRUE(memo(page).isEmpty());
+    EXPECT_FALSE(form.PageBindings[0]->Busy());
+    form.show();
+    ASSERT_TRUE(test::WaitFor([&] { return memo(page).startsWith("Get: Ok. Receive at "); })) << memo(page).toStdString();
+    const auto *description = qobject_cast<QLineEdit *>(page->EditsPanel->Rows[0].Editor);
+    EXPECT_FALSE(description->text().isEmpty());
+    EXPECT_LE(form.width(), 800);
+    EXPECT_LE(form.height(), 550);
+}
+
+TEST_F(ConfigFormTest, TabChangeStopsThePreviousWalkAndReadsTheNewPage)
+{
+    TConfigForm form(nullptr);
+    form.MakePaged();
+    auto *table = form.AddTablePage("Table", binding(&form, SysOrTable, MVT_FMV, 1), -1, {}, -1, {});
+    auto *editor = form.AddEditorPage("System", binding(&form, SystemGroup, SVT_SV, 0));
+    form.show();
+    // The first read is queued; it starts from the loop, then the tab changes at once.
+    QApplication::processEvents();
+    EXPECT_TRUE(form.PageBindings[0]->Busy());
+    form.Pages->setCurrentIndex(1);
+    ASSERT_TRUE(test::WaitFor([&] { return !form.PageBindings[0]->Busy() && memo(editor).startsWith("Get: Ok"); }));
+    EXPECT_EQ(table->ListPanel->ListView->topLevelItemCount(), 1); // stopped after the row in hand
+    EXPECT_EQ(form.CurrentBinding, form.PageBindings[1].get());
+
+    form.Pages->setCurrentIndex(0);
+    ASSERT_TRUE(test::WaitFor([&] { return !form.PageBindings[0]->Busy(); }));
+    const int rows = table->ListPanel->ListView->topLevelItemCount();
+    EXPECT_GE(rows, 3);
+    EXPECT_EQ(table->ButtonPanel->CountText->text(), QString::number(rows));
+}
+
+TEST_F(ConfigFormTest, ClosingWaitsUntilTheOutstandingReadEnds)
+{
+    QUdpSocket silent;
+    ASSERT_TRUE(silent.bind(QHostAddress::LocalHost, 0));
+    SessionDevice.Port = silent.localPort();
+    TConfigForm form(nullptr);
+    auto b = binding(&form, SysOrTable, MVT_FMV, 1);
+    b->Request.Timeout = 50;
+    b->Request.Retries = 0;
+    form.AddTable(std::move(b), -1, {}, -1, {});
+    form.show();
+    ASSERT_TRUE(test::WaitFor([&] { return form.PageBindings[0]->Busy(); }));
+    form.close();
+    EXPECT_FALSE(form.PageBindings[0]->Busy());
+    EXPECT_FALSE(form.PageBindings[0]->Request.Active);
+}
+
+TEST_F(ConfigFormTest, TablePageAddsEditsAndDeletesRows)
+{
+    TConfigForm form(nullptr);
+    form.setWindowTitle("SNMP Target : 127.0.0.1");
+    auto *page = form.AddTable(binding(&form, TargetAddrTableVars, MVT_UMV, 1), 8, "createAndGo", 8, "destroy");
+    EXPECT_FALSE(page->ButtonPanel->AddButton->isHidden());
+    EXPECT_FALSE(page->ButtonPanel->DeleteButton->isHidden());
+    EXPECT_THROW(page->SetAddStatus(8, "create"), DiDARUException);
+    form.show();
+    ASSERT_TRUE(test::WaitFor([&] { return memo(page).contains("Get: Ok"); }));
+
+    // Add: keys are typed, the status is fixed to createAndGo.
+    QString caption;
+    test::WhenModal([&](QWidget *dialog) {
+        caption = dialog->windowTitle();
+        auto rows = page->EditsPanel->Rows;
+        EXPECT_TRUE(rows[0].CheckBox->isChecked() && !rows[0].CheckBox->isEnabled());
+        auto *status = qobject_cast<QComboBox *>(rows[8].Editor);
+        EXPECT_EQ(status->currentText(), "createAndGo");
+        EXPECT_FALSE(status->isEnabled());
+        const std::pair<int, const char *> values[] = {
+            {0, "qsrtarget"}, {1, "1.3.6.1.6.1.1"}, {2, "7F00000100A2"}, {3, "1500"}, {6, "qsrparams"}};
+        for (const auto &[i, text] : values) {
+            qobject_cast<QLineEdit *>(rows[size_t(i)].Editor)->setText(text);
+            if (rows[size_t(i)].CheckBox->isEnabled())
+                rows[size_t(i)].CheckBox->setChecked(true);
+        }
+        dialog->findChild<QPushButton *>("SetCheckedButton")->click();
+    });
+    page->ButtonPanel->AddButton->click();
+    EXPECT_EQ(caption, "SNMP Target : 127.0.0.1 (Add)");
+    EXPECT_EQ(targetTimeout("qsrtarget"), "1500") << memo(page).toStdString();
+    ASSERT_TRUE(test::WaitFor([&] { return !page->Binding->Busy(); }));
+
+    // Edit: the row-status choices of Add and Delete are not offered, and come back afterwards.
+    QTreeWidget *list = page->ListPanel->ListView;
+    auto selectTarget = [list] {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == "qsrtarget")
+                list->setCurrentItem(list->topLevelItem(i));
+        return !list->selectedItems().isEmpty();
+    };
+    ASSERT_TRUE(selectTarget());
+    QStringList offered;
+    test::WhenModal([&](QWidget *dialog) {
+        auto rows = page->EditsPanel->Rows;
+        auto *status = qobject_cast<QComboBox *>(rows[8].Editor);
+        for (int i = 0; i < status->count(); ++i)
+            offered << status->itemText(i);
+        auto *timeout = qobject_cast<QLineEdit *>(rows[3].Editor);
+        EXPECT_EQ(timeout->text(), "1500");
+        timeout->setText("2500");
+        rows[3].CheckBox->setChecked(true);
+        dialog->findChild<QPushButton *>("SetCheckedButton")->setEnabled(true);
+        dialog->findChild<QPushButton *>("SetCheckedButton")->click();
+    });
+    page->EditClick();
+    EXPECT_EQ(offered, (QStringList{"active", "notInService", "notReady", "createAndWait"}));
+    auto *status = qobject_cast<QComboBox *>(page->EditsPanel->Rows[8].Editor);
+    EXPECT_EQ(status->count(), 6);
+    EXPECT_EQ(status->itemText(3), "createAndGo");
+    EXPECT_EQ(status->itemText(5), "destroy");
+    EXPECT_EQ(targetTimeout("qsrtarget"), "2500");
+    ASSERT_TRUE(test::WaitFor([&] { return !page->Binding->Busy(); }));
+
+    // Delete after the confirmation.
+    ASSERT_TRUE(selectTarget());
+    test::WhenModal([](QWidget *box) {
+        auto *question = qobject_cast<QMessageBox *>(box);
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->text(), "Are you sure to delete it?");
+        question->button(QMessageBox::Ok)->click();
+    });
+    page->ButtonPanel->DeleteButton->setEnabled(true);
+    page->ButtonPanel->DeleteButton->click();
+    EXPECT_EQ(targetTimeout("qsrtarget"), "");
+    EXPECT_TRUE(memo(page).contains("Set: Ok")) << memo(page).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,407 @@
+// The switch simulator as net-snmp's command-line tools see it.
+#include "snmp/VendorRoot.h"
+#include "tests/support/SimulatorFixture.h"
+#include "tests/support/SnmpTool.h"
+#include "tests/support/TempDir.h"
+
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace qsr::test;
+using qsr::sim::AuthProtocol;
+using qsr::sim::PrivProtocol;
+
+namespace {
+
+const QString VR = QStringLiteral(QSR_VENDOR_ROOT);
+const QString SysName = QStringLiteral("1.3.6.1.2.1.1.5.0");
+const QString SysLocation = QStringLiteral("1.3.6.1.2.1.1.6.0");
+const QString LedStatus = VR + QStringLiteral(".11.63.1.1.2.1.1.5.0");
+const QString LinkStatus = VR + QStringLiteral(".11.63.1.1.2.2.1.1.4");
+const QString NwayStatus = VR + QStringLiteral(".11.63.1.1.2.2.1.1.5");
+const QString RmonState = VR + QStringLiteral(".11.63.1.1.2.1.2.16.0");
+const QString RouterPortEntry = VR + QStringLiteral(".11.63.1.1.2.7.6.1");
+const QString CablePair1Status = VR + QStringLiteral(".12.58.1.1.1.4");
+const QString MaxAge = QStringLiteral("1.3.6.1.2.1.17.2.12.0");
+const QString StpPortPriority = QStringLiteral("1.3.6.1.2.1.17.2.15.1.2");
+const QString VlanName = QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.1");
+const QString VlanStatus = QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.5");
+const QString CommunityEntry = QStringLiteral("1.3.6.1.6.3.18.1.1.1");
+const QString Dot1dFdbStatus = QStringLiteral("1.3.6.1.2.1.17.4.3.1.3");
+const QString Dot1qFdbPort = QStringLiteral("1.3.6.1.2.1.17.7.1.2.2.1.2");
+
+QStringList readV2(const SimulatorFixture &sim)
+{
+    return sim.communityArguments(QStringLiteral("2c"), sim.readCommunity());
+}
+
+QStringList writeV(const SimulatorFixture &sim, const QString &version = QStringLiteral("2c"))
+{
+    return sim.communityArguments(version, sim.writeCommunity());
+}
+
+// The same credentials with another time-out (seconds) and no retry.
+QStringList once(QStringList arguments, const QString &timeout)
+{
+    arguments.replace(arguments.indexOf(QStringLiteral("-t")) + 1, timeout);
+    arguments.replace(arguments.indexOf(QStringLiteral("-r")) + 1, QStringLiteral("0"));
+    return arguments;
+}
+
+const qsr::sim::UsmUser &admin()
+{
+    return SimulatorFixture::user(AuthProtocol::SHA, PrivProtocol::AES);
+}
+
+// Runs a tool with credentials, printing bare values (-Oqv) in hexadecimal
+// for octet strings.
+ToolResult run(const QString &tool, const QStringList &credentials, const QStringList &rest)
+{
+    return SnmpTool::run(tool, QStringList{QStringLiteral("-Oqvx")} + credentials + rest);
+}
+
+ToolResult get(const QStringList &credentials, const QStringList &oids)
+{
+    return run(QStringLiteral("snmpget"), credentials, oids);
+}
+
+ToolResult set(const QStringList &credentials, const QStringList &triples)
+{
+    return run(QStringLiteral("snmpset"), credentials, triples);
+}
+
+// "name = value" lines of a walk, names numeric.
+QStringList walk(const QStringList &credentials, const QString &oid)
+{
+    const ToolResult r = SnmpTool::run(QStringLiteral("snmpwalk"), credentials + QStringList{oid});
+    return r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QByteArray octets(const ToolResult &r)
+{
+    QString hex = r.out;
+    hex.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')).remove(QLatin1Char('"'));
+    return QByteArray::fromHex(hex.toLatin1());
+}
+
+// The octets of a value as text.
+QString textOf(const ToolResult &r)
+{
+    return QString::fromLatin1(octets(r));
+}
+
+// The instance sub-identifiers of a name given as text (implied length).
+QString impliedIndex(const QString &name)
+{
+    QStringList subids;
+    for (const char c : name.toLatin1())
+        subids << QString::number(int(c));
+    return subids.join(QLatin1Char('.'));
+}
+
+} // namespace
+
+TEST(Simulator, EveryCredentialReadsAndOnlyWritersWrite)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    struct Case {
+        const char *what;
+        QStringList credentials;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"v1 read community", sim.communityArguments(QStringLiteral("1"), sim.readCommunity()), false},
+        {"v2c read community", readV2(sim), false},
+        {"v1 write community", writeV(sim, QStringLiteral("1")), true},
+        {"v2c write community", writeV(sim), true},
+        {"noAuthNoPriv", sim.userArguments(SimulatorFixture::user(AuthProtocol::None, PrivProtocol::None)), true},
+        {"MD5+DES", sim.userArguments(SimulatorFixture::user(AuthProtocol::MD5, PrivProtocol::DES)), true},
+        {"SHA+DES", sim.userArguments(SimulatorFixture::user(AuthProtocol::SHA, PrivProtocol::DES)), true},
+        {"SHA+AES", sim.userArguments(admin()), true},
+    };
+    for (const Case &c : cases) {
+        const ToolResult read = get(c.credentials, {SysName, LedStatus});
+        EXPECT_TRUE(read.ok()) << c.what << ": " << read.err.toStdString();
+        EXPECT_EQ(read.out.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('"')).trimmed(), QStringLiteral("51 53 52 2D 37 31 31 30 46"))
+            << c.what;
+        const ToolResult write = set(c.credentials, {SysLocation, QStringLiteral("s"), QString::fromLatin1(c.what)});
+        EXPECT_EQ(write.ok(), c.writes) << c.what << ": " << write.err.toStdString();
+    }
+}
+
+TEST(Simulator, StrangersAreRefused)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    qsr::sim::UsmUser wrongPassphrase = SimulatorFixture::user(AuthProtocol::MD5, PrivProtocol::DES);
+    wrongPassphrase.authPassphrase = "not-the-passphrase";
+    const ToolResult unknownCommunity =
+        get(once(sim.communityArguments(QStringLiteral("2c"), QStringLiteral("public")), QStringLiteral("1")), {SysName});
+    EXPECT_FALSE(unknownCommunity.ok());
+    EXPECT_TRUE(unknownCommunity.err.contains(QLatin1String("Timeout"))) << unknownCommunity.err.toStdString();
+    const ToolResult badUser = get(sim.userArguments(wrongPassphrase), {SysName});
+    EXPECT_FALSE(badUser.ok());
+    EXPECT_TRUE(badUser.err.contains(QLatin1String("Authentication failure"))) << badUser.err.toStdString();
+}
+
+TEST(Simulator, WritesAreTypeChecked)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    struct Case {
+        QString oid;
+        const char *type;
+        QString value;
+        const char *v2Error;
+        const char *v1Error;
+    };
+    const Case cases[] = {
+        {MaxAge, "s", QStringLiteral("long"), "wrongType", "badValue"},
+        {MaxAge, "i", QStringLiteral("100"), "wrongValue", "badValue"},   // below 600
+        {RmonState, "i", QStringLiteral("7"), "wrongValue", "badValue"},  // not an option
+        {VlanName + QStringLiteral(".1"), "s", QString(300, QLatin1Char('x')), "wrongLength", "badValue"},
+        {LedStatus, "x", QStringLiteral("00"), "notWritable", "noSuchName"},
+        {QStringLiteral("1.3.6.1.2.1.17.2.12.1"), "i", QStringLiteral("2000"), "noCreation", "noSuchName"},
+        {StpPortPriority + QStringLiteral(".11"), "i", QStringLiteral("5"), "noCreation", "noSuchName"}, // no port 11
+        {VlanName + QStringLiteral(".5"), "s", QStringLiteral("five"), "inconsistentName", "noSuchName"},
+    };
+    for (const Case &c : cases) {
+        const QStringList triple{c.oid, QLatin1String(c.type), c.value};
+        const ToolResult v2 = set(writeV(sim), triple);
+        EXPECT_TRUE(v2.err.contains(QLatin1String(c.v2Error))) << c.oid.toStdString() << ": " << v2.err.toStdString();
+        const ToolResult v1 = set(writeV(sim, QStringLiteral("1")), triple);
+        EXPECT_TRUE(v1.err.contains(QLatin1String(c.v1Error))) << c.oid.toStdString() << ": " << v1.err.toStdString();
+    }
+    EXPECT_EQ(get(readV2(sim), {MaxAge}).out.trimmed(), QStringLiteral("2000"));
+}
+
+TEST(Simulator, RowStatusLifeCycle)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    const QString row40 = VlanStatus + QStringLiteral(".40");
+    struct Step {
+        QStringList triples;
+        const char *error; // expected error, or null
+        const char *status; // status of VLAN 40 afterwards, or null when it is gone
+    };
+    const Step steps[] = {
+        {{row40, "i", "5"}, nullptr, "2"},                // createAndWait -> notInService
+        {{row40, "i", "1"}, nullptr, "1"},                // active
+        {{row40, "i", "2"}, nullptr, "2"},                // notInService
+        {{row40, "i", "4"}, "inconsistentValue", "2"},    // createAndGo on a present row
+        {{row40, "i", "3"}, "wrongValue", "2"},           // notReady cannot be set
+        {{row40, "i", "6"}, nullptr, nullptr},            // destroy
+        {{row40, "i", "1"}, "inconsistentValue", nullptr}, // active on a missing row
+        {{row40, "i", "6"}, nullptr, nullptr},            // destroying a missing row is no error
+        {{row40, "i", "4", VlanName + QStringLiteral(".40"), "s", "forty"}, nullptr, "1"}, // createAndGo with a column
+    };
+    for (const Step &s : steps) {
+        const ToolResult r = set(writeV(sim), s.triples);
+        const bool asExpected = s.error ? r.err.contains(QLatin1String(s.error)) : r.ok();
+        EXPECT_TRUE(asExpected) << s.triples.join(' ').toStdString() << ": " << r.err.toStdString();
+        const ToolResult status = get(readV2(sim), {row40});
+        EXPECT_EQ(status.out.trimmed(), s.status ? QLatin1String(s.status) : QLatin1String("No Such Instance currently exists at this OID"))
+            << s.triples.join(' ').toStdString();
+    }
+    EXPECT_EQ(textOf(get(readV2(sim), {VlanName + QStringLiteral(".40")})), QStringLiteral("forty"));
+}
+
+// Values, rows, communities and users made through SNMP survive a restart
+// with a state directory, and the new community and user really work.
+TEST(Simulator, StateSurvivesRestart)
+{
+    TempDir state;
+    SimulatorFixture sim({QStringLiteral("--state-dir"), state.path()});
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    const QStringList v3 = sim.userArguments(admin());
+    const QString newcomm = impliedIndex(QStringLiteral("newcomm"));
+    ASSERT_TRUE(set(writeV(sim), {MaxAge, "i", "2400", VlanStatus + ".20", "i", "6"}).ok());
+    ASSERT_TRUE(set(writeV(sim), {VlanStatus + ".30", "i", "4", VlanName + ".30", "s", "thirty"}).ok());
+    ASSERT_TRUE(set(v3, {CommunityEntry + ".8." + newcomm, "i", "4", CommunityEntry + ".2." + newcomm, "s", "newcomm",
+                         CommunityEntry + ".3." + newcomm, "s", sim.readCommunity()})
+                    .ok());
+    ASSERT_TRUE(SnmpTool::run(QStringLiteral("snmpusm"), v3 + QStringList{"create", "newuser", "md5desuser"}).ok());
+    ASSERT_TRUE(SnmpTool::run(QStringLiteral("snmpvacm"), v3 + QStringList{"createSec2Group", "3", "newuser", "qsrWrite"}).ok());
+    qsr::sim::UsmUser newUser = SimulatorFixture::user(AuthProtocol::MD5, PrivProtocol::DES);
+    newUser.name = "newuser";
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "before the restart" : "after the restart");
+        EXPECT_EQ(get(readV2(sim), {MaxAge}).out.trimmed(), QStringLiteral("2400"));
+        EXPECT_EQ(textOf(get(readV2(sim), {VlanName + ".30"})), QStringLiteral("thirty"));
+        EXPECT_TRUE(get(readV2(sim), {VlanName + ".20"}).out.contains(QLatin1String("No Such Instance")));
+        EXPECT_TRUE(get(sim.communityArguments(QStringLiteral("2c"), QStringLiteral("newcomm")), {SysName}).ok());
+        EXPECT_TRUE(get(sim.userArguments(newUser), {SysName}).ok());
+        if (run == 0) {
+            ASSERT_TRUE(sim.restart()) << sim.error().toStdString();
+        }
+    }
+}
+
+TEST(Simulator, BadStateIsReportedAndKept)
+{
+    TempDir dir;
+    const QByteArray corrupt = "simValue 1.3.6.1.2.1.17.2.12.0 notanumber\nsimRows 1.2.3\n";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("state")));
+    dir.write(QStringLiteral("state/qsr-switch-sim.conf"), corrupt);
+    {
+        SimulatorFixture sim({QStringLiteral("--state-dir"), dir.file(QStringLiteral("state"))});
+        ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+        EXPECT_TRUE(sim.output().contains(QLatin1String("value for 1.3.6.1.2.1.17.2.12.0 not taken")))
+            << sim.output().toStdString();
+        EXPECT_EQ(get(readV2(sim), {MaxAge}).out.trimmed(), QStringLiteral("2000"));
+    }
+    QFile previous(dir.file(QStringLiteral("state/qsr-switch-sim.conf.previous")));
+    ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+    EXPECT_EQ(previous.readAll(), corrupt);
+
+    const QString notADirectory = dir.write(QStringLiteral("plain-file"), "x");
+    SimulatorFixture refused({QStringLiteral("--state-dir"), notADirectory});
+    EXPECT_FALSE(refused.isRunning());
+    EXPECT_TRUE(refused.error().contains(QLatin1String("cannot create the directory"))) << refused.error().toStdString();
+}
+
+TEST(Simulator, LedOctetsChangeEverySecond)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    const QByteArray first = octets(get(readV2(sim), {LedStatus}));
+    QThread::msleep(1300);
+    const QByteArray second = octets(get(readV2(sim), {LedStatus}));
+    ASSERT_EQ(first.size(), 22);
+    ASSERT_EQ(second.size(), 22);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first[0], '\x03'); // power: green, steady
+    // ports 6 and 7 have no link; busy ports blink (0x80)
+    EXPECT_EQ(first[12] | second[12], 0);
+    EXPECT_NE((first[2] | second[2]) & 0x80, 0);
+}
+
+TEST(Simulator, Port9StateIsChosenAtStart)
+{
+    struct Case {
+        const char *choice;
+        const char *link, *mode;
+        int speedOctet, speedCode; // the octet the console decodes as port 9's speed
+        int activityOctet, activityCode, blink;
+    };
+    const Case cases[] = {
+        {"gigabit", "2", "11", 18, 0x02, 19, 0x03, 0x80},
+        {"fast", "2", "7", 19, 0x03, 18, 0x02, 0x08},
+        {"down", "3", "7", 18, 0x00, 19, 0x00, 0x00},
+    };
+    for (const Case &c : cases) {
+        SimulatorFixture sim({QStringLiteral("--port9"), QLatin1String(c.choice)});
+        ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+        const ToolResult state = get(readV2(sim), {LinkStatus + ".9", NwayStatus + ".9"});
+        EXPECT_EQ(state.out.split('\n', Qt::SkipEmptyParts), QStringList({c.link, c.mode})) << c.choice;
+        const QByteArray leds = octets(get(readV2(sim), {LedStatus}));
+        ASSERT_EQ(leds.size(), 22) << c.choice;
+        EXPECT_EQ(uint8_t(leds[c.speedOctet]), c.speedCode) << c.choice;
+        EXPECT_EQ(uint8_t(leds[c.activityOctet]) & ~c.blink, c.activityCode) << c.choice;
+    }
+}
+
+TEST(Simulator, FaultyTablesRepeatOrGoBack)
+{
+    SimulatorFixture sim({QStringLiteral("--stuck-table"), QStringLiteral("Dot1qVlanStaticVars"),
+                          QStringLiteral("--backwards-table"), QStringLiteral("1.3.6.1.2.1.17.2.15.1")});
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    struct Case {
+        QString column;
+        QString from;
+        QString expected;
+    };
+    const Case cases[] = {
+        {VlanName, VlanName + ".10", VlanName + ".10"},                          // repeats the name
+        {StpPortPriority, StpPortPriority + ".3", StpPortPriority + ".2"},       // goes back a row
+    };
+    for (const Case &c : cases) {
+        const ToolResult first = SnmpTool::run(QStringLiteral("snmpgetnext"), readV2(sim) + QStringList{c.column});
+        EXPECT_TRUE(first.out.startsWith(QLatin1Char('.') + c.column + QStringLiteral(".1 ="))) << first.out.toStdString();
+        const ToolResult next = SnmpTool::run(QStringLiteral("snmpgetnext"), readV2(sim) + QStringList{c.from});
+        EXPECT_TRUE(next.out.startsWith(QLatin1Char('.') + c.expected + QStringLiteral(" ="))) << next.out.toStdString();
+        const ToolResult walked = SnmpTool::run(QStringLiteral("snmpwalk"), readV2(sim) + QStringList{c.column});
+        EXPECT_TRUE(walked.err.contains(QLatin1String("OID not increasing"))) << walked.err.toStdString();
+    }
+}
+
+TEST(Simulator, AnswersComeLate)
+{
+    SimulatorFixture sim({QStringLiteral("--delay"), QStringLiteral("1500")});
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    EXPECT_TRUE(get(once(readV2(sim), QStringLiteral("0.5")), {SysName}).err.contains(QLatin1String("Timeout")));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(get(once(readV2(sim), QStringLiteral("5")), {SysName}).ok());
+    EXPECT_GE(timer.elapsed(), 1400);
+}
+
+TEST(Simulator, ShareOfRequestsIsDropped)
+{
+    struct Case {
+        const char *percent;
+        int requests, answered;
+    };
+    for (const Case &c : {Case{"50", 6, 3}, Case{"100", 2, 0}}) {
+        SimulatorFixture sim({QStringLiteral("--drop"), QLatin1String(c.percent)});
+        ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+        int answered = 0;
+        for (int i = 0; i < c.requests; ++i)
+            answered += get(once(readV2(sim), QStringLiteral("1")), {SysName}).ok() ? 1 : 0;
+        EXPECT_EQ(answered, c.answered) << c.percent << "%";
+    }
+}
+
+TEST(Simulator, WalksPassOverHoles)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    QStringList names;
+    for (const QString &line : walk(readV2(sim), RouterPortEntry))
+        names << line.section(QLatin1Char(' '), 0, 0).mid(RouterPortEntry.size() + 2);
+    // VLANs 1, 10, 20 in each column; no dynamic router ports learned on VLAN 20
+    EXPECT_EQ(names, QStringList({"2.1", "2.10", "2.20", "3.1", "3.10", "3.20", "4.1", "4.10"}));
+    EXPECT_TRUE(get(readV2(sim), {CablePair1Status + ".10"}).out.contains(QLatin1String("No Such Instance")));
+    EXPECT_TRUE(get(readV2(sim), {CablePair1Status + ".9"}).ok());
+}
+
+TEST(Simulator, ForwardingDatabaseSizeComesFromTheCommandLine)
+{
+    SimulatorFixture sim({QStringLiteral("--fdb-size"), QStringLiteral("1000")});
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    EXPECT_EQ(walk(readV2(sim), Dot1dFdbStatus).size(), 1000);
+    EXPECT_EQ(walk(readV2(sim), Dot1qFdbPort).size(), 1000);
+}
+
+TEST(Simulator, CommandLineIsChecked)
+{
+    const ToolResult help = SnmpTool::run(SimulatorFixture::program(), {QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char *option : {"--port", "--state-dir", "--fdb-size", "--port9", "--delay", "--drop", "--stuck-table",
+                               "--backwards-table"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
+    struct Case {
+        QStringList arguments;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{"--fdb-size", "100001"}, "--fdb-size"},
+        {{"--port", "0"}, "--port"},
+        {{"--drop", "101"}, "--drop"},
+        {{"--delay", "soon"}, "--delay"},
+        {{"--port9", "fibre"}, "--port9"},
+        {{"--no-such-option"}, "no-such-option"},
+        {{"--port", "1", "--stuck-table", "NoSuchTableVars"}, "NoSuchTableVars"},
+    };
+    for (const Case &c : cases) {
+        const ToolResult r = SnmpTool::run(SimulatorFixture::program(), c.arguments);
+        EXPECT_NE(r.exitCode, 0) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
+    }
+}

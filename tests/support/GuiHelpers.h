@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
+
+namespace qsr::test {
+
+// Runs act on the next modal window that opens (a dialog or message box),
+// from inside its own loop. Gives up after timeoutMs.
+inline void WhenModal(std::function<void(QWidget *)> act, int timeoutMs = 20000)
+{
+    auto *timer = new QTimer;
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, act, timeoutMs] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal && clock->elapsed() < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        if (modal)
+            act(modal);
+    });
+    timer->start(20);
+}
+
+// Processes events until done() holds or timeoutMs passed; returns done().
+inline bool WaitFor(const std::function<bool()> &done, int timeoutMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+} // namespace qsr::test

@@ -1,0 +1,95 @@
+#include "help-gen/HelpWriter.h"
+#include "snmp/VendorRoot.h"
+#include "tests/support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace qsr;
+
+namespace {
+
+QStringList fileNames(const QString &directory)
+{
+    return QDir(directory).entryList(QDir::Files, QDir::Name);
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The shipped help is the generator's output: after a change of the catalog,
+// the menu or the generator, run "build/tools/help-gen resources/help" (and
+// remove pages the generator no longer writes).
+TEST(HelpFiles, ShippedHelpIsUpToDate)
+{
+    const test::TempDir fresh;
+    ASSERT_EQ(WriteHelp(fresh.path()), QString());
+    const QString shipped = QStringLiteral(QSR_SOURCE_DIR "/resources/help");
+    const QStringList generated = fileNames(fresh.path());
+    for (const QString &name : fileNames(shipped))
+        EXPECT_TRUE(generated.contains(name)) << qPrintable(name) << " is shipped but no longer generated";
+    for (const QString &name : generated) {
+        const QString path = QDir(shipped).filePath(name);
+        if (!QFile::exists(path))
+            ADD_FAILURE() << qPrintable(name) << " is not shipped";
+        else
+            EXPECT_TRUE(contentOf(path) == contentOf(fresh.file(name))) << qPrintable(name) << " is stale";
+    }
+}
+
+TEST(HelpFiles, LinksEveryWindowPageFromTheContents)
+{
+    const std::map<QString, QByteArray> files = HelpFiles();
+    const QByteArray index = files.at(QStringLiteral("index.html"));
+    for (const auto &[name, content] : files) {
+        if (!name.endsWith(QLatin1String(".html")) || name == QLatin1String("index.html"))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(index.contains("href=\"" + name.toUtf8() + "\""));
+        EXPECT_TRUE(content.contains("href=\"index.html\""));
+        EXPECT_TRUE(content.contains("href=\"style.css\""));
+    }
+}
+
+TEST(HelpFiles, DocumentsCaptionsObjectsAndTheirRules)
+{
+    struct Case {
+        const char *file;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"SyslogEntry1.html", "Window caption: \u201cSystem Log Entry : <var>switch address</var>\u201d"},
+        {"SyslogEntry1.html",
+         "<tr><td>System Log Server Row Status</td><td class=\"oid\">" QSR_VENDOR_ROOT ".12.12.2.1.7</td>"
+         "<td>integer</td><td>read-write</td><td>1&nbsp;=&nbsp;active, 2&nbsp;=&nbsp;notInService"},
+        {"SyslogEntry1.html", "writes \u201ccreateAndGo\u201d to \u201cSystem Log Server Row Status\u201d"},
+        {"TrustHostTable1.html", "Window caption: \u201cTrust Host Table : <var>switch address</var>\u201d"},
+        {"DeviceControl1.html", "Input: a whole number from 1 to 500, at most 3 digits"},
+        {"DHCPRelayOption60Table1.html", "Rows can be added and deleted but not edited."},
+        {"IPConfig1.html", "Choosing anything but \u201cManual\u201d in \u201cGet IP From\u201d hides"},
+        {"SNMPTargetMIB1.html", "<h2>Target Params Table</h2>"},
+        {"Information3.html", "<b>MIB.EXE</b>"},
+        {"index.html", "<h3>SNMP V3</h3>\n<p>Available only when the console speaks SNMPv3.</p>"},
+        {"index.html", "<tr><td><code>/l</code></td>"},
+    };
+    const std::map<QString, QByteArray> files = HelpFiles();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(files.count(QString::fromLatin1(c.file)));
+        EXPECT_TRUE(files.at(QString::fromLatin1(c.file)).contains(QString::fromUtf8(c.text).toUtf8())) << c.text;
+    }
+    EXPECT_FALSE(files.count(QStringLiteral("RMON1.html")));
+}
+
+TEST(HelpFiles, ReportsADirectoryItCannotWrite)
+{
+    const test::TempDir dir;
+    const QString blocker = dir.write(QStringLiteral("file"), "x");
+    EXPECT_FALSE(WriteHelp(blocker + QStringLiteral("/help")).isEmpty());
+}
+
+} // namespace
