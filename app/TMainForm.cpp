@@ -5,6 +5,7 @@
 #include "app/MibProgram.h"
 #include "app/TAboutForm.h"
 #include "binding/DiDARURequest2Edits.h"
+#include "catalog/FeatureWindow.h"
 #include "catalog/tables/BridgeTables.h"
 #include "catalog/tables/PanelTables.h"
 #include "catalog/tables/SystemTables.h"
@@ -134,6 +135,10 @@ void TMainForm::BuildMenu()
     }
     for (const EntryHandler &h : EntryHandlers)
         connect(action(QLatin1String(h.component)), &QAction::triggered, this, h.handler);
+    for (const CatalogEntry &entry : FeatureCatalog())
+        if (entry.kind == EntryKind::Sibling)
+            connect(action(QLatin1String(entry.component)), &QAction::triggered, this,
+                    [this, viewSwitch = QLatin1String(entry.viewSwitch)] { LaunchMibProgram(viewSwitch); });
 }
 
 void TMainForm::FormCreate()
@@ -226,7 +231,7 @@ void TMainForm::SaveChanges1Click()
 {
     if (!m_prompts.AskOkCancel(QStringLiteral("Device Save Changes"), QStringLiteral("Are you sure?")))
         return;
-    // TODO configuration window over SaveChanges1Vars
+    FeatureWindow(this, AgentAddressText()).Open(*FindCatalogEntry("SaveChanges1"));
 }
 
 void TMainForm::Reset2Click()

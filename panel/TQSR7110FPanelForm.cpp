@@ -1,7 +1,9 @@
 #include "panel/TQSR7110FPanelForm.h"
 
 #include "binding/DiDARURequest2Edits.h"
+#include "catalog/tables/BridgeTables.h"
 #include "catalog/tables/PanelTables.h"
+#include "configwin/ConfigForm.h"
 #include "snmp/ErrorCatalog.h"
 
 #include <QButtonGroup>
@@ -208,7 +210,15 @@ void TQSR7110FPanelForm::Image1Click()
 
 void TQSR7110FPanelForm::SB_Port1DblClick(QToolButton *)
 {
-    // TODO port control window
+    TConfigForm form(window());
+    auto binding = std::make_unique<DiDARURequest2Edits>(&form);
+    binding->Request.Variables = DiDARUVarList(PortControl1Vars, MVT_SV, 1);
+    binding->RequestMode = DiDARURequest2Controls::rmBlocking;
+    binding->Request.ReloadSessionParameters();
+    binding->Request.Variables.AppendIndexSuffix(QString::number(m_selectedPort));
+    form.AddEditor(std::move(binding));
+    form.setWindowTitle(QStringLiteral("Port Control : ") + m_agentAddressText);
+    form.exec();
 }
 
 bool TQSR7110FPanelForm::eventFilter(QObject *watched, QEvent *event)

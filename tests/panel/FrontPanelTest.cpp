@@ -1,7 +1,11 @@
+#include "binding/DiDARURequest2Edits.h"
+#include "configwin/ConfigForm.h"
 #include "panel/TQSR7110FPanelForm.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
+#include "snmp/VendorRoot.h"
+#include "tests/support/GuiHelpers.h"
 #include "tests/support/SnmpdAgent.h"
 #include "tests/support/SwitchObjects.h"
 #include "tests/support/TempDir.h"
@@ -207,6 +211,34 @@ TEST_F(FrontPanelTest, ClicksSelectAPortAndThePictureReleasesIt)
 
     QTest::mouseClick(panel->findChild<QLabel *>(QStringLiteral("Image1")), Qt::LeftButton, {}, QPoint(60, 40));
     EXPECT_FALSE(panel->PortButton(10)->isChecked());
+    EXPECT_EQ(panel->SelectedPort(), 10);
+}
+
+TEST_F(FrontPanelTest, DoubleClickOpensThePortControlWindowOfThatPort)
+{
+    TQSR7110FPanelForm *panel = showPanel();
+    QStringList names;
+    QString caption;
+    test::WhenModal([&](QWidget *modal) {
+        auto *form = qobject_cast<TConfigForm *>(modal);
+        ASSERT_NE(form, nullptr);
+        caption = form->windowTitle();
+        const DiDARUVarList &variables = form->PageBindings.at(0)->Request.Variables;
+        for (int i = 0; i < variables.Count(); ++i)
+            names << variables.EntryAt(i).oid;
+        form->close();
+    });
+    QTest::mouseClick(panel->PortButton(3), Qt::LeftButton);
+    // As the window system delivers it: the double-click's first click selects port 10.
+    QToolButton *port10 = panel->PortButton(10);
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, port10->mapTo(&window, port10->rect().center()));
+    ASSERT_TRUE(test::WaitFor([&] { return !names.isEmpty(); }));
+
+    EXPECT_EQ(caption, "Port Control : 127.0.0.1");
+    EXPECT_EQ(names.size(), 7);
+    for (const QString &name : names)
+        EXPECT_TRUE(name.startsWith(QLatin1String(QSR_VENDOR_ROOT ".11.63.1.1.2.2.2.1.")) && name.endsWith(".10"))
+            << name.toStdString();
     EXPECT_EQ(panel->SelectedPort(), 10);
 }
 
