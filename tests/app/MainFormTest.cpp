@@ -1,0 +1,316 @@
+#include "app/ConsoleStartup.h"
+#include "app/MenuTree.h"
+#include "app/MibProgram.h"
+#include "app/SettingsStore.h"
+#include "app/TAboutForm.h"
+#include "app/TMainForm.h"
+#include "binding/DiDARURequest2Edits.h"
+#include "catalog/tables/FeatureCatalog.h"
+#include "configwin/ConfigForm.h"
+#include "snmp/ErrorCatalog.h"
+#include "snmp/SnmpEngine.h"
+#include "snmp/VendorRoot.h"
+#include "tests/support/GuiHelpers.h"
+#include "tests/support/SimulatorFixture.h"
+#include "tests/support/SnmpTool.h"
+#include "tests/support/TempDir.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qsr;
+
+namespace {
+
+const QString ConsoleDirectory = QStringLiteral(QSR_BINARY_DIR "/bin");
+const QString RmonState = QStringLiteral("." QSR_VENDOR_ROOT ".11.63.1.1.2.1.2.16.0");
+const QString SystemReset = QStringLiteral("." QSR_VENDOR_ROOT ".12.1.2.3.0");
+
+class RecordingPrompts : public UserPrompts {
+public:
+    void ShowMessage(const QString &text) override { shown << text; }
+    bool AskYesNo(const QString &caption, const QString &question) override { return ask(caption, question); }
+    bool AskOkCancel(const QString &caption, const QString &question) override { return ask(caption, question); }
+    void ShowError(const QString &text) override { shown << QStringLiteral("error|") + text; }
+
+    bool ask(const QString &caption, const QString &question)
+    {
+        shown << caption + QLatin1Char('|') + question;
+        return answer;
+    }
+    QStringList shown;
+    bool answer = true;
+};
+
+class RecordingLauncher : public ProcessLauncher {
+public:
+    void StartDetached(const QString &program, const QStringList &arguments) override
+    {
+        starts << QStringList{program} + arguments;
+    }
+    QList<QStringList> starts;
+};
+
+// Receives the URLs the console hands to the desktop.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void open(const QUrl &url) { urls << url; }
+    QList<QUrl> urls;
+};
+
+// The main window started with a device file that points it at the
+// simulator, as the host application starts it.
+class MainFormTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        sim = new test::SimulatorFixture;
+        ASSERT_TRUE(sim->isRunning()) << sim->error().toStdString();
+    }
+    static void TearDownTestSuite() { delete sim; }
+
+    void SetUp() override { OpenSnmpSession(dir.path()); }
+
+    // Start-up with the switches /I127.0.0.1 /Rrdcomm /Wwrcommx and a device
+    // file of the given SNMP version.
+    std::unique_ptr<TMainForm> start(int version = 1)
+    {
+        QByteArray device = "[Program Information]\nAgentPort=" + QByteArray::number(sim->port()) +
+                            "\nVersion=" + QByteArray::number(version) + "\nSecurityModel=" +
+                            QByteArray::number(version == 3 ? 3 : 2) +
+                            "\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\nSecurityName=noauthuser\n";
+        dir.write(QStringLiteral("127.0.0.1.cfg"), device);
+        const StartupParameters parameters = RunConsoleStartup(
+            {QStringLiteral("/I127.0.0.1"), QStringLiteral("/Rrdcomm"), QStringLiteral("/Wwrcommx")},
+            SettingsStore(dir.file(QStringLiteral("none.ini"))), dir.path(), prompts);
+        return std::make_unique<TMainForm>(parameters, prompts, launcher, ConsoleDirectory);
+    }
+
+    static QString get(const QString &oid)
+    {
+        return test::SnmpTool::run(QStringLiteral("snmpget"),
+                                   sim->communityArguments(QStringLiteral("2c"), test::SimulatorFixture::readCommunity())
+                                       << QStringLiteral("-Oqv") << oid)
+            .out.trimmed();
+    }
+    static void set(const QString &oid, int value)
+    {
+        ASSERT_TRUE(test::SnmpTool::run(QStringLiteral("snmpset"),
+                                        sim->communityArguments(QStringLiteral("2c"),
+                                                                test::SimulatorFixture::writeCommunity())
+                                            << oid << QStringLiteral("i") << QString::number(value))
+                        .ok());
+    }
+
+    static inline test::SimulatorFixture *sim = nullptr;
+    test::TempDir dir;
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+};
+
+TEST_F(MainFormTest, MenuTreeIsTheTableLetterForLetter)
+{
+    const std::unique_ptr<TMainForm> form = start();
+    EXPECT_EQ(form->windowTitle(), "127.0.0.1");
+
+    QHash<QString, QList<QAction *>> expectedChildren;
+    for (const MenuEntry &entry : MainMenuEntries()) {
+        SCOPED_TRACE(entry.name);
+        QAction *action = form->action(QLatin1String(entry.name));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->objectName(), entry.name);
+        EXPECT_EQ(action->isSeparator(), entry.has(MenuEntry::Separator));
+        EXPECT_EQ(action->text(), entry.caption);
+        EXPECT_EQ(action->isVisible(), !entry.has(MenuEntry::Hidden));
+        EXPECT_EQ(action->isEnabled(), !entry.has(MenuEntry::SnmpV3Only) && !entry.has(MenuEntry::Hidden));
+        expectedChildren[QLatin1String(entry.parent)] << action;
+    }
+    EXPECT_EQ(form->menuBar()->actions(), expectedChildren.value(QString()));
+    for (auto it = expectedChildren.cbegin(); it != expectedChildren.cend(); ++it) {
+        if (it.key().isEmpty())
+            continue;
+        SCOPED_TRACE(it.key().toStdString());
+        QMenu *menu = form->action(it.key())->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->actions(), it.value());
+    }
+}
+
+TEST_F(MainFormTest, SnmpV3MenuIsEnabledForSnmpV3Only)
+{
+    for (const int version : {0, 1, 3}) {
+        SCOPED_TRACE(version);
+        const std::unique_ptr<TMainForm> form = start(version);
+        EXPECT_EQ(form->action(QStringLiteral("VACM1"))->isEnabled(), version == 3);
+        EXPECT_EQ(form->StatusPanel()->text(), ""); // the start reads went through
+    }
+}
+
+TEST_F(MainFormTest, FirstShowingEmbedsTheLiveFrontPanel)
+{
+    const std::unique_ptr<TMainForm> form = start();
+    form->show();
+    ASSERT_TRUE(test::WaitFor([&] { return form->FrontPanel() && form->FrontPanel()->LedBinding(); }));
+    TQSR7110FPanelForm *panel = form->FrontPanel();
+    EXPECT_EQ(form->EmbeddedPanels(), QList<QWidget *>{panel});
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 673, 94));
+    // Client area 676 × 117 below the menu: the panel, the status bar and 3 pixels.
+    EXPECT_EQ(form->centralWidget()->size(), QSize(676, 97));
+    EXPECT_EQ(form->StatusBar()->height(), 20);
+    EXPECT_EQ(form->height(), form->menuBar()->height() + 117);
+    // The simulator's power LED is lit.
+    EXPECT_NE(panel->LedBinding()->Shape(0)->Color(), LedBlack);
+    EXPECT_EQ(form->StatusPanel()->text(), "");
+}
+
+TEST_F(MainFormTest, OpeningRmonFollowsTheSwitchsRmonState)
+{
+    const std::unique_ptr<TMainForm> form = start();
+    form->show();
+    ASSERT_TRUE(test::WaitFor([&] { return form->FrontPanel() != nullptr; }));
+    QAction *rmon = form->action(QStringLiteral("RMON1"));
+    auto openRmon = [&] {
+        QTest::mouseClick(form->menuBar(), Qt::LeftButton, {}, form->menuBar()->actionGeometry(rmon).center());
+        EXPECT_TRUE(rmon->menu()->isVisible());
+        rmon->menu()->close();
+    };
+    const QStringList statistics = {QStringLiteral("Statistics1"), QStringLiteral("History1"),
+                                    QStringLiteral("AlarmEvent1")};
+    auto enabled = [&] {
+        QList<bool> e;
+        for (const QString &name : statistics)
+            e << form->action(name)->isEnabled();
+        return e;
+    };
+    set(RmonState, 2);
+    openRmon();
+    EXPECT_EQ(enabled(), (QList<bool>{false, false, false}));
+    set(RmonState, 3);
+    openRmon();
+    EXPECT_EQ(enabled(), (QList<bool>{true, true, true}));
+}
+
+TEST_F(MainFormTest, SiblingEntriesStartTheMibProgramWithTheConsolesParameters)
+{
+    const std::unique_ptr<TMainForm> form = start();
+    // One by a real click in the "MIB II" menu.
+    form->show();
+    QAction *mib2 = form->action(QStringLiteral("MIBII1"));
+    QTest::mouseClick(form->menuBar(), Qt::LeftButton, {}, form->menuBar()->actionGeometry(mib2).center());
+    QAction *information = form->action(QStringLiteral("Information3"));
+    QTest::mouseClick(mib2->menu(), Qt::LeftButton, {}, mib2->menu()->actionGeometry(information).center());
+    ASSERT_EQ(launcher.starts.size(), 1);
+    EXPECT_EQ(launcher.starts.front(), (QStringList{ConsoleDirectory + QStringLiteral("/MIB.EXE"), "/I127.0.0.1",
+                                                     "/Rrdcomm", "/Wwrcommx", "/TMIB_Info"}));
+
+    launcher.starts.clear();
+    int siblings = 0;
+    for (const CatalogEntry &entry : FeatureCatalog()) {
+        if (entry.kind != EntryKind::Sibling)
+            continue;
+        ++siblings;
+        form->action(QLatin1String(entry.component))->trigger();
+        ASSERT_EQ(launcher.starts.size(), siblings) << entry.component;
+        EXPECT_EQ(launcher.starts.back().mid(1), (QStringList{"/I127.0.0.1", "/Rrdcomm", "/Wwrcommx",
+                                                               QLatin1String(entry.viewSwitch)}));
+    }
+    EXPECT_EQ(siblings, 19);
+    EXPECT_TRUE(launcher.starts.contains(QStringList{ConsoleDirectory + QStringLiteral("/Rmon.EXE"), "/I127.0.0.1",
+                                                     "/Rrdcomm", "/Wwrcommx", "/TRmon_Statistics"}));
+}
+
+TEST_F(MainFormTest, SaveChangesAndRebootAskBeforeTheyAct)
+{
+    const std::unique_ptr<TMainForm> form = start();
+    set(SystemReset, 4);
+
+    prompts.answer = false;
+    form->action(QStringLiteral("SaveChanges1"))->trigger();
+    form->action(QStringLiteral("Reset2"))->trigger();
+    EXPECT_EQ(prompts.shown, (QStringList{"Device Save Changes|Are you sure?", "Device Reboot|Are you sure?"}));
+    EXPECT_EQ(get(SystemReset), "4");
+
+    prompts.answer = true;
+    QString caption;
+    test::WhenModal([&](QWidget *window) {
+        caption = window->windowTitle();
+        auto *config = qobject_cast<TConfigForm *>(window);
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->PageBindings.at(0)->Request.Timeout, 1200);
+        window->close();
+    });
+    form->action(QStringLiteral("SaveChanges1"))->trigger();
+    EXPECT_EQ(caption, "Log Save Control : 127.0.0.1");
+
+    form->action(QStringLiteral("Reset2"))->trigger();
+    EXPECT_EQ(get(SystemReset), "3"); // warm start
+
+    // A reboot that fails says so in an error box.
+    SessionDevice.Address = QStringLiteral("999.0.0.1");
+    prompts.shown.clear();
+    form->action(QStringLiteral("Reset2"))->trigger();
+    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_TRUE(prompts.shown[1].startsWith(QLatin1String("error|"))) << prompts.shown[1].toStdString();
+}
+
+TEST_F(MainFormTest, AboutShowsTheReleaseOnShiftAltF3)
+{
+    const std::unique_ptr<TMainForm> form = start();
+    form->show();
+    form->action(QStringLiteral("About2"))->trigger();
+    QPointer<TAboutForm> about = form->findChild<TAboutForm *>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal());
+    EXPECT_EQ(about->windowTitle(), "About QSR-7110F Module");
+    EXPECT_EQ(about->findChild<QLabel *>(QStringLiteral("Label"))->text(), "Talvara QSR-7110F Management Module");
+
+    QPushButton *ok = about->OkButton();
+    QTest::keyClick(ok, Qt::Key_F3);
+    QTest::keyClick(ok, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(about->VersionLabel()->text(), "Release Version 4.20");
+    QTest::keyClick(ok, Qt::Key_F3, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(about->VersionLabel()->text(), "Release Version 4.20R12(Build 2008/11/10)");
+    EXPECT_LE(about->VersionLabel()->geometry().right(), ok->x()); // the text stays clear of the button
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(about.isNull());
+}
+
+TEST_F(MainFormTest, HelpOpensTheContentsOfTheShippedHelp)
+{
+    const std::unique_ptr<TMainForm> form = start();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    form->action(QStringLiteral("Help1"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    const QFileInfo help(catcher.urls.front().toLocalFile());
+    EXPECT_EQ(help.fileName(), "index.html");
+    EXPECT_TRUE(help.exists()) << help.filePath().toStdString();
+}
+
+TEST_F(MainFormTest, ClosingAsksFirst)
+{
+    const std::unique_ptr<TMainForm> form = start();
+    form->show();
+    prompts.answer = false;
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    prompts.answer = true;
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(prompts.shown, (QStringList{"Exit|Are you sure to exit?", "Exit|Are you sure to exit?"}));
+}
+
+} // namespace
+
+#include "MainFormTest.moc"
