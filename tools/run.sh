@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts a switch agent on a free loopback
-# port and opens the console on it. Arguments are passed on to the console
-# after its own (/I127.0.0.1 /Rpublic /Wprivate).
+# Installs what is missing, builds, starts the switch simulator on a free
+# loopback port and opens the console on it over SNMPv2c. Arguments are passed
+# on to the console after its own (/I127.0.0.1 /Rrdcomm /Wwrcommx).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
@@ -27,24 +27,15 @@ free_port() {
 }
 port=$(free_port)
 
-# The agent: snmpd answering the objects the main window and the front panel
-# read (LED status octets, port 9, RMON state, expansion modules).
-vendor=.1.3.6.1.4.1.32473.11.63.1.1.2
-cat >"$work/snmpd.conf" <<CONF
-rocommunity public 127.0.0.1
-rwcommunity private 127.0.0.1
-override $vendor.1.1.5.0 octet_str 0x03028302030405000303020203030282000083830384
-override $vendor.1.1.6.0 integer 1
-override $vendor.1.1.7.0 integer 0
-override $vendor.2.1.1.5.9 integer 11
-override $vendor.2.1.1.4.9 integer 2
-override -rw $vendor.1.2.16.0 integer 3
-CONF
-mkdir -p "$work/mibs" "$work/persist"
-MIBS= MIBDIRS="$work/mibs" SNMP_PERSISTENT_DIR="$work/persist" \
-  /usr/sbin/snmpd -f -Lf "$work/snmpd.log" -C -c "$work/snmpd.conf" "udp:127.0.0.1:$port" &
+# The switch simulator, stopped with the console.
+"$build/sim/qsr-switch-sim" --port "$port" >"$work/simulator.log" 2>&1 &
 agent=$!
-echo "switch agent on 127.0.0.1:$port (pid $agent)"
+for _ in $(seq 100); do
+  MIBS= snmpget -v2c -c rdcomm -t 0.2 -r 0 "127.0.0.1:$port" .1.3.6.1.2.1.1.3.0 >/dev/null 2>&1 && break
+  kill -0 "$agent" 2>/dev/null || { cat "$work/simulator.log" >&2; exit 1; }
+  sleep 0.1
+done
+echo "switch simulator on 127.0.0.1:$port (pid $agent)"
 
 # Registry values: catalogs from the build tree, device files from the work directory.
 cat >"$work/registry.ini" <<INI
@@ -64,4 +55,4 @@ PrivProtocol=0
 CFG
 
 cd "$work"
-QSR_SETTINGS_FILE="$work/registry.ini" "$build/bin/qsr7110f-console" /I127.0.0.1 /Rpublic /Wprivate "$@"
+QSR_SETTINGS_FILE="$work/registry.ini" "$build/bin/qsr7110f-console" /I127.0.0.1 /Rrdcomm /Wwrcommx "$@"
