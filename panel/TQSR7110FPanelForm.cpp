@@ -95,6 +95,7 @@ TQSR7110FPanelForm::TQSR7110FPanelForm(QWidget *owner, QStatusBar *statusBar, QL
         button->setObjectName(QStringLiteral("SB_Port%1").arg(port));
         button->setCheckable(true);
         button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(PortButtonRect(port));
         button->setIcon(QIcon(GlyphOf(port)));
         button->setIconSize(PortGlyphSize(port));
