@@ -39,8 +39,6 @@ public:
     const StartupParameters &Parameters() const { return m_parameters; }
     const ParameterTexts &Texts() const { return m_parameters.Texts(); }
     const QString &AgentAddressText() const { return Texts().AgentAddressText; }
-    // Title of the configuration window being opened: its caption's first part.
-    QString FeatureTitle;
 
     QStatusBar *StatusBar() const { return m_statusBar; }
     // Panel 0 of the status bar.

@@ -13,6 +13,7 @@
 #include "tests/support/GuiHelpers.h"
 #include "tests/support/SimulatorFixture.h"
 #include "tests/support/SnmpTool.h"
+#include "tests/support/SnmpdAgent.h"
 #include "tests/support/TempDir.h"
 
 #include <QDesktopServices>
@@ -80,10 +81,11 @@ protected:
     void SetUp() override { OpenSnmpSession(dir.path()); }
 
     // Start-up with the switches /I127.0.0.1 /Rrdcomm /Wwrcommx and a device
-    // file of the given SNMP version.
-    std::unique_ptr<TMainForm> start(int version = 1)
+    // file of the given SNMP version and agent port; the requests' time-out,
+    // in hundredths of a second, is the session's unless given.
+    std::unique_ptr<TMainForm> start(int version = 1, quint16 port = sim->port(), int timeout = 0)
     {
-        QByteArray device = "[Program Information]\nAgentPort=" + QByteArray::number(sim->port()) +
+        QByteArray device = "[Program Information]\nAgentPort=" + QByteArray::number(port) +
                             "\nVersion=" + QByteArray::number(version) + "\nSecurityModel=" +
                             QByteArray::number(version == 3 ? 3 : 2) +
                             "\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\nSecurityName=noauthuser\n";
@@ -91,6 +93,8 @@ protected:
         const StartupParameters parameters = RunConsoleStartup(
             {QStringLiteral("/I127.0.0.1"), QStringLiteral("/Rrdcomm"), QStringLiteral("/Wwrcommx")},
             SettingsStore(dir.file(QStringLiteral("none.ini"))), dir.path(), prompts);
+        if (timeout)
+            DefaultRequestTimeout = timeout;
         return std::make_unique<TMainForm>(parameters, prompts, launcher, ConsoleDirectory);
     }
 
@@ -152,6 +156,18 @@ TEST_F(MainFormTest, SnmpV3MenuIsEnabledForSnmpV3Only)
         EXPECT_EQ(form->action(QStringLiteral("VACM1"))->isEnabled(), version == 3);
         EXPECT_EQ(form->StatusPanel()->text(), ""); // the start reads went through
     }
+}
+
+TEST_F(MainFormTest, FailedStartReadsShowTheirMessageAndLeaveTheRmonEntries)
+{
+    const std::unique_ptr<TMainForm> form = start(1, test::SnmpdAgent::freeUdpPort(), 5); // nobody answers
+    const QString timeout = TranslateStatus(EngineStatus::Timeout).second;
+    EXPECT_EQ(form->StatusPanel()->text(), timeout);
+    form->StatusPanel()->clear();
+    form->RMON1Click();
+    EXPECT_EQ(form->StatusPanel()->text(), timeout);
+    for (const char *name : {"Statistics1", "History1", "AlarmEvent1"})
+        EXPECT_TRUE(form->action(QLatin1String(name))->isEnabled()) << name;
 }
 
 TEST_F(MainFormTest, FirstShowingEmbedsTheLiveFrontPanel)
