@@ -107,28 +107,12 @@ int statusOfSnmpErrno(int snmpErrno)
 
 bool parseOid(const QString &text, oid *out, size_t &length)
 {
-    length = 0;
-    uint64_t n = 0;
-    bool digits = false;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= '0' && u <= '9') {
-            n = n * 10 + (u - '0');
-            if (n > 0xffffffffu)
-                return false;
-            digits = true;
-        } else if (u == '.' && digits && length < MAX_OID_LEN) {
-            out[length++] = oid(n);
-            n = 0;
-            digits = false;
-        } else {
-            return false;
-        }
-    }
-    if (!digits || length >= MAX_OID_LEN)
+    thread_local std::vector<uint32_t> ids;
+    if (!parseSubIds(text, ids) || ids.size() < 2 || ids.size() > MAX_OID_LEN)
         return false;
-    out[length++] = oid(n);
-    return length >= 2;
+    std::copy(ids.begin(), ids.end(), out);
+    length = ids.size();
+    return true;
 }
 
 QString oidText(const oid *name, size_t length)

@@ -99,32 +99,12 @@ bool isDottedOid(const QString &text)
     return true;
 }
 
-// Sub-identifiers of a dotted index text.
+// Sub-identifiers of a dotted index text ("" gives none).
 std::vector<uint32_t> subIds(const QString &text)
 {
     std::vector<uint32_t> ids;
-    if (text.isEmpty())
-        return ids;
-    uint64_t n = 0;
-    bool digits = false;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= '0' && u <= '9') {
-            n = n * 10 + (u - '0');
-            digits = true;
-            if (n > 0xffffffffu)
-                badKeyCount();
-        } else if (u == '.' && digits) {
-            ids.push_back(uint32_t(n));
-            n = 0;
-            digits = false;
-        } else {
-            badKeyCount();
-        }
-    }
-    if (!digits)
+    if (!text.isEmpty() && !parseSubIds(text, ids))
         badKeyCount();
-    ids.push_back(uint32_t(n));
     return ids;
 }
 

@@ -16,6 +16,32 @@ uint64_t nextSubId(const QString &text, qsizetype &pos)
 
 } // namespace
 
+bool parseSubIds(const QString &text, std::vector<uint32_t> &ids)
+{
+    ids.clear();
+    uint64_t n = 0;
+    bool digits = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '9') {
+            n = n * 10 + (u - '0');
+            if (n > 0xffffffffu)
+                return false;
+            digits = true;
+        } else if (u == '.' && digits) {
+            ids.push_back(uint32_t(n));
+            n = 0;
+            digits = false;
+        } else {
+            return false;
+        }
+    }
+    if (!digits)
+        return false;
+    ids.push_back(uint32_t(n));
+    return true;
+}
+
 int compareOids(const QString &a, const QString &b)
 {
     qsizetype i = 0, j = 0;

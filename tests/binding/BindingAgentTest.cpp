@@ -3,8 +3,7 @@
 #include "snmp/KxOptionList.h"
 #include "snmp/SessionParameters.h"
 #include "tests/binding/MessageBoxCatcher.h"
-#include "tests/support/SnmpdAgent.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/AgentSuites.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -48,21 +47,8 @@ const VariableDefinition SecurityToGroup[] = {
 };
 
 // A window with a memo for status lines, against a private agent.
-class BindingAgentTest : public ::testing::Test {
+class BindingAgentTest : public test::SnmpdSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        bootDir = new test::TempDir;
-        OpenSnmpSession(bootDir->path());
-        agent = new test::SnmpdAgent;
-        QString error;
-        ASSERT_TRUE(agent->start(&error)) << error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete agent;
-        delete bootDir;
-    }
 
     // A binding on the window aimed at the agent over SNMPv2c.
     std::unique_ptr<DiDARURequest2Edits> binding(const VariableDefinition *table, uint8_t kind, int keys)
@@ -112,8 +98,6 @@ protected:
         return texts;
     }
 
-    static inline test::TempDir *bootDir = nullptr;
-    static inline test::SnmpdAgent *agent = nullptr;
     QWidget window;
     QPlainTextEdit *memo = new QPlainTextEdit(&window);
 };

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
+#include "tests/support/AgentSuites.h"
+
 #include <gtest/gtest.h>
 
 using namespace qsr;
@@ -65,15 +67,7 @@ protected:
             t << e->text();
         return t;
     }
-    static int codeOf(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const DiDARUException &e) {
-            return e.code();
-        }
-        return 0;
-    }
+    static int codeOf(const std::function<void()> &f) { return test::ErrorCodeOf(f); }
 
     QWidget window;
     DiDARURequest2Edits binding{&window};

@@ -2,6 +2,8 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpCodes.h"
 
+#include "tests/support/AgentSuites.h"
+
 #include <gtest/gtest.h>
 
 using namespace qsr;
@@ -12,12 +14,7 @@ QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
 
 int codeOf(const std::function<void()> &f)
 {
-    try {
-        f();
-    } catch (const DiDARUException &e) {
-        return e.code();
-    }
-    return 0;
+    return test::ErrorCodeOf(f);
 }
 
 // Text and octets that convert into each other in both directions.

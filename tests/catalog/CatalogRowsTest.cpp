@@ -1,10 +1,9 @@
 #include "catalog/FeatureWindow.h"
 #include "configwin/ConfigForm.h"
 #include "snmp/SessionParameters.h"
-#include "tests/support/SimulatorFixture.h"
+#include "tests/support/AgentSuites.h"
 #include "tests/support/SnmpTool.h"
 #include "tests/support/TablePageDriver.h"
-#include "tests/support/TempDir.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -16,26 +15,8 @@ namespace {
 
 // Rows made and removed through the console's table pages, checked with
 // net-snmp's tools against the simulator.
-class CatalogRowsTest : public ::testing::Test {
+class CatalogRowsTest : public test::SimulatorSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        bootDir = new test::TempDir;
-        OpenSnmpSession(bootDir->path());
-        sim = new test::SimulatorFixture;
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        delete bootDir;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim->isRunning()) << sim->error().toStdString();
-        SessionDevice.Address = sim->address();
-        SessionDevice.Port = sim->port();
-        SessionSecurity.Version = 1;
-    }
 
     // Opens an entry's window and its table page number `tab`, read once.
     std::unique_ptr<TConfigForm> open(const char *component, int tab, TSNMPListViewPanel **page)
@@ -65,9 +46,6 @@ protected:
                 lines << line.mid(column.size() + 1);
         return lines;
     }
-
-    static inline test::TempDir *bootDir = nullptr;
-    static inline test::SimulatorFixture *sim = nullptr;
 };
 
 TEST_F(CatalogRowsTest, SystemLogServersAreAddedAndDeleted)

@@ -7,8 +7,7 @@
 #include "configwin/SNMPEditorPanel.h"
 #include "snmp/SessionParameters.h"
 #include "tests/support/GuiHelpers.h"
-#include "tests/support/SimulatorFixture.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/AgentSuites.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -20,28 +19,6 @@
 using namespace qsr;
 
 namespace {
-
-class CatalogWindowsEnvironment {
-public:
-    static void start()
-    {
-        if (sim)
-            return;
-        bootDir = new test::TempDir;
-        OpenSnmpSession(bootDir->path());
-        sim = new test::SimulatorFixture;
-    }
-    static void useSimulator()
-    {
-        SessionDevice.Address = sim->address();
-        SessionDevice.Port = sim->port();
-        SessionSecurity.Version = 1;
-        SessionSecurity.ReadCommunity = sim->readCommunity();
-        SessionSecurity.WriteCommunity = sim->writeCommunity();
-    }
-    static inline test::TempDir *bootDir = nullptr;
-    static inline test::SimulatorFixture *sim = nullptr;
-};
 
 std::vector<const CatalogEntry *> windowEntries()
 {
@@ -59,14 +36,7 @@ QString statusOf(const TConfigForm &form)
 }
 
 // Every catalog window opens against the switch and its first read succeeds.
-class CatalogWindowTest : public ::testing::TestWithParam<const CatalogEntry *> {
-protected:
-    static void SetUpTestSuite() { CatalogWindowsEnvironment::start(); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(CatalogWindowsEnvironment::sim->isRunning()) << CatalogWindowsEnvironment::sim->error().toStdString();
-        CatalogWindowsEnvironment::useSimulator();
-    }
+class CatalogWindowTest : public test::SimulatorSuite, public ::testing::WithParamInterface<const CatalogEntry *> {
 };
 
 TEST_P(CatalogWindowTest, FirstReadSucceeds)
@@ -87,10 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Catalog, CatalogWindowTest, ::testing::ValuesIn(windowE
                              return std::string(info.param->component);
                          });
 
-class CatalogAdjustmentTest : public ::testing::Test {
+class CatalogAdjustmentTest : public test::SimulatorSuite {
 protected:
-    static void SetUpTestSuite() { CatalogWindowsEnvironment::start(); }
-    void SetUp() override { CatalogWindowsEnvironment::useSimulator(); }
     std::unique_ptr<TConfigForm> build(const char *component)
     {
         const CatalogEntry *entry = FindCatalogEntry(component);

@@ -8,8 +8,7 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
 #include "tests/support/GuiHelpers.h"
-#include "tests/support/SnmpdAgent.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/AgentSuites.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,27 +39,8 @@ const VariableDefinition SysOrTable[] = {
     {},
 };
 
-class ConfigFormTest : public ::testing::Test {
+class ConfigFormTest : public test::SnmpdSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        bootDir = new test::TempDir;
-        OpenSnmpSession(bootDir->path());
-        agent = new test::SnmpdAgent;
-        QString error;
-        ASSERT_TRUE(agent->start(&error)) << error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete agent;
-        delete bootDir;
-    }
-    void SetUp() override
-    {
-        SessionDevice.Address = agent->address();
-        SessionDevice.Port = agent->port();
-        SessionSecurity.Version = 1;
-    }
 
     static std::unique_ptr<DiDARURequest2Edits> binding(QWidget *form, const VariableDefinition *table, uint8_t kind,
                                                          int keys)
@@ -82,9 +62,6 @@ protected:
                 return line.section(' ', 1);
         return QString();
     }
-
-    static inline test::TempDir *bootDir = nullptr;
-    static inline test::SnmpdAgent *agent = nullptr;
 };
 
 TEST_F(ConfigFormTest, ContentTypeIsSetOnce)
@@ -133,8 +110,9 @@ TEST_F(ConfigFormTest, TabChangeStopsThePreviousWalkAndReadsTheNewPage)
     auto *table = form.AddTablePage("Table", binding(&form, SysOrTable, MVT_FMV, 1), -1, {}, -1, {});
     auto *editor = form.AddEditorPage("System", binding(&form, SystemGroup, SVT_SV, 0));
     form.show();
-    // The first read is queued; it starts from the loop, then the tab changes at once.
-    QApplication::processEvents();
+    // The first read is queued; it starts from the loop, then the tab changes
+    // at once, before any answer is handed out.
+    QCoreApplication::sendPostedEvents(&form, QEvent::MetaCall);
     EXPECT_TRUE(form.PageBindings[0]->Busy());
     form.Pages->setCurrentIndex(1);
     ASSERT_TRUE(test::WaitFor([&] { return !form.PageBindings[0]->Busy() && memo(editor).startsWith("Get: Ok"); }));

@@ -2,8 +2,7 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
-#include "tests/support/SnmpdAgent.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/AgentSuites.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -51,22 +50,8 @@ QStringList valuesOf(const DiDARUVarList &list)
     return values;
 }
 
-class RequestAgentTest : public ::testing::Test {
+class RequestAgentTest : public test::SnmpdSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        bootDir = new test::TempDir;
-        OpenSnmpSession(bootDir->path());
-        agent = new test::SnmpdAgent;
-        QString error;
-        ASSERT_TRUE(agent->start(&error)) << error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete agent;
-        delete bootDir;
-    }
-
     // A request to the agent over SNMPv2c with the given list.
     std::unique_ptr<DiDARURequest> request(const VariableDefinition *table, uint8_t kind, int keys, uint8_t version = 1)
     {
@@ -123,18 +108,7 @@ protected:
         return rows;
     }
 
-    static int codeOf(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const DiDARUException &e) {
-            return e.code();
-        }
-        return 0;
-    }
-
-    static inline test::TempDir *bootDir = nullptr;
-    static inline test::SnmpdAgent *agent = nullptr;
+    static int codeOf(const std::function<void()> &f) { return test::ErrorCodeOf(f); }
 };
 
 TEST_F(RequestAgentTest, WalksATableLikeSnmpwalk)

@@ -2,6 +2,8 @@
 #include "snmp/KxOptionList.h"
 #include "snmp/ValueCodec.h"
 
+#include "tests/support/AgentSuites.h"
+
 #include <gtest/gtest.h>
 
 using namespace qsr;
@@ -36,12 +38,7 @@ Varbind octetVb(const QByteArray &octets, VbType type = VbType::OctetString)
 
 int codeOf(const std::function<void()> &f)
 {
-    try {
-        f();
-    } catch (const DiDARUException &e) {
-        return e.code();
-    }
-    return 0;
+    return test::ErrorCodeOf(f);
 }
 
 const KxOptionList States{{2, "disabled"}, {3, "enabled"}};

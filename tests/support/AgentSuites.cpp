@@ -1,0 +1,77 @@
+#include "tests/support/AgentSuites.h"
+
+#include "snmp/SessionParameters.h"
+
+namespace qsr::test {
+
+int ErrorCodeOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const DiDARUException &e) {
+        return e.code();
+    }
+    return 0;
+}
+
+namespace {
+
+void openSession(TempDir *&bootDir)
+{
+    bootDir = new TempDir;
+    OpenSnmpSession(bootDir->path());
+}
+
+void aimAt(const QString &address, quint16 port, const QString &readCommunity, const QString &writeCommunity)
+{
+    SessionDevice.Address = address;
+    SessionDevice.Port = port;
+    SessionSecurity.Version = 1;
+    SessionSecurity.ReadCommunity = readCommunity;
+    SessionSecurity.WriteCommunity = writeCommunity;
+}
+
+} // namespace
+
+void SnmpdSuite::SetUpTestSuite()
+{
+    openSession(bootDir);
+    agent = new SnmpdAgent;
+    QString error;
+    ASSERT_TRUE(agent->start(&error)) << error.toStdString();
+}
+
+void SnmpdSuite::TearDownTestSuite()
+{
+    delete agent;
+    delete bootDir;
+    agent = nullptr;
+    bootDir = nullptr;
+}
+
+void SnmpdSuite::SetUp()
+{
+    aimAt(agent->address(), agent->port(), QStringLiteral("rdcomm"), QStringLiteral("wrcommx"));
+}
+
+void SimulatorSuite::SetUpTestSuite()
+{
+    openSession(bootDir);
+    sim = new SimulatorFixture;
+}
+
+void SimulatorSuite::TearDownTestSuite()
+{
+    delete sim;
+    delete bootDir;
+    sim = nullptr;
+    bootDir = nullptr;
+}
+
+void SimulatorSuite::SetUp()
+{
+    ASSERT_TRUE(sim->isRunning()) << sim->error().toStdString();
+    aimAt(sim->address(), sim->port(), sim->readCommunity(), sim->writeCommunity());
+}
+
+} // namespace qsr::test

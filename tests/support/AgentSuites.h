@@ -1,0 +1,40 @@
+#pragma once
+
+#include "snmp/ErrorCatalog.h"
+#include "tests/support/SimulatorFixture.h"
+#include "tests/support/SnmpdAgent.h"
+#include "tests/support/TempDir.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace qsr::test {
+
+// The program code of the DiDARUException f throws; 0 when it throws none.
+int ErrorCodeOf(const std::function<void()> &f);
+
+// A suite with the process's SNMP session open (its boot counter in a
+// temporary directory) and a private snmpd running; each test starts with
+// the session records aimed at it over SNMPv2c.
+class SnmpdSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    static inline TempDir *bootDir = nullptr;
+    static inline SnmpdAgent *agent = nullptr;
+};
+
+// The same with the switch simulator as the agent.
+class SimulatorSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    static inline TempDir *bootDir = nullptr;
+    static inline SimulatorFixture *sim = nullptr;
+};
+
+} // namespace qsr::test
