@@ -10,11 +10,9 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEngine.h"
 #include "snmp/VendorRoot.h"
+#include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
-#include "tests/support/SimulatorFixture.h"
 #include "tests/support/SnmpTool.h"
-#include "tests/support/SnmpdAgent.h"
-#include "tests/support/TempDir.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -69,17 +67,8 @@ public:
 
 // The main window started with a device file that points it at the
 // simulator, as the host application starts it.
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public test::SimulatorSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = new test::SimulatorFixture;
-        ASSERT_TRUE(sim->isRunning()) << sim->error().toStdString();
-    }
-    static void TearDownTestSuite() { delete sim; }
-
-    void SetUp() override { OpenSnmpSession(dir.path()); }
-
     // Start-up with the switches /I127.0.0.1 /Rrdcomm /Wwrcommx and a device
     // file of the given SNMP version and agent port; the requests' time-out,
     // in hundredths of a second, is the session's unless given.
@@ -114,7 +103,6 @@ protected:
                         .ok());
     }
 
-    static inline test::SimulatorFixture *sim = nullptr;
     test::TempDir dir;
     RecordingPrompts prompts;
     RecordingLauncher launcher;

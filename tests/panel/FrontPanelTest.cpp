@@ -5,10 +5,8 @@
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
 #include "snmp/VendorRoot.h"
+#include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
-#include "tests/support/SnmpdAgent.h"
-#include "tests/support/SwitchObjects.h"
-#include "tests/support/TempDir.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -27,29 +25,13 @@ const char *Port9Speed = ".1.3.6.1.4.1.32473.11.63.1.1.2.2.1.1.5.9";
 const char *Port9Link = ".1.3.6.1.4.1.32473.11.63.1.1.2.2.1.1.4.9";
 
 // The front panel in a window with a status bar, against a private agent that
-// serves the switch's LED status and port 9's state over SNMPv2c.
-class FrontPanelTest : public ::testing::Test {
+// serves the switch's LED status (SnmpdAgent::FrontPanelLedOctets) and port
+// 9's state over SNMPv2c.
+class FrontPanelTest : public test::SnmpdSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        bootDir = new test::TempDir;
-        OpenSnmpSession(bootDir->path());
-        agent = new test::SnmpdAgent(test::SwitchObjectsConfig());
-        QString error;
-        ASSERT_TRUE(agent->start(&error)) << error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete agent;
-        delete bootDir;
-    }
-
     void SetUp() override
     {
-        SessionDevice = {agent->address(), agent->port()};
-        SessionSecurity.Version = 1;
-        SessionSecurity.ReadCommunity = QStringLiteral("rdcomm");
-        SessionSecurity.WriteCommunity = QStringLiteral("wrcommx");
+        SnmpdSuite::SetUp();
         setPort9(11, 2);
         statusBar = new QStatusBar(&window);
         statusPanel = new QLabel(statusBar);
@@ -89,8 +71,6 @@ protected:
         return c;
     }
 
-    static inline test::TempDir *bootDir = nullptr;
-    static inline test::SnmpdAgent *agent = nullptr;
     QWidget window;
     QStatusBar *statusBar = nullptr;
     QLabel *statusPanel = nullptr;

@@ -29,6 +29,14 @@ rwuser shadesuser priv
 rwuser shaaesuser priv
 rwuser sha256user priv
 pass .1.3.6.1.4.1.32473.999 /bin/bash %1
+override .1.3.6.1.4.1.32473.11.63.1.1.2.1.1.5.0 octet_str 0x%2
+override .1.3.6.1.4.1.32473.11.63.1.1.2.1.1.6.0 integer 2
+override .1.3.6.1.4.1.32473.11.63.1.1.2.1.1.7.0 integer 0
+override -rw .1.3.6.1.4.1.32473.11.63.1.1.2.2.1.1.5.9 integer 11
+override -rw .1.3.6.1.4.1.32473.11.63.1.1.2.2.1.1.4.9 integer 2
+override -rw .1.3.6.1.4.1.32473.11.63.1.1.2.1.2.16.0 integer 3
+override -rw .1.3.6.1.4.1.32473.12.1.2.6.0 integer 1
+override -rw .1.3.6.1.4.1.32473.12.1.2.3.0 integer 4
 )";
 
 QProcessEnvironment toolEnvironment(const QString &dir)
@@ -43,7 +51,7 @@ QProcessEnvironment toolEnvironment(const QString &dir)
 
 } // namespace
 
-SnmpdAgent::SnmpdAgent(QString extraConfig) : m_extraConfig(std::move(extraConfig)) {}
+SnmpdAgent::SnmpdAgent() = default;
 
 SnmpdAgent::~SnmpdAgent()
 {
@@ -79,7 +87,7 @@ bool SnmpdAgent::start(QString *error)
         QDir(dir).mkpath(QString::fromLatin1(sub));
     const QString script = QStringLiteral(QSR_SOURCE_DIR "/tests/support/holes-table.sh");
     QFile conf(dir + QStringLiteral("/snmpd.conf"));
-    if (!conf.open(QIODevice::WriteOnly) || conf.write((QString::fromLatin1(Config).arg(script) + m_extraConfig).toLatin1()) < 0)
+    if (!conf.open(QIODevice::WriteOnly) || conf.write(QString::fromLatin1(Config).arg(script, QString::fromLatin1(FrontPanelLedOctets().toHex())).toLatin1()) < 0)
         return fail(QStringLiteral("cannot write the agent configuration"));
     conf.close();
 

@@ -13,11 +13,15 @@ namespace qsr::test {
 //   v3 (pass phrases "<user>pass"): noauthuser (noAuthNoPriv),
 //   md5desuser (MD5, DES), shadesuser (SHA, DES), shaaesuser (SHA, AES),
 //   sha256user (SHA-256, AES)
-// Under .1.3.6.1.4.1.32473.999 it serves two small tables with holes.
-// extraConfig adds snmpd.conf lines, such as "override" objects.
+// Under .1.3.6.1.4.1.32473.999 it serves two small tables with holes. It also
+// answers the switch objects the main window and the front panel read: the
+// front-panel LED status octets FrontPanelLedOctets(), port 9 at 1 Gbit/s
+// (nway status 11) and linked (link status 2), RMON enabled (3), expansion
+// modules 2 and 0; port 9's state, the RMON state, agentSaveCfg and
+// agentSystemReset can be written.
 class SnmpdAgent {
 public:
-    explicit SnmpdAgent(QString extraConfig = QString());
+    SnmpdAgent();
     ~SnmpdAgent();
 
     // Starts the agent and waits until it answers; false with a reason on failure.
@@ -35,8 +39,12 @@ public:
 
     static uint16_t freeUdpPort();
 
+    // Power green, console red; port 1 green blinking and blue, port 2 red
+    // and white, port 3 black and green, green up to byte 17; port 9 (bytes
+    // 18, 19) 03 and 05; port 10 02 and 03.
+    static QByteArray FrontPanelLedOctets() { return QByteArray::fromHex("03058304050006030303030303030303030303050203"); }
+
 private:
-    QString m_extraConfig;
     QTemporaryDir m_dir;
     QProcess m_process;
     uint16_t m_port = 0;
