@@ -73,10 +73,7 @@ TMainForm::TMainForm(const StartupParameters &parameters, UserPrompts &prompts, 
 
     m_scrollBox = new QWidget(this);
     m_scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
-    QPalette dark = m_scrollBox->palette();
-    dark.setColor(QPalette::Window, ToQColor(ScrollBoxColor));
-    m_scrollBox->setPalette(dark);
-    m_scrollBox->setAutoFillBackground(true);
+    FillBackground(m_scrollBox, ScrollBoxColor);
     setCentralWidget(m_scrollBox);
 
     m_statusBar = new QStatusBar(this);

@@ -9,6 +9,8 @@ namespace qsr {
 
 // The painting colour of a 0x00BBGGRR value.
 QColor ToQColor(LedColor color);
+// Gives a widget a plain background of that colour.
+void FillBackground(QWidget *widget, LedColor color);
 
 // One LED on the front panel: a small rectangle filled with its colour, brush
 // and pen alike. Setting the colour it already has repaints nothing.

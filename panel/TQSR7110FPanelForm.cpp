@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -44,14 +43,6 @@ QString GlyphOf(int port)
     return QStringLiteral(":/artwork/port-copper.png");
 }
 
-void Paint(QWidget *widget, LedColor color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // Stops a binding, waits until it is idle and frees it.
 template<typename Binding>
 void Release(std::unique_ptr<Binding> &binding)
@@ -79,7 +70,7 @@ TQSR7110FPanelForm::TQSR7110FPanelForm(QWidget *owner, QStatusBar *statusBar, QL
     mainPanel->setGeometry(QRect(QPoint(), ClientSize));
     mainPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
     mainPanel->setLineWidth((ClientSize.width() - PictureSize.width()) / 2);
-    Paint(mainPanel, BackgroundColor);
+    FillBackground(mainPanel, BackgroundColor);
 
     // The picture's coordinates are the layout's: ports and LED panels sit on it.
     m_image = new QLabel(mainPanel);
@@ -111,7 +102,7 @@ TQSR7110FPanelForm::TQSR7110FPanelForm(QWidget *owner, QStatusBar *statusBar, QL
         auto *frame = new QFrame(m_image);
         frame->setObjectName(QLatin1String(design.name));
         frame->setGeometry(LedPanelRect(design.panel));
-        Paint(frame, IsWhitePanel(design.panel) ? LedWhite : BackgroundColor);
+        FillBackground(frame, IsWhitePanel(design.panel) ? LedWhite : BackgroundColor);
         m_ledPanels[design.panel] = frame;
     }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the console against the switch simulator on a private X display
 # (Xvfb): main.png (the main window with its live front panel), about.png (the
-# About window after Shift+Alt+F3) and screen.png (both on the screen).
+# About window after Shift+Alt+F3), screen.png (both on the screen) and
+# port.png (port 10's port control window).
 #   tools/screenshot.sh <output directory>
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,7 +1,8 @@
 // Pictures of the console for a look at it: runs the start-up and the main
 // window with the given console parameters, waits for the front panel's LEDs
 // and writes the main window (main.png), the About window after Shift+Alt+F3
-// (about.png) and the whole screen with both (screen.png).
+// (about.png), the whole screen with both (screen.png) and port 10's port
+// control window (port.png).
 //
 //   console-screenshot <output directory> <console parameters...>
 
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 
 using namespace qsr;
@@ -87,6 +89,20 @@ int main(int argc, char **argv)
             ok = Save(about->grab(), out.filePath(QStringLiteral("about.png"))) && ok;
         }
         ok = Save(form.screen()->grabWindow(0), out.filePath(QStringLiteral("screen.png"))) && ok;
+
+        // Port 10 selected and its port control window.
+        TQSR7110FPanelForm *panel = form.FrontPanel();
+        if (panel) {
+            QToolButton *port10 = panel->PortButton(10);
+            QTest::mouseClick(port10, Qt::LeftButton);
+            QTimer::singleShot(1500, [&] {
+                if (QWidget *window = QApplication::activeModalWidget()) {
+                    ok = Save(window->grab(), out.filePath(QStringLiteral("port.png"))) && ok;
+                    window->close();
+                }
+            });
+            panel->SB_Port1DblClick(port10);
+        }
         form.hide();
         return ok ? 0 : 1;
     } catch (const DiDARUException &e) {
