@@ -132,10 +132,14 @@ void TMainForm::BuildMenu()
     }
     for (const EntryHandler &h : EntryHandlers)
         connect(action(QLatin1String(h.component)), &QAction::triggered, this, h.handler);
-    for (const CatalogEntry &entry : FeatureCatalog())
+    for (const CatalogEntry &entry : FeatureCatalog()) {
+        QAction *a = action(QLatin1String(entry.component));
         if (entry.kind == EntryKind::Sibling)
-            connect(action(QLatin1String(entry.component)), &QAction::triggered, this,
+            connect(a, &QAction::triggered, this,
                     [this, viewSwitch = QLatin1String(entry.viewSwitch)] { LaunchMibProgram(viewSwitch); });
+        else if (FeatureWindow::Builds(entry))
+            connect(a, &QAction::triggered, this, [this, &entry] { FeatureWindow(this, AgentAddressText()).Open(entry); });
+    }
 }
 
 void TMainForm::FormCreate()

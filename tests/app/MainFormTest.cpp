@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -229,6 +230,38 @@ TEST_F(MainFormTest, SiblingEntriesStartTheMibProgramWithTheConsolesParameters)
     EXPECT_EQ(siblings, 19);
     EXPECT_TRUE(launcher.starts.contains(QStringList{ConsoleDirectory + QStringLiteral("/Rmon.EXE"), "/I127.0.0.1",
                                                      "/Rrdcomm", "/Wwrcommx", "/TRmon_Statistics"}));
+}
+
+TEST_F(MainFormTest, CatalogEntriesOpenTheirWindowsModally)
+{
+    const std::unique_ptr<TMainForm> form = start();
+    form->show();
+    struct Opened {
+        QString caption;
+        QString status;
+        bool modal = false;
+    };
+    const std::pair<const char *, const char *> windows[] = {
+        {"BasicInfo1", "Basic Information : 127.0.0.1"},
+        {"SystemTime1", "System Time : 127.0.0.1"},
+        {"SyslogEntry1", "System Log Entry : 127.0.0.1"},
+    };
+    for (const auto &[component, caption] : windows) {
+        Opened opened;
+        test::WhenModal([&](QWidget *window) {
+            auto *config = qobject_cast<TConfigForm *>(window);
+            ASSERT_NE(config, nullptr);
+            opened.caption = config->windowTitle();
+            opened.modal = config->isModal();
+            test::WaitFor([&] { return config->CurrentBinding && !config->CurrentBinding->Busy(); });
+            opened.status = qobject_cast<QPlainTextEdit *>(config->CurrentBinding->StatusTarget())->toPlainText();
+            window->close();
+        });
+        form->action(QLatin1String(component))->trigger();
+        EXPECT_EQ(opened.caption, caption);
+        EXPECT_TRUE(opened.modal) << component;
+        EXPECT_TRUE(opened.status.startsWith("Get: Ok. Receive at ")) << component << opened.status.toStdString();
+    }
 }
 
 TEST_F(MainFormTest, SaveChangesAndRebootAskBeforeTheyAct)
