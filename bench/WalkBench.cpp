@@ -107,7 +107,9 @@ void print(const char *what, const Walk &w, const Walk &reference)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // walk_bench [entries] [walks: any of "table", "now", "async"]
     const int size = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 10000;
+    const QString walks = argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("table,now,async");
     QTemporaryDir boots;
     OpenSnmpSession(boots.path());
     test::SimulatorFixture sim({"--fdb-size", QString::number(size)});
@@ -116,11 +118,11 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("Walk of the forwarding table (%d entries, 3 columns), one row per get-next:\n", size);
-    const Walk reference = snmptableWalk(sim);
+    const Walk reference = walks.contains("table") ? snmptableWalk(sim) : Walk{};
     print("snmptable -CB", reference, reference);
-    const Walk blocking = blockingWalk(sim);
+    const Walk blocking = walks.contains("now") ? blockingWalk(sim) : Walk{};
     print("ReadNow walk", blocking, reference);
-    const Walk async = asyncWalk(sim);
+    const Walk async = walks.contains("async") ? asyncWalk(sim) : Walk{};
     print("ReadAsync walk (event pump)", async, reference);
     std::printf("asynchronous / blocking time: %.2f\n", blocking.seconds > 0 ? async.seconds / blocking.seconds : 0);
     return 0;

@@ -286,12 +286,14 @@ struct SnmpEngine::Private {
     int ensureUser(const QByteArray &engineId, const QByteArray &name);
     void finish(Transaction *t, int status, const netsnmp_pdu *pdu);
     void advancePhases();
-    // Reads at most one datagram (waiting for it when wait is true), then
-    // handles time-outs and retries.
+    // Waits for one datagram or the next time-out, reads it, then handles
+    // time-outs and retries.
     enum class Poll { Idle, Read, Failed };
-    Poll pollOnce(bool wait);
+    Poll pollOnce();
     // True when the socket becomes readable within ms milliseconds.
     bool waitReadable(int ms);
+    // Reads one datagram from a readable socket.
+    void readOne();
 };
 
 namespace {
@@ -662,7 +664,7 @@ void SnmpEngine::Private::advancePhases()
     }
 }
 
-SnmpEngine::Private::Poll SnmpEngine::Private::pollOnce(bool wait)
+SnmpEngine::Private::Poll SnmpEngine::Private::pollOnce()
 {
     fd_set fds;
     FD_ZERO(&fds);
@@ -670,10 +672,6 @@ SnmpEngine::Private::Poll SnmpEngine::Private::pollOnce(bool wait)
     int block = 0;
     timeval timeout{};
     snmp_sess_select_info(session, &nfds, &fds, &timeout, &block);
-    if (!wait) {
-        timeout = timeval{};
-        block = 0;
-    }
     const int n = select(nfds, &fds, nullptr, nullptr, block ? nullptr : &timeout);
     if (n > 0)
         snmp_sess_read(session, &fds);
@@ -693,6 +691,14 @@ bool SnmpEngine::Private::waitReadable(int ms)
     return poll(&p, 1, ms) > 0;
 }
 
+void SnmpEngine::Private::readOne()
+{
+    fd_set fds;
+    FD_ZERO(&fds);
+    FD_SET(snmp_sess_transport(session)->sock, &fds);
+    snmp_sess_read(session, &fds);
+}
+
 int SnmpEngine::exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
                          SnmpAnswer &answer)
 {
@@ -701,7 +707,7 @@ int SnmpEngine::exchange(PduKind kind, const SnmpTarget &target, const std::vect
     if (status != EngineStatus::Success)
         return status;
     while (!t.completed) {
-        if (d->pollOnce(true) == Private::Poll::Failed && !t.completed)
+        if (d->pollOnce() == Private::Poll::Failed && !t.completed)
             d->finish(&t, EngineStatus::TransportFailed, nullptr);
     }
     answer = std::move(t.answer);
@@ -723,15 +729,20 @@ void SnmpEngine::ProcessPendingEvents()
     if (d->inProcess)
         return;
     d->inProcess = true;
-    // A step hands out what has arrived. While answers keep coming within a
-    // millisecond of the last one (a walk against a near agent), it goes on
-    // for up to MaxStepMs instead of going back to the event loop each time.
+    // A step reads what has arrived and hands it out. While exchanges are
+    // outstanding after an answer (a walk), it waits for the next answer
+    // within the step, for up to MaxStepMs in all, instead of going back to
+    // the event loop for each one.
     constexpr int MaxStepMs = 10;
     QElapsedTimer clock;
     clock.start();
+    int waitMs = 0;
     for (;;) {
-        for (int i = 0; i < 256 && d->pollOnce(false) == Private::Poll::Read; ++i) {
-        }
+        const bool readable = d->waitReadable(waitMs);
+        if (readable)
+            d->readOne();
+        snmp_sess_timeout(d->session);
+        d->advancePhases();
         std::deque<Transaction *> ready;
         ready.swap(d->ready);
         const bool delivered = !ready.empty();
@@ -741,8 +752,10 @@ void SnmpEngine::ProcessPendingEvents()
             t->done(t->answer);
             delete t;
         }
-        if (!delivered || d->inFlight.empty() || clock.elapsed() >= MaxStepMs || !d->waitReadable(1))
+        if ((!readable && !delivered) || d->inFlight.empty() || clock.elapsed() >= MaxStepMs)
             break;
+        // After an answer, the rest of the step's time for the next one.
+        waitMs = delivered ? int(MaxStepMs - clock.elapsed()) : 0;
     }
     d->inProcess = false;
 }
