@@ -73,29 +73,29 @@ std::unique_ptr<TConfigForm> FeatureWindow::Build(const CatalogEntry &entry) con
         form->MakePaged();
 
     std::vector<QWidget *> pages;
-    for (const CatalogPage &spec : entry.pages) {
-        if (!spec.present())
+    for (const CatalogPage &pageSpec : entry.pages) {
+        if (!pageSpec.present())
             break;
         auto binding = std::make_unique<DiDARURequest2Edits>(form.get());
-        binding->Request.Variables = DiDARUVarList(spec.variables, spec.listKind, spec.keyCount);
+        binding->Request.Variables = DiDARUVarList(pageSpec.variables, pageSpec.listKind, pageSpec.keyCount);
         if (entry.timeout)
             binding->Request.Timeout = entry.timeout;
-        const QString add = QString::fromLatin1(spec.addStatus ? spec.addStatus : "");
-        const QString remove = QString::fromLatin1(spec.deleteStatus ? spec.deleteStatus : "");
-        const QString tab = QString::fromLatin1(spec.tab ? spec.tab : "");
+        const QString add = QString::fromLatin1(pageSpec.addStatus ? pageSpec.addStatus : "");
+        const QString remove = QString::fromLatin1(pageSpec.deleteStatus ? pageSpec.deleteStatus : "");
+        const QString tab = QString::fromLatin1(pageSpec.tab ? pageSpec.tab : "");
         const bool paged = entry.kind == EntryKind::Pages;
-        if (spec.table) {
+        if (pageSpec.table) {
             TSNMPListViewPanel *page =
-                paged ? form->AddTablePage(tab, std::move(binding), spec.statusVar, add, spec.statusVar, remove)
-                      : form->AddTable(std::move(binding), spec.statusVar, add, spec.statusVar, remove);
+                paged ? form->AddTablePage(tab, std::move(binding), pageSpec.statusVar, add, pageSpec.statusVar, remove)
+                      : form->AddTable(std::move(binding), pageSpec.statusVar, add, pageSpec.statusVar, remove);
             if (entry.hideEditButton)
                 hideEditButton(page);
             pages.push_back(page);
         } else {
             TSNMPEditorPanel *page = paged ? form->AddEditorPage(tab, std::move(binding))
                                            : form->AddEditor(std::move(binding));
-            if (spec.editorWidth)
-                page->SetEditorWidth(spec.editorWidth);
+            if (pageSpec.editorWidth)
+                page->SetEditorWidth(pageSpec.editorWidth);
             if (entry.special == EntrySpecial::GetIpFromRows)
                 followGetIpFrom(page);
             pages.push_back(page);
