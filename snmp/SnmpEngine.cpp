@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <arpa/inet.h>
 #include <cerrno>
-#include <deque>
 #include <map>
 #include <QElapsedTimer>
 #include <netdb.h>
@@ -277,7 +276,7 @@ struct SnmpEngine::Private {
     std::map<std::pair<QByteArray, QByteArray>, Credentials> localized; // (engine ID, name) registered in USM
     std::map<std::pair<uint32_t, uint16_t>, QByteArray> engineIds;  // agent address -> engine ID
     std::vector<Transaction *> inFlight;
-    std::deque<Transaction *> ready;
+    std::vector<Transaction *> ready;
     bool inProcess = false;
 
     static int callback(int operation, netsnmp_session *, int, netsnmp_pdu *pdu, void *magic);
@@ -743,13 +742,16 @@ void SnmpEngine::ProcessPendingEvents()
             d->readOne();
         snmp_sess_timeout(d->session);
         d->advancePhases();
-        std::deque<Transaction *> ready;
+        std::vector<Transaction *> ready;
         ready.swap(d->ready);
         const bool delivered = !ready.empty();
-        while (!ready.empty()) {
-            Transaction *t = ready.front();
-            ready.pop_front();
-            t->done(t->answer);
+        for (Transaction *t : ready) {
+            // A handler's failure must not stop the pump or lose the others.
+            try {
+                t->done(t->answer);
+            } catch (const std::exception &e) {
+                qWarning("SNMP answer handler failed: %s", e.what());
+            }
             delete t;
         }
         if ((!readable && !delivered) || d->inFlight.empty() || clock.elapsed() >= MaxStepMs)
