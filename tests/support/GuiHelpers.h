@@ -1,5 +1,7 @@
 #pragma once
 
+#include "snmp/SnmpEngine.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -8,14 +10,17 @@
 namespace qsr::test {
 
 // Runs act on the next modal window that opens (a dialog or message box),
-// from inside its own loop. Gives up after timeoutMs.
+// from inside its own loop, but never from inside a step of the SNMP event
+// pump (a row handler pumping events): answers could not arrive while act
+// waits there. Gives up after timeoutMs.
 inline void WhenModal(std::function<void(QWidget *)> act, int timeoutMs = 20000)
 {
     auto *timer = new QTimer;
     auto *clock = new QElapsedTimer;
     clock->start();
     QObject::connect(timer, &QTimer::timeout, [timer, clock, act, timeoutMs] {
-        QWidget *modal = QApplication::activeModalWidget();
+        SnmpEngine *engine = SnmpEngine::instance();
+        QWidget *modal = engine && engine->delivering() ? nullptr : QApplication::activeModalWidget();
         if (!modal && clock->elapsed() < timeoutMs)
             return;
         timer->stop();
