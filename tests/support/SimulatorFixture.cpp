@@ -1,5 +1,7 @@
 #include "tests/support/SimulatorFixture.h"
 
+#include "tests/support/ChildProcess.h"
+
 #include <QElapsedTimer>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -71,6 +73,7 @@ bool SimulatorFixture::start()
 {
     m_error.clear();
     m_process = std::make_unique<QProcess>();
+    EndWithTestProcess(*m_process);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->start(program(), QStringList{QStringLiteral("--port"), QString::number(m_port)} + m_arguments);
     QElapsedTimer timer;

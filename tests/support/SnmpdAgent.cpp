@@ -1,5 +1,7 @@
 #include "tests/support/SnmpdAgent.h"
 
+#include "tests/support/ChildProcess.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -94,6 +96,7 @@ bool SnmpdAgent::start(QString *error)
     for (int attempt = 0; attempt < 3; ++attempt) {
         m_port = freeUdpPort();
         m_process.setProcessEnvironment(toolEnvironment(dir));
+        EndWithTestProcess(m_process);
         m_process.start(QStringLiteral("/usr/sbin/snmpd"),
                         {QStringLiteral("-f"), QStringLiteral("-Le"), QStringLiteral("-C"), QStringLiteral("-c"),
                          conf.fileName(), QStringLiteral("udp:127.0.0.1:%1").arg(m_port)});
