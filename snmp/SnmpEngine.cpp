@@ -286,9 +286,8 @@ struct SnmpEngine::Private {
     void finish(Transaction *t, int status, const netsnmp_pdu *pdu);
     void advancePhases();
     // Waits for one datagram or the next time-out, reads it, then handles
-    // time-outs and retries.
-    enum class Poll { Idle, Read, Failed };
-    Poll pollOnce();
+    // time-outs and retries; false when the wait itself failed.
+    bool pollOnce();
     // True when the socket becomes readable within ms milliseconds.
     bool waitReadable(int ms);
     // Reads one datagram from a readable socket.
@@ -663,7 +662,7 @@ void SnmpEngine::Private::advancePhases()
     }
 }
 
-SnmpEngine::Private::Poll SnmpEngine::Private::pollOnce()
+bool SnmpEngine::Private::pollOnce()
 {
     fd_set fds;
     FD_ZERO(&fds);
@@ -675,10 +674,10 @@ SnmpEngine::Private::Poll SnmpEngine::Private::pollOnce()
     if (n > 0)
         snmp_sess_read(session, &fds);
     else if (n < 0 && errno != EINTR)
-        return Poll::Failed;
+        return false;
     snmp_sess_timeout(session);
     advancePhases();
-    return n > 0 ? Poll::Read : Poll::Idle;
+    return true;
 }
 
 bool SnmpEngine::Private::waitReadable(int ms)
@@ -706,7 +705,7 @@ int SnmpEngine::exchange(PduKind kind, const SnmpTarget &target, const std::vect
     if (status != EngineStatus::Success)
         return status;
     while (!t.completed) {
-        if (d->pollOnce() == Private::Poll::Failed && !t.completed)
+        if (!d->pollOnce() && !t.completed)
             d->finish(&t, EngineStatus::TransportFailed, nullptr);
     }
     answer = std::move(t.answer);
