@@ -1,6 +1,5 @@
 #include "app/KxIni.h"
 #include "app/SettingsStore.h"
-#include "tests/support/QtPrinters.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "app/MibProgram.h"
 #include "app/SettingsStore.h"
 #include "app/StartupParameters.h"
-#include "tests/support/QtPrinters.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

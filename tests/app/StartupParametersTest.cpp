@@ -3,7 +3,6 @@
 #include "app/StartupParameters.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/VendorRoot.h"
-#include "tests/support/QtPrinters.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
