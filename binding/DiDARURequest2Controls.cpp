@@ -2,11 +2,14 @@
 
 #include "binding/ProgramMessage.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/SnmpEventProcessor.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace qsr {
 
@@ -36,7 +39,32 @@ private:
     int &m_count;
 };
 
+// Frees a binding once no handler and no blocking exchange of it is running.
+void deleteWhenIdle(DiDARURequest2Controls *binding)
+{
+    if (InsidePumpStep() || binding->InBlockingExchange())
+        QTimer::singleShot(20, QCoreApplication::instance(), [binding] { deleteWhenIdle(binding); });
+    else
+        delete binding;
+}
+
 } // namespace
+
+bool StopAndWait(DiDARURequest2Controls &binding, int limitMs)
+{
+    binding.Request.Active = false;
+    return WaitWhileBusy([&binding] { return binding.Busy(); }, limitMs);
+}
+
+void ReleaseBinding(std::unique_ptr<DiDARURequest2Controls> binding, int limitMs)
+{
+    if (!binding)
+        return;
+    if (StopAndWait(*binding, limitMs) && !InsidePumpStep())
+        binding.reset();
+    else
+        deleteWhenIdle(binding.release());
+}
 
 DiDARURequest2Controls::DiDARURequest2Controls(QWidget *owner) : m_owner(owner)
 {

@@ -4,20 +4,14 @@
 #include "configwin/ListViewPanel.h"
 #include "configwin/SNMPEditorPanel.h"
 #include "snmp/ErrorCatalog.h"
-#include "snmp/SnmpEngine.h"
+#include "snmp/SnmpEventProcessor.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace qsr {
-
-namespace {
-constexpr int CloseWaitMs = 6000;
-}
 
 TConfigForm::TConfigForm(QWidget *owner) : QDialog(owner)
 {
@@ -29,6 +23,10 @@ TConfigForm::TConfigForm(QWidget *owner) : QDialog(owner)
 TConfigForm::~TConfigForm()
 {
     FormClose();
+    // A form deleted from inside a handler of its own leaves that binding until the handler is done.
+    CurrentBinding = nullptr;
+    for (std::unique_ptr<DiDARURequest2Edits> &binding : PageBindings)
+        ReleaseBinding(std::move(binding), 0);
 }
 
 void TConfigForm::requireType(FormTypes type, const char *message) const
@@ -176,18 +174,8 @@ void TConfigForm::FormClose()
     if (m_closed)
         return;
     m_closed = true;
-    SnmpEngine *engine = SnmpEngine::instance();
-    for (const auto &binding : PageBindings) {
-        binding->Request.Active = false;
-        // Answers come only through the pump: when the close runs inside it,
-        // waiting cannot help, the binding is stopped and let go.
-        if (engine && engine->delivering())
-            continue;
-        QElapsedTimer clock;
-        clock.start();
-        while (binding->Busy() && clock.elapsed() < CloseWaitMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    for (const auto &binding : PageBindings)
+        StopAndWait(*binding, StopWaitMs);
 }
 
 void TConfigForm::done(int result)

@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +25,11 @@
 #include <QVBoxLayout>
 
 namespace qsr {
+
+namespace {
+// Edit stops a walk in progress; its dialog opens after at most this long.
+constexpr int EditWaitMs = 1000;
+} // namespace
 
 QString RowHint(const QStringList &captions, const QStringList &texts)
 {
@@ -311,11 +315,7 @@ void TSNMPListViewPanel::AddClick()
 void TSNMPListViewPanel::EditClick()
 {
     if (Binding->RequestMode == DiDARURequest2Controls::rmAsync) {
-        Binding->Request.Active = false;
-        QElapsedTimer clock;
-        clock.start();
-        while (Binding->Busy() && clock.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        StopAndWait(*Binding, EditWaitMs);
         Binding->Request.Active = true;
     }
     RunRowDialog(OwnerForm ? OwnerForm->windowTitle() : QString(), false);

@@ -5,10 +5,10 @@
 #include "catalog/tables/PanelTables.h"
 #include "configwin/ConfigForm.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/SnmpEventProcessor.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QStatusBar>
@@ -41,18 +41,6 @@ QString GlyphOf(int port)
     if (port == 10)
         return QStringLiteral(":/artwork/port-fibre.png");
     return QStringLiteral(":/artwork/port-copper.png");
-}
-
-// Stops a binding, waits until it is idle and frees it.
-template<typename Binding>
-void Release(std::unique_ptr<Binding> &binding)
-{
-    if (!binding)
-        return;
-    binding->Request.Active = false;
-    while (binding->Busy())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    binding.reset();
 }
 
 } // namespace
@@ -178,11 +166,11 @@ void TQSR7110FPanelForm::StartLeds()
 
 void TQSR7110FPanelForm::FormClose()
 {
-    Release(m_linkStateBinding);
-    Release(m_linkSpeedBinding);
+    ReleaseBinding(std::move(m_linkStateBinding), StopWaitMs);
+    ReleaseBinding(std::move(m_linkSpeedBinding), StopWaitMs);
     if (m_ledBinding)
         m_ledBinding->StopPolling();
-    Release(m_ledBinding);
+    ReleaseBinding(std::move(m_ledBinding), StopWaitMs);
 }
 
 void TQSR7110FPanelForm::SB_Port1Click(QToolButton *button)

@@ -4,16 +4,13 @@
 #include "snmp/KxNumList.h"
 #include "snmp/KxOptionList.h"
 #include "snmp/SessionParameters.h"
+#include "snmp/SnmpEventProcessor.h"
 #include "snmp/ValueCodec.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "snmp/ValueText.h"
 
 namespace qsr {
 
 namespace {
-
-constexpr int DestructionWaitMs = 6000;
 
 [[noreturn]] void raiseStatus(int status)
 {
@@ -21,13 +18,20 @@ constexpr int DestructionWaitMs = 6000;
     throw DiDARUException(code, message);
 }
 
+// The engine session; -8 once it has been shut down (or before it was opened).
+SnmpEngine &openEngine()
+{
+    SnmpEngine *engine = SnmpEngine::instance();
+    if (!engine)
+        raiseStatus(EngineStatus::SessionClosed);
+    return *engine;
+}
+
 QByteArray contextEngineIdOctets(const QString &text)
 {
     if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        bool ok = false;
-        const QByteArray octets = ValueCodec::hexToOctets(text.mid(2), &ok);
-        if (ok)
-            return octets;
+        if (const std::optional<QByteArray> octets = ValueText::HexToOctets(QStringView(text).mid(2)))
+            return *octets;
     }
     return text.toLatin1();
 }
@@ -50,10 +54,7 @@ DiDARURequest::~DiDARURequest()
 {
     Active = false;
     m_destroying = true;
-    QElapsedTimer clock;
-    clock.start();
-    while (Outstanding > 0 && clock.elapsed() < DestructionWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    WaitWhileBusy([this] { return Outstanding > 0; }, StopWaitMs);
     // Answers still to come find no request.
     for (const auto &weak : m_contexts)
         if (auto context = weak.lock())
@@ -81,9 +82,7 @@ void DiDARURequest::ReloadSessionParameters()
 
 SnmpTarget DiDARURequest::BuildTarget()
 {
-    SnmpEngine *engine = SnmpEngine::instance();
-    if (!engine)
-        raiseStatus(EngineStatus::OperationFailed);
+    SnmpEngine &engine = openEngine();
     SnmpTarget target;
     if (!SnmpEngine::resolveIpv4(Address, target.ipv4))
         throw LayerError(LayerCode::InvalidAddress);
@@ -97,8 +96,8 @@ SnmpTarget DiDARURequest::BuildTarget()
     if (Version == 3) {
         target.securityModel = SecurityModel;
         target.securityName = SecurityName.toLatin1();
-        const int status = engine->usmAddUserName(target.securityName, AuthProtocol, PrivProtocol,
-                                                  AuthPassword.toLatin1(), PrivPassword.toLatin1());
+        const int status = engine.usmAddUserName(target.securityName, AuthProtocol, PrivProtocol,
+                                                 AuthPassword.toLatin1(), PrivPassword.toLatin1());
         if (status != 0)
             raiseStatus(status);
     } else {
@@ -169,7 +168,7 @@ bool DiDARURequest::ReadNow(bool first)
     const std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
     const PduKind kind = readKind(Variables.Kind);
     SnmpAnswer answer;
-    const int status = SnmpEngine::instance()->exchange(kind, target, pdu, answer);
+    const int status = openEngine().exchange(kind, target, pdu, answer);
     const int code = TranslateStatus(status).first;
     if (code != 0 && !(code == CodeNoSuchName && Variables.IsTable()))
         raiseStatus(status);
@@ -218,7 +217,7 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
         prepareWrite(selection, valueSource);
         const SnmpTarget target = BuildTarget();
         const std::vector<Varbind> pdu = BuildPdu(PduKind::Set);
-        status = SnmpEngine::instance()->exchange(PduKind::Set, target, pdu, answer);
+        status = openEngine().exchange(PduKind::Set, target, pdu, answer);
     } catch (...) {
         Variables.Assign(saved);
         throw;
@@ -253,7 +252,7 @@ void DiDARURequest::sendAsync(PduKind kind, const SnmpTarget &target, std::vecto
                               Callback callback, void *userData)
 {
     auto context = std::make_shared<AnswerContext>(AnswerContext{this, takeValues, std::move(callback), userData});
-    const int status = SnmpEngine::instance()->send(kind, target, pdu, [context](const SnmpAnswer &answer) {
+    const int status = openEngine().send(kind, target, pdu, [context](const SnmpAnswer &answer) {
         if (context->request)
             context->request->OnAnswer(*context, answer);
     });
@@ -266,10 +265,10 @@ void DiDARURequest::sendAsync(PduKind kind, const SnmpTarget &target, std::vecto
 
 void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
 {
-    if (answer.status == EngineStatus::SessionClosed || m_destroying) {
-        --Outstanding;
+    // Counted before the callback, which may destroy the request.
+    --Outstanding;
+    if (answer.status == EngineStatus::SessionClosed || m_destroying)
         return;
-    }
     DiDARUError error;
     std::tie(error.Code, error.Message) = TranslateStatus(answer.status);
     error.ErrorIndex = answer.errorIndex;
@@ -289,7 +288,6 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
         error.Finished = true;
     }
     context.callback(context.userData, error, Variables);
-    --Outstanding;
 }
 
 bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asyncError)
@@ -360,9 +358,9 @@ bool DiDARURequest::IsColumnDone(const QString &columnName, const QString &previ
     // Inside the column only when the name continues it by whole
     // sub-identifiers, and only when it moved forward: an agent that repeats
     // or goes back ends the column instead of looping.
-    if (!oidInSubtree(returnedName, columnName))
+    if (!ValueText::OidInSubtree(returnedName, columnName))
         return true;
-    return compareOids(returnedName, previousName) <= 0;
+    return ValueText::CompareOids(returnedName, previousName) <= 0;
 }
 
 QString DiDARURequest::EncodeRowIndex()
@@ -437,10 +435,10 @@ QString DiDARURequest::SubstituteValues(const QString &expression, bool quoteTex
             inserted = value;
             break;
         case timeticks:
-            inserted = QString::number(ValueCodec::textToTimeTicks(value));
+            inserted = QString::number(ValueText::TextToTimeTicks(value).value_or(0));
             break;
         case bcdatetime:
-            inserted = ValueCodec::realToText(ValueCodec::dateTimeTextToDays(value));
+            inserted = ValueText::RealToText(ValueText::DateTimeTextToDays(value).value_or(0));
             break;
         default:
             if (!quoteTexts)

@@ -3,7 +3,7 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/KxNumList.h"
 #include "snmp/SnmpCodes.h"
-#include "snmp/ValueCodec.h"
+#include "snmp/ValueText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -236,7 +236,7 @@ EditConstraintRule::ExitCheck EditConstraintRule::CheckExit(const QString &text)
     case 'u': {
         const double value = leadingReal(text);
         if (value < MinValue || value > MaxValue)
-            return reject(NumberOutOfRange, {{"[MIN]", ValueCodec::realToText(MinValue)}, {"[MAX]", ValueCodec::realToText(MaxValue)}});
+            return reject(NumberOutOfRange, {{"[MIN]", ValueText::RealToText(MinValue)}, {"[MAX]", ValueText::RealToText(MaxValue)}});
         break;
     }
     case 'h':

@@ -2,9 +2,28 @@
 
 #include "snmp/SnmpEngine.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 
 namespace qsr {
+
+bool InsidePumpStep()
+{
+    const SnmpEngine *engine = SnmpEngine::instance();
+    return engine && engine->delivering();
+}
+
+bool WaitWhileBusy(const std::function<bool()> &busy, int limitMs)
+{
+    if (InsidePumpStep())
+        return !busy();
+    const QDeadlineTimer deadline(limitMs);
+    while (busy() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !busy();
+}
 
 SnmpEventProcessor &SnmpEventProcessor::instance()
 {
@@ -60,8 +79,10 @@ void SnmpEventProcessor::step()
         return;
     }
     m_inStep = true;
-    engine->ProcessPendingEvents();
-    m_inStep = false;
+    {
+        const auto stepDone = qScopeGuard([this] { m_inStep = false; });
+        engine->ProcessPendingEvents();
+    }
     if (m_enabled) {
         watchSocket();
         if (m_notifier && !m_notifier->isEnabled())
