@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -243,6 +244,20 @@ void TSNMPListViewPanel::RunRowDialog(const QString &caption, bool adding)
         bool hidRow;
     };
     std::vector<Removed> removed;
+    // Whatever way the dialog ends, the rows, their choices and the binding go back to the page.
+    const auto restoreRows = [&] {
+        for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
+            it->combo->insertItem(it->position, it->text);
+            if (it->hidRow)
+                EditsPanel->ShowRow(it->row);
+        }
+        // The editor rows go back, hidden, into the page.
+        EditsPanel->hide();
+        EditsPanel->setParent(ClientPanel);
+        Binding->SetStatusTarget(Memo());
+        Binding->SetConstraintOwner(OwnerForm);
+    };
+    auto restoreOnFailure = qScopeGuard(restoreRows);
     if (adding) {
         for (int i = 0; i < int(EditsPanel->Rows.size()) && i < Binding->Request.Variables.KeyCount; ++i) {
             EditsPanel->EnableRow(i);
@@ -293,16 +308,8 @@ void TSNMPListViewPanel::RunRowDialog(const QString &caption, bool adding)
 
     dialog.exec();
 
-    for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
-        it->combo->insertItem(it->position, it->text);
-        if (it->hidRow)
-            EditsPanel->ShowRow(it->row);
-    }
-    // The editor rows go back, hidden, into the page.
-    EditsPanel->hide();
-    EditsPanel->setParent(ClientPanel);
-    Binding->SetStatusTarget(Memo());
-    Binding->SetConstraintOwner(OwnerForm);
+    restoreOnFailure.dismiss();
+    restoreRows();
     RefreshClick();
 }
 
