@@ -6,7 +6,7 @@
 #include "configwin/ListViewPanel.h"
 #include "configwin/SNMPEditorPanel.h"
 #include "snmp/ErrorCatalog.h"
-#include "catalog/tables/SharedOptions.h"
+#include "snmp/KxOptionList.h"
 #include "tests/support/GuiHelpers.h"
 
 #include <QCheckBox>
@@ -70,11 +70,12 @@ const VariableDefinition NoneWritable[] = {
     {"1.3.6.1.2.1.1.3", "Up Time", timeticks, readonly},
     {},
 };
+const KxOptionList States{{2, "disabled"}, {3, "enabled"}};
 const VariableDefinition ThreeWritable[] = {
     {"1.3.6.1.2.1.1.4", "Contact", displaystr, readwrite},
     {"1.3.6.1.2.1.1.5", "Name", displaystr, readwrite},
     {"1.3.6.1.2.1.1.6", "Location", displaystr, readwrite},
-    {"1.3.6.1.4.1.32473.1", "State", integer, readwrite, &OptDisabledEnabled},
+    {"1.3.6.1.4.1.32473.1", "State", integer, readwrite, &States},
     {},
 };
 
