@@ -1,11 +1,11 @@
 #include "catalog/FeatureWindow.h"
 
 #include "binding/DiDARURequest2Edits.h"
-#include "configwin/ConfigForm.h"
-#include "configwin/CtrlBtnPanel.h"
-#include "configwin/EditsPanel.h"
-#include "configwin/ListViewPanel.h"
-#include "configwin/SNMPEditorPanel.h"
+#include "configwin/TConfigForm.h"
+#include "configwin/TCtrlBtnPanel.h"
+#include "configwin/TEditsPanel.h"
+#include "configwin/TSNMPListViewPanel.h"
+#include "configwin/TSNMPEditorPanel.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/BridgeTables.h"
 #include "catalog/tables/PanelTables.h"
-#include "configwin/ConfigForm.h"
+#include "configwin/TConfigForm.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEventProcessor.h"
 

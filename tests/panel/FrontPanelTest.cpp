@@ -1,5 +1,5 @@
 #include "binding/DiDARURequest2Edits.h"
-#include "configwin/ConfigForm.h"
+#include "configwin/TConfigForm.h"
 #include "panel/TQSR7110FPanelForm.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"

@@ -3,7 +3,7 @@
 // Talks SNMPv2c ("rdcomm"/"wrcommx") to an agent on 127.0.0.1:<port> and
 // writes <output dir>/<component>.png for each menu component named.
 #include "catalog/FeatureWindow.h"
-#include "configwin/ConfigForm.h"
+#include "configwin/TConfigForm.h"
 #include "binding/DiDARURequest2Edits.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"

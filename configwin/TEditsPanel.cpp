@@ -1,9 +1,9 @@
-#include "configwin/EditsPanel.h"
+#include "configwin/TEditsPanel.h"
 
 #include "binding/DiDARURequest2Edits.h"
 #include "binding/EditEvents.h"
 #include "binding/ProgramMessage.h"
-#include "configwin/CtrlBtnPanel.h"
+#include "configwin/TCtrlBtnPanel.h"
 #include "configwin/EditorLayout.h"
 #include "snmp/ErrorCatalog.h"
 

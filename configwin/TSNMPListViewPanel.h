@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configwin/SNMPEditorPanel.h"
+#include "configwin/TSNMPEditorPanel.h"
 
 #include <QFrame>
 #include <QStringList>

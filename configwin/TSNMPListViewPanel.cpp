@@ -1,9 +1,9 @@
-#include "configwin/ListViewPanel.h"
+#include "configwin/TSNMPListViewPanel.h"
 
 #include "binding/DiDARURequest2Edits.h"
 #include "binding/EditEvents.h"
-#include "configwin/CtrlBtnPanel.h"
-#include "configwin/EditsPanel.h"
+#include "configwin/TCtrlBtnPanel.h"
+#include "configwin/TEditsPanel.h"
 #include "snmp/ErrorCatalog.h"
 
 #include <QAbstractItemModel>

@@ -1,8 +1,8 @@
-#include "configwin/ConfigForm.h"
+#include "configwin/TConfigForm.h"
 
 #include "binding/DiDARURequest2Edits.h"
-#include "configwin/ListViewPanel.h"
-#include "configwin/SNMPEditorPanel.h"
+#include "configwin/TSNMPListViewPanel.h"
+#include "configwin/TSNMPEditorPanel.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEventProcessor.h"
 
