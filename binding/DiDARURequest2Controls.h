@@ -75,14 +75,14 @@ protected:
     void ReportMessage(const QString &message);
 
 private:
-    void readBlocking();
-    void startWalk();
-    void sendReadStep(bool first);
-    void onReadAnswer(uint64_t walk, const DiDARUError &outcome);
-    void handleReadOutcome(uint64_t walk, const DiDARUError &outcome);
-    void finishRead(const DiDARUError &outcome);
-    void onWriteAnswer(const DiDARUError &outcome);
-    void writeBlocking();
+    void ReadBlocking();
+    void StartWalk();
+    void SendReadStep(bool first);
+    void OnReadAnswer(uint64_t walk, const DiDARUError &outcome);
+    void HandleReadOutcome(uint64_t walk, const DiDARUError &outcome);
+    void FinishRead(const DiDARUError &outcome);
+    void OnWriteAnswer(const DiDARUError &outcome);
+    void WriteBlocking();
 
     QPointer<QWidget> m_owner;
     QPointer<QObject> m_statusTarget;

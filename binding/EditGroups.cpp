@@ -175,7 +175,7 @@ QString Join(uint32_t syntax, const QStringList &boxes)
     case ipv6address:
         return joinHex(boxes, 16);
     case datetime: {
-        KxDateTime d = KxDateTime::fromOctets({});
+        KxDateTime d = KxDateTime::FromOctets({});
         d.Year = uint16_t(boxNumber(boxes[0], 0, 65535));
         uint8_t *fields[] = {&d.Month, &d.Day, &d.Hour, &d.Minutes, &d.Seconds, &d.DeciSeconds};
         for (int i = 0; i < 6; ++i)

@@ -169,7 +169,7 @@ QByteArray ValueConversions::TextToValue(const QString &text, uint32_t syntax)
     case double_:
         return DoubleToOctets(leadingReal(text));
     case datetime:
-        return KxDateTime(text).toOctets();
+        return KxDateTime(text).ToOctets();
     case bcdatetime:
         return isBlank(text) ? QByteArray() : DoubleToOctets(Checked(DateTimeTextToDays(text)));
     case displaystr:
@@ -225,7 +225,7 @@ QString ValueConversions::ValueToText(const QByteArray &octets, uint32_t syntax)
     case double_:
         return RealToText(OctetsToDouble(octets));
     case datetime:
-        return KxDateTime::fromOctets(octets.left(11)).ToText();
+        return KxDateTime::FromOctets(octets.left(11)).ToText();
     case bcdatetime:
         return DaysToDateTimeText(OctetsToDouble(octets));
     case displaystr:

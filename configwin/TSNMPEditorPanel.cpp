@@ -89,7 +89,7 @@ void TSNMPEditorPanel::SetClick(QPushButton *clicked)
         else
             Binding->Write(false, false);
     } catch (const DiDARUException &e) {
-        Binding->ShowStatus(e.message());
+        Binding->ShowStatus(e.Message());
     }
     for (int i : unchecked)
         list.EntryAt(i).access &= ~uint32_t(invalid);

@@ -114,7 +114,7 @@ TSNMPListViewPanel::~TSNMPListViewPanel()
     ListPanel->ListView->viewport()->removeEventFilter(this);
 }
 
-QComboBox *TSNMPListViewPanel::statusCombo(int statusVar) const
+QComboBox *TSNMPListViewPanel::StatusCombo(int statusVar) const
 {
     if (statusVar < 0 || statusVar >= int(EditsPanel->Rows.size()))
         return nullptr;
@@ -123,7 +123,7 @@ QComboBox *TSNMPListViewPanel::statusCombo(int statusVar) const
 
 void TSNMPListViewPanel::SetAddStatus(int statusVar, const QString &text)
 {
-    QComboBox *combo = statusCombo(statusVar);
+    QComboBox *combo = StatusCombo(statusVar);
     if (!combo || combo->findText(text, Qt::MatchExactly) < 0)
         throw DiDARUException(QStringLiteral("TSNMPListViewPanel::SetAddStatus - Wrong AddStatusValue:") + text);
     ListPanel->AddStatusVar = statusVar;
@@ -134,7 +134,7 @@ void TSNMPListViewPanel::SetAddStatus(int statusVar, const QString &text)
 
 void TSNMPListViewPanel::SetDeleteStatus(int statusVar, const QString &text)
 {
-    QComboBox *combo = statusCombo(statusVar);
+    QComboBox *combo = StatusCombo(statusVar);
     if (!combo || combo->findText(text, Qt::MatchExactly) < 0)
         throw DiDARUException(QStringLiteral("TSNMPListViewPanel::SetDeleteStatus - Wrong DeleteStatusValue:") +
                               text);
@@ -163,7 +163,7 @@ void TSNMPListViewPanel::RefreshClick()
     try {
         Binding->Read();
     } catch (const DiDARUException &e) {
-        Binding->ShowStatus(e.message());
+        Binding->ShowStatus(e.Message());
     }
     UpdateCount();
 }
@@ -234,8 +234,8 @@ void TSNMPListViewPanel::RunRowDialog(const QString &caption, bool adding)
     connect(frame.ButtonPanel->ClearChecksButton, &QPushButton::clicked, this, &TSNMPEditorPanel::ClearChecksClick);
     Binding->SetStatusTarget(Memo());
 
-    QComboBox *addCombo = statusCombo(ListPanel->AddStatusVar);
-    QComboBox *deleteCombo = statusCombo(ListPanel->DeleteStatusVar);
+    QComboBox *addCombo = StatusCombo(ListPanel->AddStatusVar);
+    QComboBox *deleteCombo = StatusCombo(ListPanel->DeleteStatusVar);
     struct Removed {
         QComboBox *combo;
         int position;
@@ -350,7 +350,7 @@ void TSNMPListViewPanel::DeleteClick()
             list.EntryAt(ListPanel->DeleteStatusVar).value = ListPanel->DeleteStatusText;
         Binding->Write(false, false);
     } catch (const DiDARUException &e) {
-        Binding->ShowStatus(e.message());
+        Binding->ShowStatus(e.Message());
     }
     for (int i : marked)
         list.EntryAt(i).access &= ~uint32_t(invalid);

@@ -105,7 +105,7 @@ void TSNMPPanel::RefreshClick()
     try {
         Binding->Read();
     } catch (const DiDARUException &e) {
-        Binding->ShowStatus(e.message());
+        Binding->ShowStatus(e.Message());
     }
 }
 

@@ -34,7 +34,7 @@ constexpr LedPanelDesign LedPanels[] = {
     {LedPanel::FxAct, "FxActLedPanel"},
 };
 
-QString GlyphOf(int port)
+QString glyphOf(int port)
 {
     if (port == 9)
         return QStringLiteral(":/artwork/port-gigabit.png");
@@ -76,7 +76,7 @@ TQSR7110FPanelForm::TQSR7110FPanelForm(QWidget *owner, QStatusBar *statusBar, QL
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(PortButtonRect(port));
-        button->setIcon(QIcon(GlyphOf(port)));
+        button->setIcon(QIcon(glyphOf(port)));
         button->setIconSize(PortGlyphSize(port));
         button->setToolTip(QStringLiteral("Port %1").arg(port));
         button->installEventFilter(this);
@@ -129,7 +129,7 @@ void TQSR7110FPanelForm::FormActivate()
         m_linkStateBinding = ReadPort9(PortLinkStatusVars, m_linkState);
         StartLeds();
     } catch (const DiDARUException &e) {
-        m_statusPanel->setText(e.message());
+        m_statusPanel->setText(e.Message());
     }
 }
 

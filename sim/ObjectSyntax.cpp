@@ -113,7 +113,7 @@ bool ObjectSyntax::isRowStatus() const
 
 std::optional<SimValue> ObjectSyntax::parse(const QString &text) const
 {
-    if (m_options && m_options->valueKind() == KxOptionList::IntegerValues) {
+    if (m_options && m_options->Kind() == KxOptionList::IntegerValues) {
         const int i = m_options->IndexOfLabel(text);
         if (i >= 0)
             return SimValue::number(m_asnType, m_options->ItemAt(i).number);
@@ -161,7 +161,7 @@ std::optional<SimValue> ObjectSyntax::parse(const QString &text) const
 
 SimValue ObjectSyntax::defaultValue(const QString &label, const Oid &index) const
 {
-    if (m_options && m_options->valueKind() == KxOptionList::IntegerValues && m_options->Count() > 0)
+    if (m_options && m_options->Kind() == KxOptionList::IntegerValues && m_options->Count() > 0)
         return SimValue::number(m_asnType, m_options->ItemAt(0).number);
     if (m_range)
         return SimValue::number(m_asnType, m_range->first);
@@ -210,7 +210,7 @@ int ObjectSyntax::checkWrite(const netsnmp_variable_list &vb) const
     if (m_asnType != ASN_INTEGER && !isUnsigned(m_asnType))
         return SNMP_ERR_NOERROR;
     const int64_t n = m_asnType == ASN_INTEGER ? int64_t(*vb.val.integer) : int64_t(uint32_t(*vb.val.integer));
-    if (m_options && m_options->valueKind() == KxOptionList::IntegerValues &&
+    if (m_options && m_options->Kind() == KxOptionList::IntegerValues &&
         m_options->IndexOfValue(QString::number(n)) < 0)
         return SNMP_ERR_WRONGVALUE;
     if (m_range && (n < m_range->first || n > m_range->second))

@@ -21,7 +21,7 @@ namespace {
 // The engine session; -8 once it has been shut down (or before it was opened).
 SnmpEngine &openEngine()
 {
-    SnmpEngine *engine = SnmpEngine::instance();
+    SnmpEngine *engine = SnmpEngine::Instance();
     if (!engine)
         raiseStatus(EngineStatus::SessionClosed);
     return *engine;
@@ -84,7 +84,7 @@ SnmpTarget DiDARURequest::BuildTarget()
 {
     SnmpEngine &engine = openEngine();
     SnmpTarget target;
-    if (!SnmpEngine::resolveIpv4(Address, target.ipv4))
+    if (!SnmpEngine::ResolveIpv4(Address, target.ipv4))
         throw LayerError(LayerCode::InvalidAddress);
     target.port = Port;
     target.version = Version;
@@ -96,7 +96,7 @@ SnmpTarget DiDARURequest::BuildTarget()
     if (Version == 3) {
         target.securityModel = SecurityModel;
         target.securityName = SecurityName.toLatin1();
-        const int status = engine.usmAddUserName(target.securityName, AuthProtocol, PrivProtocol,
+        const int status = engine.UsmAddUserName(target.securityName, AuthProtocol, PrivProtocol,
                                                  AuthPassword.toLatin1(), PrivPassword.toLatin1());
         if (status != 0)
             raiseStatus(status);
@@ -131,7 +131,7 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
             vb.name = entry.currentName.isEmpty() ? ColumnName(i) : entry.currentName;
             break;
         case PduKind::Set:
-            if (isTableKind(kind) && i < Variables.KeyCount)
+            if (IsTableKind(kind) && i < Variables.KeyCount)
                 continue;
             if (!Variables.IsWritable(i))
                 continue;
@@ -139,7 +139,7 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
                 vb.name = ColumnName(i) + QLatin1String(".0");
             else if (kind == MVT_SV)
                 vb.name = ColumnName(i);
-            else if (isTableKind(kind))
+            else if (IsTableKind(kind))
                 vb.name = ColumnName(i) + QLatin1Char('.') + EncodeRowIndex();
             else
                 throw LayerError(LayerCode::BadListKind);
@@ -155,7 +155,7 @@ static PduKind readKind(uint8_t listKind)
 {
     if (listKind == SVT_SV || listKind == MVT_SV)
         return PduKind::Get;
-    if (isTableKind(listKind))
+    if (IsTableKind(listKind))
         return PduKind::GetNext;
     throw LayerError(LayerCode::BadListKind);
 }
@@ -168,7 +168,7 @@ bool DiDARURequest::ReadNow(bool first)
     const std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
     const PduKind kind = readKind(Variables.Kind);
     SnmpAnswer answer;
-    const int status = openEngine().exchange(kind, target, pdu, answer);
+    const int status = openEngine().Exchange(kind, target, pdu, answer);
     const int code = TranslateStatus(status).first;
     if (code != 0 && !(code == CodeNoSuchName && Variables.IsTable()))
         raiseStatus(status);
@@ -181,10 +181,10 @@ void DiDARURequest::ReadAsync(Callback callback, void *userData, bool first)
         return;
     const SnmpTarget target = BuildTarget();
     std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
-    sendAsync(readKind(Variables.Kind), target, std::move(pdu), true, std::move(callback), userData);
+    SendAsync(readKind(Variables.Kind), target, std::move(pdu), true, std::move(callback), userData);
 }
 
-void DiDARURequest::prepareWrite(const QString &selection, const ValueSource *valueSource)
+void DiDARURequest::PrepareWrite(const QString &selection, const ValueSource *valueSource)
 {
     if (!selection.isEmpty()) {
         KxIntList positions;
@@ -214,10 +214,10 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
     SnmpAnswer answer;
     int status = 0;
     try {
-        prepareWrite(selection, valueSource);
+        PrepareWrite(selection, valueSource);
         const SnmpTarget target = BuildTarget();
         const std::vector<Varbind> pdu = BuildPdu(PduKind::Set);
-        status = openEngine().exchange(PduKind::Set, target, pdu, answer);
+        status = openEngine().Exchange(PduKind::Set, target, pdu, answer);
     } catch (...) {
         Variables.Assign(saved);
         throw;
@@ -237,7 +237,7 @@ void DiDARURequest::WriteAsync(Callback callback, void *userData, bool takeValue
     SnmpTarget target;
     std::vector<Varbind> pdu;
     try {
-        prepareWrite(selection, valueSource);
+        PrepareWrite(selection, valueSource);
         target = BuildTarget();
         pdu = BuildPdu(PduKind::Set);
     } catch (...) {
@@ -245,14 +245,14 @@ void DiDARURequest::WriteAsync(Callback callback, void *userData, bool takeValue
         throw;
     }
     Variables.Assign(saved);
-    sendAsync(PduKind::Set, target, std::move(pdu), takeValues, std::move(callback), userData);
+    SendAsync(PduKind::Set, target, std::move(pdu), takeValues, std::move(callback), userData);
 }
 
-void DiDARURequest::sendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
+void DiDARURequest::SendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
                               Callback callback, void *userData)
 {
     auto context = std::make_shared<AnswerContext>(AnswerContext{this, takeValues, std::move(callback), userData});
-    const int status = openEngine().send(kind, target, pdu, [context](const SnmpAnswer &answer) {
+    const int status = openEngine().Send(kind, target, pdu, [context](const SnmpAnswer &answer) {
         if (context->request)
             context->request->OnAnswer(*context, answer);
     });
@@ -280,8 +280,8 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
         try {
             TakeRow(answer, error.Code, &error);
         } catch (const DiDARUException &e) {
-            error.Code = e.code();
-            error.Message = e.message();
+            error.Code = e.Code();
+            error.Message = e.Message();
             error.Finished = true;
         }
     } else {

@@ -101,8 +101,8 @@ private:
     struct AnswerContext;
     SnmpTarget BuildTarget();
     std::vector<Varbind> BuildPdu(PduKind mode);
-    void prepareWrite(const QString &selection, const ValueSource *valueSource);
-    void sendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
+    void PrepareWrite(const QString &selection, const ValueSource *valueSource);
+    void SendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
                    Callback callback, void *userData);
     void OnAnswer(AnswerContext &context, const SnmpAnswer &answer);
 

@@ -20,7 +20,7 @@
 
 namespace qsr {
 
-QString SnmpTarget::addressText() const
+QString SnmpTarget::AddressText() const
 {
     return QStringLiteral("%1.%2.%3.%4")
         .arg(ipv4 >> 24)
@@ -292,7 +292,7 @@ SnmpEngine *theEngine = nullptr;
 
 SnmpEngine::SnmpEngine() : d(std::make_unique<Private>()) {}
 
-bool SnmpEngine::resolveIpv4(const QString &address, uint32_t &ipv4)
+bool SnmpEngine::ResolveIpv4(const QString &address, uint32_t &ipv4)
 {
     const QByteArray host = address.trimmed().toLatin1();
     if (host.isEmpty())
@@ -314,12 +314,12 @@ SnmpEngine::~SnmpEngine()
         snmp_sess_close(d->session);
 }
 
-SnmpEngine *SnmpEngine::instance()
+SnmpEngine *SnmpEngine::Instance()
 {
     return theEngine;
 }
 
-int SnmpEngine::create()
+int SnmpEngine::Create()
 {
     if (theEngine)
         return EngineStatus::Success;
@@ -370,7 +370,7 @@ int SnmpEngine::create()
     return EngineStatus::Success;
 }
 
-void SnmpEngine::shutdown()
+void SnmpEngine::Shutdown()
 {
     if (!theEngine)
         return;
@@ -388,7 +388,7 @@ void SnmpEngine::shutdown()
     delete engine;
 }
 
-void SnmpEngine::mpInit(const QByteArray &engineId, uint32_t boots)
+void SnmpEngine::MpInit(const QByteArray &engineId, uint32_t boots)
 {
     set_exact_engineID(reinterpret_cast<const u_char *>(engineId.constData()), size_t(engineId.size()));
     // The library's configuration hook stores the count it is given plus one.
@@ -396,7 +396,7 @@ void SnmpEngine::mpInit(const QByteArray &engineId, uint32_t boots)
     engineBoots_conf("engineBoots", previous.data());
 }
 
-int SnmpEngine::usmAddUserName(const QByteArray &name, int authProtocol, int privProtocol,
+int SnmpEngine::UsmAddUserName(const QByteArray &name, int authProtocol, int privProtocol,
                                const QByteArray &authPassword, const QByteArray &privPassword)
 {
     if (!authProtocolOid(authProtocol))
@@ -517,7 +517,7 @@ void SnmpEngine::Private::finish(Transaction *t, int status, const netsnmp_pdu *
 {
     t->completed = true;
     t->answer.status = status;
-    t->answer.agentAddress = t->target.addressText();
+    t->answer.agentAddress = t->target.AddressText();
     t->answer.agentPort = t->target.port;
     if (pdu) {
         t->answer.errorIndex = int(pdu->errindex);
@@ -685,7 +685,7 @@ void SnmpEngine::Private::readOne()
     snmp_sess_read(session, &fds);
 }
 
-int SnmpEngine::exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
+int SnmpEngine::Exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
                          SnmpAnswer &answer)
 {
     Transaction t(kind, target, varbinds, {});
@@ -700,7 +700,7 @@ int SnmpEngine::exchange(PduKind kind, const SnmpTarget &target, const std::vect
     return answer.status;
 }
 
-int SnmpEngine::send(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
+int SnmpEngine::Send(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
                      Completion done)
 {
     auto t = std::make_unique<Transaction>(kind, target, varbinds, std::move(done));
@@ -761,18 +761,18 @@ void SnmpEngine::ProcessPendingEvents()
     }
 }
 
-bool SnmpEngine::delivering() const
+bool SnmpEngine::Delivering() const
 {
     return d->inProcess;
 }
 
-int SnmpEngine::socket() const
+int SnmpEngine::Socket() const
 {
     netsnmp_transport *transport = d->session ? snmp_sess_transport(d->session) : nullptr;
     return transport ? transport->sock : -1;
 }
 
-int SnmpEngine::outstanding() const
+int SnmpEngine::Outstanding() const
 {
     return int(d->inFlight.size() + d->ready.size());
 }

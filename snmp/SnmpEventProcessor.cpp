@@ -11,8 +11,8 @@ namespace qsr {
 
 bool InsidePumpStep()
 {
-    const SnmpEngine *engine = SnmpEngine::instance();
-    return engine && engine->delivering();
+    const SnmpEngine *engine = SnmpEngine::Instance();
+    return engine && engine->Delivering();
 }
 
 bool WaitWhileBusy(const std::function<bool()> &busy, int limitMs)
@@ -25,7 +25,7 @@ bool WaitWhileBusy(const std::function<bool()> &busy, int limitMs)
     return !busy();
 }
 
-SnmpEventProcessor &SnmpEventProcessor::instance()
+SnmpEventProcessor &SnmpEventProcessor::Instance()
 {
     static SnmpEventProcessor pump;
     return pump;
@@ -34,7 +34,7 @@ SnmpEventProcessor &SnmpEventProcessor::instance()
 SnmpEventProcessor::SnmpEventProcessor()
 {
     m_timer.setInterval(20);
-    connect(&m_timer, &QTimer::timeout, this, &SnmpEventProcessor::step);
+    connect(&m_timer, &QTimer::timeout, this, &SnmpEventProcessor::Step);
 }
 
 SnmpEventProcessor::~SnmpEventProcessor()
@@ -46,7 +46,7 @@ void SnmpEventProcessor::Enable()
 {
     m_enabled = true;
     m_timer.start();
-    watchSocket();
+    WatchSocket();
 }
 
 void SnmpEventProcessor::Disable()
@@ -56,19 +56,19 @@ void SnmpEventProcessor::Disable()
     m_notifier.reset();
 }
 
-void SnmpEventProcessor::watchSocket()
+void SnmpEventProcessor::WatchSocket()
 {
-    SnmpEngine *engine = SnmpEngine::instance();
-    const int fd = engine ? engine->socket() : -1;
+    SnmpEngine *engine = SnmpEngine::Instance();
+    const int fd = engine ? engine->Socket() : -1;
     if (fd < 0 || (m_notifier && m_notifier->socket() == fd))
         return;
     m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &SnmpEventProcessor::step);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &SnmpEventProcessor::Step);
 }
 
-void SnmpEventProcessor::step()
+void SnmpEventProcessor::Step()
 {
-    SnmpEngine *engine = SnmpEngine::instance();
+    SnmpEngine *engine = SnmpEngine::Instance();
     if (!engine)
         return;
     if (m_inStep) {
@@ -84,7 +84,7 @@ void SnmpEventProcessor::step()
         engine->ProcessPendingEvents();
     }
     if (m_enabled) {
-        watchSocket();
+        WatchSocket();
         if (m_notifier && !m_notifier->isEnabled())
             m_notifier->setEnabled(true);
     }

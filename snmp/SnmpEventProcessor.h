@@ -26,18 +26,18 @@ bool WaitWhileBusy(const std::function<bool()> &busy, int limitMs);
 class SnmpEventProcessor : public QObject {
     Q_OBJECT
 public:
-    static SnmpEventProcessor &instance();
+    static SnmpEventProcessor &Instance();
 
     void Enable();
     void Disable();
-    bool isEnabled() const { return m_enabled; }
+    bool IsEnabled() const { return m_enabled; }
 
-    void step();
+    void Step();
 
 private:
     SnmpEventProcessor();
     ~SnmpEventProcessor() override;
-    void watchSocket();
+    void WatchSocket();
 
     bool m_enabled = false;
     bool m_inStep = false;

@@ -92,7 +92,7 @@ void StoreValue(VarEntry &entry, const Varbind &vb)
 {
     const uint32_t syntax = entry.syntax;
     if (isOctetSyntax(syntax)) {
-        if (vb.hasValue() && !isOctetType(vb.type))
+        if (vb.HasValue() && !isOctetType(vb.type))
             badSyntax();
         entry.value = labelled(entry, OctetsToHex(vb.octets));
         return;
@@ -101,7 +101,7 @@ void StoreValue(VarEntry &entry, const Varbind &vb)
         entry.value = QString::fromLatin1(NullMarker);
         return;
     }
-    if (!vb.hasValue()) {
+    if (!vb.HasValue()) {
         switch (syntax) {
         case boolean: case integer: case objectid: case ipaddress: case nsapaddr: case counter: case guage:
         case timeticks: case counter64: case uinteger: case double_: case datetime: case bcdatetime:
@@ -159,7 +159,7 @@ void StoreValue(VarEntry &entry, const Varbind &vb)
     case datetime:
         if (!isOctetType(vb.type))
             badSyntax();
-        text = KxDateTime::fromOctets(vb.octets).ToText();
+        text = KxDateTime::FromOctets(vb.octets).ToText();
         break;
     case bcdatetime:
         if (!isOctetType(vb.type))
@@ -240,7 +240,7 @@ Varbind LoadValue(const VarEntry &entry)
     }
     case datetime:
         vb.type = VbType::OctetString;
-        vb.octets = KxDateTime(text).toOctets();
+        vb.octets = KxDateTime(text).ToOctets();
         break;
     case bcdatetime:
         vb.type = VbType::OctetString;
@@ -332,7 +332,7 @@ QString DecodeIndexValue(VarEntry &entry, const QString &indexText, bool lastImp
     }
     case datetime:
         need(11);
-        text = KxDateTime::fromOctets(octetsFromIds(ids, 0, 11)).ToText();
+        text = KxDateTime::FromOctets(octetsFromIds(ids, 0, 11)).ToText();
         used = 11;
         break;
     case null:
@@ -400,7 +400,7 @@ QString EncodeIndexValue(const VarEntry &entry, bool lastImplied)
         break;
     }
     case datetime:
-        appendOctets(ids, KxDateTime(text).toOctets());
+        appendOctets(ids, KxDateTime(text).ToOctets());
         break;
     case null:
         break;

@@ -35,7 +35,7 @@ struct Varbind {
     QString objectId;      // ObjectId value, dotted
 
     // Exception values and NULL carry no printable value.
-    bool hasValue() const
+    bool HasValue() const
     {
         return type != VbType::Null && type != VbType::NoSuchObject && type != VbType::NoSuchInstance &&
                type != VbType::EndOfMibView;

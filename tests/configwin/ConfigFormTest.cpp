@@ -73,8 +73,8 @@ TEST_F(ConfigFormTest, ContentTypeIsSetOnce)
             f();
             ADD_FAILURE() << "no error";
         } catch (const DiDARUException &e) {
-            EXPECT_EQ(e.message(), message);
-            EXPECT_EQ(e.code(), 0);
+            EXPECT_EQ(e.Message(), message);
+            EXPECT_EQ(e.Code(), 0);
         }
     };
     expectError([&] { form.AddEditor(binding(&form, SystemGroup, SVT_SV, 0)); }, "Can not change Type of a Config Form!");

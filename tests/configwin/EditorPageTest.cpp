@@ -183,7 +183,7 @@ TEST(EditorPage, FormatsAndWidthsAreAdjustable)
         page.page->SetVarFormat(3, "%s");
         FAIL();
     } catch (const DiDARUException &e) {
-        EXPECT_EQ(e.message(), "Can not set Var format to a ComboBox!");
+        EXPECT_EQ(e.Message(), "Can not set Var format to a ComboBox!");
     }
     page.page->SetEditorWidth(150);
     EXPECT_EQ(page.row(0).Editor->width(), 150);

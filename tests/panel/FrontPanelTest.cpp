@@ -201,7 +201,7 @@ TEST_F(FrontPanelTest, ClosedFromInsideARowHandlerEnds)
     leds->Shape(0)->hide();
     bool closedInStep = false;
     const OnShow closer(leds->Shape(0), [&] {
-        closedInStep = SnmpEngine::instance()->delivering();
+        closedInStep = SnmpEngine::Instance()->Delivering();
         panel->close();
     });
     leds->Read();

@@ -280,7 +280,7 @@ TEST_F(RequestAgentTest, PumpStepsNeverNest)
             // A handler that pumps events must not receive the next answer inside itself.
             for (int k = 0; k < 20; ++k) {
                 QCoreApplication::processEvents();
-                SnmpEngine::instance()->ProcessPendingEvents();
+                SnmpEngine::Instance()->ProcessPendingEvents();
             }
             --depth;
         }, nullptr, true);
@@ -341,10 +341,10 @@ TEST_F(RequestAgentTest, PumpKeepsWorkingAfterAHandlerThrowsAnything)
     int thrown = 0;
     while (calls < 2 && clock.elapsed() < 10000) {
         try {
-            SnmpEngine::instance()->ProcessPendingEvents();
+            SnmpEngine::Instance()->ProcessPendingEvents();
         } catch (int) {
             ++thrown;
-            EXPECT_FALSE(SnmpEngine::instance()->delivering());
+            EXPECT_FALSE(SnmpEngine::Instance()->Delivering());
         }
     }
     // The answer behind the failing handler was kept for the next step.
@@ -360,7 +360,7 @@ TEST_F(RequestAgentTest, RequestsAfterShutdownRaiseSessionClosed)
     bool called = false;
     const DiDARURequest::Callback noted = [&](void *, const DiDARUError &, DiDARUVarList &) { called = true; };
     r->ReadAsync(noted, nullptr, true);
-    SnmpEngine::shutdown();
+    SnmpEngine::Shutdown();
     EXPECT_EQ(r->Outstanding, 0); // the closed exchange is counted, not delivered
     EXPECT_FALSE(called);
     const int closed = TranslateStatus(EngineStatus::SessionClosed).first;
@@ -407,8 +407,8 @@ TEST(BootCounterTest, UnreadableOrUnwritableFilesStopTheStart)
         OpenSnmpSession(dir.path());
         FAIL();
     } catch (const DiDARUException &e) {
-        EXPECT_EQ(e.code(), LayerCode::BootCounterLoad);
-        EXPECT_EQ(e.message(), "(DiDARU++) Error when loading SNMP engine boots counter!");
+        EXPECT_EQ(e.Code(), LayerCode::BootCounterLoad);
+        EXPECT_EQ(e.Message(), "(DiDARU++) Error when loading SNMP engine boots counter!");
     }
     QFile file(dir.file("DiDARU_PP_BootCounter"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -418,7 +418,7 @@ TEST(BootCounterTest, UnreadableOrUnwritableFilesStopTheStart)
         OpenSnmpSession(dir.file("no/such/dir"));
         FAIL();
     } catch (const DiDARUException &e) {
-        EXPECT_EQ(e.code(), LayerCode::BootCounterSave);
+        EXPECT_EQ(e.Code(), LayerCode::BootCounterSave);
     }
 }
 

@@ -19,8 +19,8 @@ inline void WhenModal(std::function<void(QWidget *)> act, int timeoutMs = 20000)
     auto *clock = new QElapsedTimer;
     clock->start();
     QObject::connect(timer, &QTimer::timeout, [timer, clock, act, timeoutMs] {
-        SnmpEngine *engine = SnmpEngine::instance();
-        QWidget *modal = engine && engine->delivering() ? nullptr : QApplication::activeModalWidget();
+        SnmpEngine *engine = SnmpEngine::Instance();
+        QWidget *modal = engine && engine->Delivering() ? nullptr : QApplication::activeModalWidget();
         if (!modal && clock->elapsed() < timeoutMs)
             return;
         timer->stop();

@@ -29,7 +29,7 @@ int main(int argc, char **argv)
     try {
         OpenSnmpSession(boots.path());
     } catch (const DiDARUException &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
         return 1;
     }
     SessionDevice.Address = QStringLiteral("127.0.0.1");
@@ -61,6 +61,6 @@ int main(int argc, char **argv)
         }
         form->close();
     }
-    SnmpEngine::shutdown();
+    SnmpEngine::Shutdown();
     return failures ? 1 : 0;
 }
