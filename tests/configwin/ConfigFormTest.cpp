@@ -1,5 +1,5 @@
 #include "binding/DiDARURequest2Edits.h"
-#include "catalog/tables/Snmpv3Tables.h"
+#include "catalog/tables/VariableTables.h"
 #include "configwin/ConfigForm.h"
 #include "configwin/CtrlBtnPanel.h"
 #include "configwin/EditsPanel.h"
