@@ -35,7 +35,7 @@ constexpr int DesignFontPoints = 8; // in the desktop's UI font family
 constexpr LedColor ScrollBoxColor = 0x545454;
 constexpr const char *WarmStart = "3"; // agentSystemReset
 
-QLabel *HiddenLabel(QWidget *parent, const char *name)
+QLabel *hiddenLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -71,9 +71,9 @@ TMainForm::TMainForm(const StartupParameters &parameters, UserPrompts &prompts, 
     m_statusBar->addWidget(m_statusPanel, 1);
     setStatusBar(m_statusBar);
 
-    m_rmonState = HiddenLabel(this, "ST_RmonState");
-    m_module1 = HiddenLabel(this, "ST_Module1");
-    m_module2 = HiddenLabel(this, "ST_Module2");
+    m_rmonState = hiddenLabel(this, "ST_RmonState");
+    m_module1 = hiddenLabel(this, "ST_Module1");
+    m_module2 = hiddenLabel(this, "ST_Module2");
 
     BuildMenu();
     setFixedSize(InitialClientSize + QSize(0, menuBar()->sizeHint().height()));

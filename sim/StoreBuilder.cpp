@@ -81,12 +81,12 @@ void StoreBuilder::addColumns(const VariableTable &table)
         if (key && !info.readable)
             continue; // only names the rows
         info.writable = info.writable && !key; // a row's index is its name
-        const std::optional<Oid> name_ = parseOid(d.oid);
-        if (!name_ || name_->size() < 2 || !info.syntax.valid()) {
+        const std::optional<Oid> columnName = parseOid(d.oid);
+        if (!columnName || columnName->size() < 2 || !info.syntax.valid()) {
             warn(QStringLiteral("%1: column \"%2\" (%3) skipped: bad OID or syntax").arg(name, info.label, QLatin1String(d.oid)));
             continue;
         }
-        const Oid entry(name_->begin(), name_->end() - 1);
+        const Oid entry(columnName->begin(), columnName->end() - 1);
         TableNode *node = m_store.table(entry);
         if (!node)
             node = m_store.addTable(entry, name, IndexCodec(built.keys));
@@ -98,7 +98,7 @@ void StoreBuilder::addColumns(const VariableTable &table)
             warn(QStringLiteral("%1: %2 is indexed differently by another table").arg(name, QLatin1String(d.oid)));
             continue;
         }
-        node->addColumn({name_->back(), std::move(info), key ? i : -1, std::nullopt});
+        node->addColumn({columnName->back(), std::move(info), key ? i : -1, std::nullopt});
         if (std::find(built.nodes.begin(), built.nodes.end(), node) == built.nodes.end())
             built.nodes.push_back(node);
     }
