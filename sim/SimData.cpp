@@ -1,6 +1,7 @@
 #include "sim/SimData.h"
 
 #include "catalog/tables/DedicatedTables.h"
+#include "catalog/tables/PanelTables.h"
 #include "catalog/tables/SharedOptions.h"
 #include "snmp/KxOptionList.h"
 #include "snmp/VendorRoot.h"
@@ -318,8 +319,9 @@ const PortChoice Port9Choices[] = {
     {"down", 3, 7},     // link-fail
 };
 
+// The LED octets, and the link and mode columns of the port table.
 const FrontPanelLayout Panel{
-    VR("11.63.1.1.2.1.1.5"), VR("11.63.1.1.2.2.1.1.4"), 2, VR("11.63.1.1.2.2.1.1.5"), Speeds, 10, 22, Leds, 9,
+    FrontPanelLedVars[0].oid, PortLinkStatusVars[0].oid, 2, PortNwayStatusVars[0].oid, Speeds, 10, 22, Leds, 9,
     Port9Choices,
 };
 
