@@ -46,6 +46,12 @@ const VariableDefinition Dot1dStpPortVars[] = {
     {},
 };
 
+// The address column of the forwarding table, which its window reads only as the index.
+const VariableDefinition Dot1dTpFdbVars[] = {
+    {"1.3.6.1.2.1.17.4.3.1.1", "dot1dTpFdbAddress", macaddress, readonly},
+    {},
+};
+
 // Learned entries of the 802.1Q forwarding database.
 const VariableDefinition Dot1qTpFdbVars[] = {
     {"1.3.6.1.2.1.17.7.1.2.1.1.1", "dot1qFdbId", guage, notaccess},
@@ -58,6 +64,7 @@ const VariableDefinition Dot1qTpFdbVars[] = {
 constexpr VariableTable SimTables[] = {
     {"Dot1dStpVars", Dot1dStpVars, 0},
     {"Dot1dStpPortVars", Dot1dStpPortVars, 1},
+    {"Dot1dTpFdbVars", Dot1dTpFdbVars, 1},
     {"Dot1qTpFdbVars", Dot1qTpFdbVars, 2},
 };
 
