@@ -114,6 +114,12 @@ TSNMPListViewPanel::~TSNMPListViewPanel()
     ListPanel->ListView->viewport()->removeEventFilter(this);
 }
 
+void TSNMPListViewPanel::HideEditButton()
+{
+    ButtonPanel->EditButton->hide();
+    ButtonPanel->Arrange();
+}
+
 QComboBox *TSNMPListViewPanel::StatusCombo(int statusVar) const
 {
     if (statusVar < 0 || statusVar >= int(EditsPanel->Rows.size()))
