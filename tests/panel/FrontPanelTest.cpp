@@ -4,6 +4,7 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
+#include "snmp/SnmpEventProcessor.h"
 #include "snmp/VendorRoot.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
@@ -201,7 +202,7 @@ TEST_F(FrontPanelTest, ClosedFromInsideARowHandlerEnds)
     leds->Shape(0)->hide();
     bool closedInStep = false;
     const OnShow closer(leds->Shape(0), [&] {
-        closedInStep = SnmpEngine::Instance()->Delivering();
+        closedInStep = InsidePumpStep();
         panel->close();
     });
     leds->Read();
