@@ -5,6 +5,7 @@
 #include "catalog/tables/VariableTables.h"
 #include "features/TPortUitForm.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/SessionParameters.h"
 #include "snmp/SnmpEventProcessor.h"
 
 #include <QBoxLayout>
@@ -12,8 +13,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace qsr {
@@ -21,6 +25,8 @@ namespace qsr {
 namespace {
 
 constexpr int DesignFontPoints = 8; // in the desktop's UI font family
+constexpr int StatusPanelWidth = 50;
+constexpr int FitColumnsPauseMs = 200;
 
 } // namespace
 
@@ -88,6 +94,32 @@ void TDedicatedForm::ClearGrids()
             grid->ClearChecks();
 }
 
+void TDedicatedForm::SetCaption(const QString &prefix)
+{
+    setWindowTitle(prefix + SessionDevice.Address);
+}
+
+void TDedicatedForm::WriteLeavingOut(DiDARURequest2Controls &binding, std::initializer_list<int> leftOut,
+                                     bool refreshAfter, bool collect)
+{
+    DiDARUVarList &list = binding.Request.Variables;
+    for (const int i : leftOut)
+        list.EntryAt(i).access |= invalid;
+    const auto restore = qScopeGuard([&list, leftOut] {
+        for (const int i : leftOut)
+            list.EntryAt(i).access &= ~uint32_t(invalid);
+    });
+    binding.Write(refreshAfter, collect);
+}
+
+void TDedicatedForm::OnRowClick(QTreeWidget *list, const std::function<void(QTreeWidgetItem *row)> &handler)
+{
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [list, handler] {
+        const QList<QTreeWidgetItem *> rows = list->selectedItems();
+        handler(rows.isEmpty() ? nullptr : rows.front());
+    });
+}
+
 bool TDedicatedForm::Guarded(const std::function<void()> &action, const std::function<void(const QString &)> &report)
 {
     try {
@@ -125,6 +157,20 @@ QTreeWidget *TDedicatedForm::NewListView(const char *name)
 {
     auto *list = new QTreeWidget(this);
     list->setObjectName(QLatin1String(name));
+    // Fitting looks at the rows in view, so it runs once per pause of a walk, not per row.
+    auto *pause = new QTimer(list);
+    pause->setSingleShot(true);
+    pause->setInterval(FitColumnsPauseMs);
+    const auto fit = [list] {
+        for (int c = 0; c < list->columnCount(); ++c)
+            list->resizeColumnToContents(c);
+    };
+    connect(pause, &QTimer::timeout, list, fit);
+    connect(list->model(), &QAbstractItemModel::rowsInserted, pause, [list, pause, fit] {
+        if (list->topLevelItemCount() == 1)
+            fit();
+        pause->start();
+    });
     return list;
 }
 
@@ -136,20 +182,37 @@ QLabel *TDedicatedForm::NewStaticText(const char *name)
     return text;
 }
 
-QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list)
+QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list, const char *name, const QString &caption)
 {
-    QLabel *count = NewStaticText("ST_Count2");
+    QLabel *count = NewStaticText(name);
     count->setAlignment(Qt::AlignCenter);
     count->setText(QStringLiteral("0"));
     column->addWidget(count);
-    auto *samples = new QLabel(QStringLiteral("Samples"), this);
-    samples->setAlignment(Qt::AlignCenter);
-    column->addWidget(samples);
+    if (!caption.isEmpty()) {
+        auto *captionLabel = new QLabel(caption, this);
+        captionLabel->setAlignment(Qt::AlignCenter);
+        column->addWidget(captionLabel);
+    }
     const auto showCount = [count, list] { count->setText(QString::number(list->topLevelItemCount())); };
     connect(list->model(), &QAbstractItemModel::rowsInserted, count, showCount);
     connect(list->model(), &QAbstractItemModel::rowsRemoved, count, showCount);
     connect(list->model(), &QAbstractItemModel::modelReset, count, showCount);
     return count;
+}
+
+QLabel *TDedicatedForm::AddStatusBar(QBoxLayout *layout)
+{
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    auto *panel = new QLabel(bar);
+    // Long status lines are cut at the window's edge rather than widening it.
+    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    panel->setMinimumWidth(StatusPanelWidth);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bar->addWidget(panel, 1);
+    layout->addWidget(bar);
+    return panel;
 }
 
 QLabel *TDedicatedForm::NewCaption(const QString &text)

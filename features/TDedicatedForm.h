@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qsr {
 
@@ -50,6 +52,20 @@ protected:
     TPortUitForm *AddGridPage(QTabWidget *pages, const QString &caption, QWidget **scrollBox = nullptr);
     void ClearGrids();
 
+    // The caption: prefix followed by the switch address.
+    void SetCaption(const QString &prefix);
+
+    // Writes the binding's entries with those at leftOut marked invalid, so
+    // that this one write leaves them out; they are writable again as soon as
+    // the write is sent, whether it was sent or raised. For asynchronous
+    // bindings: the refresh of a blocking one would still see them left out.
+    static void WriteLeavingOut(DiDARURequest2Controls &binding, std::initializer_list<int> leftOut,
+                                bool refreshAfter, bool collect = true);
+    // Calls handler with the selected row of list, or null when no row is
+    // selected, whenever its selection changes; made after BindListView, it
+    // runs after the binding has filled its controls from the row.
+    void OnRowClick(QTreeWidget *list, const std::function<void(QTreeWidgetItem *row)> &handler);
+
     // Runs action; a DiDARUException it raises is handed to report, never
     // further. True when it ran through.
     static bool Guarded(const std::function<void()> &action, const std::function<void(const QString &)> &report);
@@ -59,12 +75,20 @@ protected:
     // Parts of the layouts.
     QPushButton *AddButton(QBoxLayout *column, const char *name, const QString &text);
     QPlainTextEdit *NewMemo(const char *name = "Memo1");
+    // A list view whose columns fit their contents when its first row comes
+    // and again once rows have stopped coming for a moment.
     QTreeWidget *NewListView(const char *name);
     // A framed static text.
     QLabel *NewStaticText(const char *name);
-    // The row counter ST_Count2 over the label "Samples", kept at the list's
-    // row count whenever its rows change.
-    QLabel *AddRowCounter(QBoxLayout *column, QTreeWidget *list);
+    // The row counter (ST_Count2 unless named) over its caption ("Samples"
+    // unless given; none when empty), kept at the list's row count whenever
+    // its rows change.
+    QLabel *AddRowCounter(QBoxLayout *column, QTreeWidget *list, const char *name = "ST_Count2",
+                          const QString &caption = QStringLiteral("Samples"));
+    // The status bar StatusBar1 at the bottom of layout with its one panel,
+    // which is returned: a status target for bindings and the window's own
+    // messages.
+    QLabel *AddStatusBar(QBoxLayout *layout);
     // A caption for a control: "text" left of it in a row of a form layout.
     QLabel *NewCaption(const QString &text);
     // A warning box with an OK button.

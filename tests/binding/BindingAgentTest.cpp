@@ -2,7 +2,7 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/KxOptionList.h"
 #include "snmp/SessionParameters.h"
-#include "tests/binding/MessageBoxCatcher.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/SystemGroupTables.h"
 

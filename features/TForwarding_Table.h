@@ -1,0 +1,28 @@
+#pragma once
+
+#include "features/TDedicatedForm.h"
+
+class QPushButton;
+
+namespace qsr {
+
+// "Transparent Bridge Forwarding Table": the learned forwarding database,
+// read-only, walked row by row into the list.
+class TForwarding_Table : public TDedicatedForm {
+    Q_OBJECT
+public:
+    explicit TForwarding_Table(QWidget *owner);
+
+    QPushButton *BT_Get; // "Refresh"
+    QTreeWidget *LV_Forwarding;
+    QLabel *StatusPanel;
+
+    DiDARURequest2Edits &Binding() const { return *m_binding; }
+
+    void BT_GetClick();
+
+private:
+    DiDARURequest2Edits *m_binding;
+};
+
+} // namespace qsr

@@ -1,0 +1,140 @@
+#include "features/TMulticastFilterInformationForm.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "binding/ProgramMessage.h"
+#include "catalog/tables/VariableTables.h"
+#include "features/DedicatedWindows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <utility>
+
+namespace qsr {
+
+namespace {
+
+const DedicatedWindowRegistration<TMulticastFilterInformationForm> registration("TMulticastFilterInformationForm");
+
+const StaticFilterLayout Layout{
+    .formName = "MulticastFilterInformationForm",
+    .size = {659, 449},
+    .table = tables::MulticastFilterVars,
+    .listName = "LV_dot1qStaticMulticastEntry",
+    .vidName = "ED_MulticastVID",
+    .macName = "ED_MACAddress",
+    .macCaption = "MAC Address",
+    .statusName = "Status",
+    .counterCaption = "Samples",
+    .gridCaption = "Egress Ports",
+    .gridOnPage = true,
+};
+
+QStringList valuesOf(const DiDARUVarList &list)
+{
+    QStringList values;
+    for (int i = 0; i < list.Count(); ++i)
+        values << list.EntryAt(i).value;
+    return values;
+}
+
+void restoreValues(DiDARUVarList &list, const QStringList &values)
+{
+    for (int i = 0; i < list.Count(); ++i)
+        list.EntryAt(i).value = values.value(i);
+}
+
+} // namespace
+
+TMulticastFilterInformationForm::TMulticastFilterInformationForm(QWidget *owner) : TStaticFilterForm(owner, Layout)
+{
+    RefreshBtn = AddButton(ButtonColumn(), "RefreshBtn", QStringLiteral("Refresh"));
+    SetBtn = AddButton(ButtonColumn(), "SetBtn", QStringLiteral("Set"));
+    btnDelete = AddButton(ButtonColumn(), "btnDelete", QStringLiteral("Delete"));
+    AddBtn = AddButton(ButtonColumn(), "AddBtn", QStringLiteral("Add"));
+    SetBtn->setEnabled(false);
+    btnDelete->setEnabled(false);
+    connect(RefreshBtn, &QPushButton::clicked, this, &TMulticastFilterInformationForm::RefreshBtnClick);
+    connect(SetBtn, &QPushButton::clicked, this, &TMulticastFilterInformationForm::SetBtnClick);
+    connect(btnDelete, &QPushButton::clicked, this, &TMulticastFilterInformationForm::btnDeleteClick);
+    connect(AddBtn, &QPushButton::clicked, this, &TMulticastFilterInformationForm::AddBtnClick);
+    OnRowClick(List(), [this](QTreeWidgetItem *row) { LV_dot1qStaticMulticastEntryClick(row); });
+    Binding().OnSetDone = [this](DiDARURequest2Controls &, const DiDARUError &outcome) { SetDone(outcome); };
+}
+
+void TMulticastFilterInformationForm::ClearInputs()
+{
+    ClearCommonInputs();
+    SetBtn->setEnabled(false);
+    btnDelete->setEnabled(false);
+    StatusCombo()->setCurrentIndex(-1);
+}
+
+void TMulticastFilterInformationForm::LV_dot1qStaticMulticastEntryClick(QTreeWidgetItem *row)
+{
+    if (!row) {
+        ClearInputs();
+        return;
+    }
+    SetBtn->setEnabled(true);
+    btnDelete->setEnabled(true);
+}
+
+void TMulticastFilterInformationForm::RefreshBtnClick()
+{
+    Guarded(Binding(), [this] {
+        Binding().Read();
+        ClearInputs();
+    });
+}
+
+void TMulticastFilterInformationForm::SetBtnClick()
+{
+    if (RefuseWhileBusy())
+        return;
+    Guarded(Binding(), [this] { Binding().Write(true, true); });
+    ClearInputs();
+}
+
+void TMulticastFilterInformationForm::AddBtnClick()
+{
+    if (VidEdit()->text().isEmpty() || MacEdit()->text().isEmpty()) {
+        ShowProgramMessage(this, QStringLiteral("Some Edit is empty!"));
+        return;
+    }
+    // One Add at a time: the second write belongs to the first one's answer.
+    if (RefuseWhileBusy())
+        return;
+    StatusCombo()->setCurrentIndex(StatusPermanent);
+    Guarded(Binding(), [this] {
+        Binding().CollectValues();
+        m_pendingAdd = valuesOf(Binding().Request.Variables);
+        WriteLeavingOut(Binding(), {PortsVar}, false, false);
+    });
+    if (!Binding().Busy())
+        m_pendingAdd.reset(); // nothing was sent
+    ClearInputs();
+}
+
+void TMulticastFilterInformationForm::SetDone(const DiDARUError &outcome)
+{
+    if (!m_pendingAdd)
+        return;
+    const QStringList values = *std::exchange(m_pendingAdd, std::nullopt);
+    if (outcome.Code != 0)
+        return; // the binding has shown the failure; the ports could not go without the row
+    Guarded(Binding(), [this, &values] {
+        restoreValues(Binding().Request.Variables, values);
+        WriteLeavingOut(Binding(), {StatusVar}, true, false);
+    });
+}
+
+void TMulticastFilterInformationForm::btnDeleteClick()
+{
+    StatusCombo()->setCurrentIndex(StatusInvalid);
+    // Only the status goes; the write's own refresh reads the table once.
+    Guarded(Binding(), [this] { WriteLeavingOut(Binding(), {PortsVar}, true); });
+    ClearInputs();
+}
+
+} // namespace qsr

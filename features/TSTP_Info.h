@@ -1,0 +1,37 @@
+#pragma once
+
+#include "features/TDedicatedForm.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace qsr {
+
+// "Spanning Tree Control": the bridge-wide spanning-tree settings; "Set"
+// checks the timers against their rules before it writes them.
+class TSTP_Info : public TDedicatedForm {
+    Q_OBJECT
+public:
+    explicit TSTP_Info(QWidget *owner);
+
+    QComboBox *Combo_STPVersion;
+    QLineEdit *ET_Priority;
+    QLineEdit *ET_AgingTime; // Max Age
+    QLineEdit *ET_HelloTime;
+    QLineEdit *ET_ForwardDelay;
+    QLineEdit *ED_TxHoldCount;
+    QPushButton *BT_Get; // "Refresh"
+    QPushButton *BT_Set;
+    QLabel *StatusPanel;
+
+    DiDARURequest2Edits &Binding() const { return *m_binding; }
+
+    void BT_GetClick();
+    void BT_SetClick();
+
+private:
+    DiDARURequest2Edits *m_binding;
+};
+
+} // namespace qsr

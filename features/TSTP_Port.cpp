@@ -1,0 +1,126 @@
+#include "features/TSTP_Port.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "catalog/tables/VariableTables.h"
+#include "features/DedicatedWindows.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qsr {
+
+namespace {
+
+const DedicatedWindowRegistration<TSTP_Port> registration("TSTP_Port");
+
+constexpr int PriorityVar = 1;
+constexpr int FirstComboVar = 3; // State, Migration, Edge, Point To Point
+constexpr int PathCostVar = 7;
+constexpr int InputColumns = 2; // caption and input pairs per row
+
+} // namespace
+
+TSTP_Port::TSTP_Port(QWidget *owner) : TDedicatedForm(owner, "STP_Port", {474, 376})
+{
+    SetCaption(QStringLiteral("STP Port Table :"));
+    auto *outer = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    outer->addLayout(top, 1);
+    auto *main = new QVBoxLayout;
+    top->addLayout(main, 1);
+    auto *column = new QVBoxLayout;
+    top->addLayout(column);
+    BT_Get = AddButton(column, "BT_Get", QStringLiteral("Refresh"));
+    BT_Set = AddButton(column, "BT_Set", QStringLiteral("Set"));
+    column->addStretch(1);
+
+    LV_STP_Port = NewListView("LV_STP_Port");
+    main->addWidget(LV_STP_Port, 1);
+    auto newEdit = [this](const char *name) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        return edit;
+    };
+    auto newCombo = [this](const char *name) {
+        auto *combo = new QComboBox(this);
+        combo->setObjectName(QLatin1String(name));
+        return combo;
+    };
+    ET_Priority = newEdit("ET_Priority");
+    ET_PathCost = newEdit("ET_PathCost");
+    Combo_Status = newCombo("Combo_Status");
+    Combo_Migration = newCombo("Combo_Migration");
+    Combo_Edge = newCombo("Combo_Edge");
+    Combo_P2P = newCombo("Combo_P2P");
+    const std::pair<const char *, QWidget *> inputs[] = {
+        {"Priority (0-255)", ET_Priority}, {"Path Cost (1-200000000)", ET_PathCost}, {"State", Combo_Status},
+        {"Migration", Combo_Migration},    {"Edge", Combo_Edge},                     {"P2P", Combo_P2P},
+    };
+    auto *grid = new QGridLayout;
+    main->addLayout(grid);
+    for (int i = 0; i < int(std::size(inputs)); ++i) {
+        const int row = i / InputColumns;
+        const int at = 2 * (i % InputColumns);
+        grid->addWidget(NewCaption(QLatin1String(inputs[i].first)), row, at);
+        grid->addWidget(inputs[i].second, row, at + 1);
+    }
+    StatusPanel = AddStatusBar(outer);
+    connect(BT_Get, &QPushButton::clicked, this, &TSTP_Port::BT_GetClick);
+    connect(BT_Set, &QPushButton::clicked, this, &TSTP_Port::BT_SetClick);
+
+    m_binding = AddBinding(tables::StpPortVars, MVT_UMV, StatusPanel);
+    m_binding->RequestMode = DiDARURequest2Controls::rmBlocking;
+    Guarded(*m_binding, [this] {
+        m_binding->BindListView(LV_STP_Port, true);
+        m_binding->BindFormatted(PriorityVar, QStringLiteral("%i{n0x255l3a}"), {ET_Priority});
+        QComboBox *const combos[] = {Combo_Status, Combo_Migration, Combo_Edge, Combo_P2P};
+        for (int i = 0; i < int(std::size(combos)); ++i) {
+            m_binding->BindCombo(FirstComboVar + i, combos[i]);
+            combos[i]->setCurrentIndex(-1);
+        }
+        m_binding->BindFormatted(PathCostVar, QStringLiteral("%i{n1x200000000}"), {ET_PathCost});
+        OnRowClick(LV_STP_Port, [this](QTreeWidgetItem *row) { LV_STP_PortClick(row); });
+        m_binding->Read();
+    });
+    BT_Set->setEnabled(false);
+}
+
+void TSTP_Port::LV_STP_PortClick(QTreeWidgetItem *row)
+{
+    if (row)
+        m_selectedRow = LV_STP_Port->indexOfTopLevelItem(row);
+    BT_Set->setEnabled(row != nullptr);
+}
+
+void TSTP_Port::BT_GetClick()
+{
+    Guarded(*m_binding, [this] {
+        m_binding->Read();
+        BT_Set->setEnabled(false);
+        ET_Priority->clear();
+        ET_PathCost->clear();
+    });
+}
+
+void TSTP_Port::BT_SetClick()
+{
+    if (ET_Priority->text().isEmpty()) {
+        StatusPanel->setText(QStringLiteral("Please Input Value!"));
+        return;
+    }
+    Guarded(*m_binding, [this] {
+        m_binding->Write(true, true);
+        BT_Set->setEnabled(false);
+        if (m_selectedRow < LV_STP_Port->topLevelItemCount())
+            LV_STP_Port->selectionModel()->setCurrentIndex(LV_STP_Port->model()->index(m_selectedRow, 0),
+                                                           QItemSelectionModel::NoUpdate);
+    });
+}
+
+} // namespace qsr

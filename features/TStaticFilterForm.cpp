@@ -1,0 +1,122 @@
+#include "features/TStaticFilterForm.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "binding/ProgramMessage.h"
+#include "catalog/tables/VariableTables.h"
+#include "features/TPortUitForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qsr {
+
+namespace {
+
+constexpr const char *VidFormat = "%i{n1x4094}";
+constexpr const char *MacFormat = "%h";
+constexpr int MemoHeight = 64;
+
+} // namespace
+
+TStaticFilterForm::TStaticFilterForm(QWidget *owner, const StaticFilterLayout &layout)
+    : TDedicatedForm(owner, layout.formName, layout.size)
+{
+    auto *outer = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    outer->addLayout(top, 1);
+    auto *main = new QVBoxLayout;
+    top->addLayout(main, 1);
+    auto *column = new QVBoxLayout;
+    top->addLayout(column);
+
+    m_list = NewListView(layout.listName);
+    main->addWidget(m_list, 3);
+
+    auto *inputs = new QHBoxLayout;
+    main->addLayout(inputs);
+    m_vid = new QLineEdit(this);
+    m_vid->setObjectName(QLatin1String(layout.vidName));
+    m_mac = new QLineEdit(this);
+    m_mac->setObjectName(QLatin1String(layout.macName));
+    m_status = new QComboBox(this);
+    m_status->setObjectName(QLatin1String(layout.statusName));
+    const std::pair<const char *, QWidget *> captioned[] = {
+        {"VID", m_vid}, {layout.macCaption, m_mac}, {"Status", m_status}};
+    for (const auto &[caption, input] : captioned) {
+        inputs->addWidget(NewCaption(QLatin1String(caption)));
+        inputs->addWidget(input, 1);
+    }
+
+    if (layout.gridOnPage) {
+        auto *pages = new QTabWidget(this);
+        pages->setObjectName(QStringLiteral("PageControl1"));
+        main->addWidget(pages, 2);
+        m_grid = AddGridPage(pages, QLatin1String(layout.gridCaption));
+    } else {
+        auto *group = new QGroupBox(QLatin1String(layout.gridCaption), this);
+        group->setObjectName(QStringLiteral("GroupBox1"));
+        new QVBoxLayout(group);
+        main->addWidget(group, 2);
+        m_grid = AddGrid(group);
+    }
+
+    m_count = AddRowCounter(column, m_list, "ST_Count", QLatin1String(layout.counterCaption));
+    m_buttons = new QVBoxLayout;
+    column->addLayout(m_buttons);
+    column->addStretch(1);
+
+    m_memo = NewMemo();
+    m_memo->setFixedHeight(MemoHeight);
+    outer->addWidget(m_memo);
+
+    m_binding = AddBinding(layout.table, MVT_UMV, m_memo);
+    Guarded(*m_binding, [this] {
+        m_binding->BindListView(m_list, true);
+        m_binding->BindFormatted(VidVar, QLatin1String(VidFormat), {m_vid});
+        m_binding->BindFormatted(MacVar, QLatin1String(MacFormat), {m_mac});
+        m_binding->BindBits(PortsVar, TPortUitForm::PositionText(), m_grid->CheckBoxes());
+        m_binding->BindCombo(StatusVar, m_status);
+        m_status->setCurrentIndex(-1);
+        m_binding->Read();
+    });
+}
+
+void TStaticFilterForm::ClearCommonInputs()
+{
+    // No row stays selected for inputs that no longer show it.
+    m_list->clearSelection();
+    ClearGrids();
+    m_vid->clear();
+    m_mac->clear();
+}
+
+int TStaticFilterForm::CheckedPorts() const
+{
+    int checked = 0;
+    for (const QCheckBox *box : m_grid->CheckBoxes())
+        checked += box->isChecked();
+    return checked;
+}
+
+bool TStaticFilterForm::RefuseWhileBusy()
+{
+    if (!m_binding->Busy())
+        return false;
+    ShowProgramMessage(this, QStringLiteral("Get data not complete"));
+    return true;
+}
+
+void TStaticFilterForm::AddMemoLine(const QString &text)
+{
+    m_memo->appendPlainText(text);
+}
+
+} // namespace qsr

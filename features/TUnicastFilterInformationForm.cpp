@@ -1,0 +1,113 @@
+#include "features/TUnicastFilterInformationForm.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "binding/ProgramMessage.h"
+#include "catalog/tables/VariableTables.h"
+#include "features/DedicatedWindows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace qsr {
+
+namespace {
+
+const DedicatedWindowRegistration<TUnicastFilterInformationForm> registration("TUnicastFilterInformationForm");
+
+const StaticFilterLayout Layout{
+    .formName = "UnicastFilterInformationForm",
+    .size = {695, 479},
+    .table = tables::UnicastFilterVars,
+    .listName = "LV_dot1qStaticUnicastEntry",
+    .vidName = "ED_UnicastVID",
+    .macName = "UnicastAddress",
+    .macCaption = "MAC  Address",
+    .statusName = "UStatus",
+    .counterCaption = "",
+    .gridCaption = "Allow To Go To Port",
+    .gridOnPage = false,
+};
+
+} // namespace
+
+TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget *owner) : TStaticFilterForm(owner, Layout)
+{
+    RefreshBtn = AddButton(ButtonColumn(), "RefreshBtn", QStringLiteral("Refresh"));
+    DeleteBtn = AddButton(ButtonColumn(), "DeleteBtn", QStringLiteral("Delete"));
+    SetBtn = AddButton(ButtonColumn(), "SetBtn", QStringLiteral("Add"));
+    DeleteBtn->setEnabled(false);
+    connect(RefreshBtn, &QPushButton::clicked, this, &TUnicastFilterInformationForm::RefreshBtnClick);
+    connect(DeleteBtn, &QPushButton::clicked, this, &TUnicastFilterInformationForm::DeleteBtnClick);
+    connect(SetBtn, &QPushButton::clicked, this, &TUnicastFilterInformationForm::SetBtnClick);
+    OnRowClick(List(), [this](QTreeWidgetItem *row) { LV_dot1qStaticUnicastEntryClick(row); });
+}
+
+void TUnicastFilterInformationForm::ClearInputs()
+{
+    ClearCommonInputs();
+    for (QLineEdit *edit : {VidEdit(), MacEdit()}) {
+        edit->setEnabled(true);
+        edit->setReadOnly(false);
+    }
+    SetBtn->setEnabled(true);
+    DeleteBtn->setEnabled(false);
+}
+
+void TUnicastFilterInformationForm::LV_dot1qStaticUnicastEntryClick(QTreeWidgetItem *row)
+{
+    if (!row) {
+        ClearInputs();
+        return;
+    }
+    VidEdit()->setText(row->text(VidVar));
+    MacEdit()->setText(row->text(MacVar));
+    DeleteBtn->setEnabled(true);
+    VidEdit()->setReadOnly(true);
+    MacEdit()->setReadOnly(true);
+}
+
+void TUnicastFilterInformationForm::RefreshBtnClick()
+{
+    Guarded(Binding(), [this] {
+        Binding().Read();
+        ClearInputs();
+    });
+}
+
+void TUnicastFilterInformationForm::SetBtnClick()
+{
+    if (CheckedPorts() >= 2) {
+        ShowProgramMessage(this, QStringLiteral("Allow To Go To Port just for one Port."));
+        return;
+    }
+    if (VidEdit()->text().isEmpty() || MacEdit()->text().isEmpty()) {
+        Warn(QStringLiteral("Please fill the empty."));
+        return;
+    }
+    if (StatusCombo()->currentText() != QLatin1String("permanent")) {
+        Warn(QStringLiteral("Status must be Permanent."));
+        return;
+    }
+    if (RefuseWhileBusy())
+        return;
+    StatusCombo()->setCurrentIndex(StatusPermanent);
+    // The instance is VID.MAC.receive port: the port of the selected row, 0 without one.
+    Guarded([this] { Binding().Write(true, true); }, [this](const QString &message) { AddMemoLine(message); });
+    ClearInputs();
+}
+
+void TUnicastFilterInformationForm::DeleteBtnClick()
+{
+    if (VidEdit()->text().isEmpty() || MacEdit()->text().isEmpty()) {
+        Warn(QStringLiteral("Please select which entry you want to delete."));
+        return;
+    }
+    StatusCombo()->setCurrentIndex(StatusInvalid);
+    // Only the status goes; the write's own refresh reads the table once.
+    Guarded(Binding(), [this] { WriteLeavingOut(Binding(), {PortsVar}, true); });
+    ClearInputs();
+}
+
+} // namespace qsr

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "features/TStaticFilterForm.h"
+
+class QPushButton;
+
+namespace qsr {
+
+// "Unicast Filter Information": lists, adds and deletes the static unicast
+// MAC entries (VLAN, MAC address, the one port the address may go to, status).
+class TUnicastFilterInformationForm : public TStaticFilterForm {
+    Q_OBJECT
+public:
+    explicit TUnicastFilterInformationForm(QWidget *owner);
+
+    QPushButton *RefreshBtn;
+    QPushButton *DeleteBtn;
+    QPushButton *SetBtn; // "Add"
+
+    void RefreshBtnClick();
+    void DeleteBtnClick();
+    void SetBtnClick();
+
+private:
+    void LV_dot1qStaticUnicastEntryClick(QTreeWidgetItem *row);
+    void ClearInputs();
+};
+
+} // namespace qsr
