@@ -2,13 +2,13 @@
 // rows per second of blocking walks (ReadNow) and of asynchronous walks driven
 // by the event pump, beside net-snmp's `snmptable -CB` (get-next, one row per
 // request) on the same table in the same run. Prints figures only.
+#include "bench/SnmpTableReference.h"
 #include "snmp/DiDARURequest.h"
 #include "snmp/SessionParameters.h"
 #include "tests/support/SimulatorFixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -23,11 +23,7 @@ const VariableDefinition FdbTable[] = {
     {},
 };
 
-struct Walk {
-    int rows = 0;
-    double seconds = 0;
-    double rate() const { return seconds > 0 ? rows / seconds : 0; }
-};
+using Walk = bench::SnmpTableReference::Walk;
 
 std::unique_ptr<DiDARURequest> fdbRequest(const test::SimulatorFixture &sim)
 {
@@ -75,27 +71,6 @@ Walk asyncWalk(const test::SimulatorFixture &sim)
     return w;
 }
 
-Walk snmptableWalk(const test::SimulatorFixture &sim)
-{
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MIBS", "QSR-BENCH-FDB-MIB");
-    env.insert("MIBDIRS", QStringLiteral(QSR_BENCH_MIBS));
-    QTemporaryDir conf;
-    env.insert("SNMPCONFPATH", conf.path());
-    env.insert("SNMP_PERSISTENT_DIR", conf.path());
-    tool.setProcessEnvironment(env);
-    QElapsedTimer clock;
-    clock.start();
-    tool.start("snmptable", {"-v2c", "-c", sim.readCommunity(), "-CB", "-Cf", ",", "-CH", sim.target(),
-                             "QSR-BENCH-FDB-MIB::dot1dTpFdbTable"});
-    tool.waitForFinished(600000);
-    Walk w;
-    w.seconds = double(clock.nsecsElapsed()) / 1e9;
-    w.rows = int(tool.readAllStandardOutput().count('\n'));
-    return w;
-}
-
 void print(const char *what, const Walk &w, const Walk &reference)
 {
     std::printf("%-28s %7d rows %8.3f s %9.0f rows/s   time ratio to snmptable -CB %.2f\n", what, w.rows,
@@ -118,7 +93,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("Walk of the forwarding table (%d entries, 3 columns), one row per get-next:\n", size);
-    const Walk reference = walks.contains("table") ? snmptableWalk(sim) : Walk{};
+    const Walk reference = walks.contains("table") ? bench::SnmpTableReference::Run(sim) : Walk{};
     print("snmptable -CB", reference, reference);
     const Walk blocking = walks.contains("now") ? blockingWalk(sim) : Walk{};
     print("ReadNow walk", blocking, reference);

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTimer>
+#include <utility>
 
 namespace qsr {
 
@@ -170,6 +171,7 @@ void DiDARURequest2Controls::ReadBlocking()
 void DiDARURequest2Controls::StartWalk()
 {
     m_walkPending = false;
+    m_dropAhead = false;
     if (!Request.Active) {
         m_reading = false;
         return;
@@ -212,25 +214,35 @@ void DiDARURequest2Controls::HandleReadOutcome(uint64_t walk, const DiDARUError 
 {
     try {
         if (outcome.Code != 0) {
+            m_dropAhead = false;
             m_reading = false;
             ReadFailed(outcome);
             if (OnGetDone)
                 OnGetDone(*this, outcome);
             return;
         }
+        if (std::exchange(m_dropAhead, false)) {
+            // Asked for before the walk was stopped while showing the row before.
+            FinishRead(DiDARUError{.Finished = true});
+            return;
+        }
         const bool table = Request.Variables.IsTable();
+        // The agent looks up the next row while this one is shown.
+        const bool more = table && !outcome.Finished && Request.Active;
+        if (more)
+            SendReadStep(false);
         if (!(table && outcome.Finished) && Request.RowAccepted())
             RowReceived();
         if (walk != m_walk) // a newer read began while the row was shown
             return;
-        if (table && !outcome.Finished && Request.Active) {
-            SendReadStep(false);
-            return;
-        }
-        FinishRead(outcome);
+        if (!more)
+            FinishRead(outcome);
+        else if (!Request.Active) // stopped while the row was shown: it was the last
+            m_dropAhead = true;
     } catch (const DiDARUException &e) {
         if (walk != m_walk)
             return;
+        ++m_walk; // the step asked for ahead ends nothing more
         m_reading = false;
         LastKind = 0;
         ReportMessage(e.Message());

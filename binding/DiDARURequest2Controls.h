@@ -89,6 +89,7 @@ private:
     uint64_t m_walk = 0;        // number of the newest read; older walks are abandoned
     bool m_reading = false;     // the newest asynchronous read has not ended
     bool m_walkPending = false; // it waits for an abandoned walk's answer
+    bool m_dropAhead = false;   // the step on its way was asked for before the walk stopped
     int m_readExchanges = 0;    // asynchronous reads sent and not yet answered
     int m_writeExchanges = 0;
     int m_blocking = 0;         // blocking operations running

@@ -17,7 +17,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTreeWidget>
+#include <utility>
 
 namespace qsr {
 
@@ -30,6 +32,19 @@ constexpr int OutOfRangeIndex = -12;
 // Bit n of a value: bit 0 is the most significant bit of the first octet.
 int byteOfBit(int n) { return n / 8; }
 char maskOfBit(int n) { return char(0x80 >> (n % 8)); }
+
+// Frees rows taken out of a list view a slice per turn of the event loop, so
+// that emptying a list of tens of thousands of rows does not hold up the window.
+void deleteRowsInSlices(QList<QTreeWidgetItem *> rows)
+{
+    constexpr qsizetype Slice = 5000;
+    const qsizetype n = std::min(Slice, rows.size());
+    qDeleteAll(rows.cbegin(), rows.cbegin() + n);
+    rows.remove(0, n);
+    if (!rows.isEmpty())
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [rows = std::move(rows)]() mutable { deleteRowsInSlices(std::move(rows)); });
+}
 
 bool isTruthSyntax(uint32_t syntax) { return syntax == boolean || syntax == bool8 || syntax == bool16; }
 
@@ -53,6 +68,8 @@ DiDARURequest2Edits::DiDARURequest2Edits(QWidget *owner)
 DiDARURequest2Edits::~DiDARURequest2Edits()
 {
     QObject::disconnect(m_selection);
+    delete m_rowBatch.data();
+    DiscardRows();
 }
 
 const VarEntry &DiDARURequest2Edits::EntryAt(int varIndex) const
@@ -102,6 +119,12 @@ void DiDARURequest2Edits::BindListView(QTreeWidget *listView, bool disableUntilS
             notify(selected, true);
         });
     DisableUntilSelect = disableUntilSelect;
+    DiscardRows();
+    delete m_rowBatch.data();
+    m_rowBatch = new QTimer(listView);
+    m_rowBatch->setSingleShot(true);
+    m_rowBatch->setInterval(RowBatchMs);
+    QObject::connect(m_rowBatch, &QTimer::timeout, listView, [this] { FlushRows(); });
     EnsureColumns();
 }
 
@@ -395,14 +418,40 @@ void DiDARURequest2Edits::EnsureColumns()
     }
 }
 
+QTreeWidgetItem *DiDARURequest2Edits::NewRowItem() const
+{
+    auto *item = new QTreeWidgetItem;
+    for (size_t c = 0; c < m_columnEntries.size(); ++c)
+        item->setText(int(c), Request.Variables.EntryAt(m_columnEntries[c]).value);
+    return item;
+}
+
 void DiDARURequest2Edits::AddRow()
 {
     if (!m_listView)
         return;
-    auto *item = new QTreeWidgetItem;
-    for (size_t c = 0; c < m_columnEntries.size(); ++c)
-        item->setText(int(c), Request.Variables.EntryAt(m_columnEntries[c]).value);
-    m_listView->addTopLevelItem(item);
+    FlushRows();
+    m_listView->addTopLevelItem(NewRowItem());
+}
+
+void DiDARURequest2Edits::FlushRows()
+{
+    if (m_rowBatch)
+        m_rowBatch->stop();
+    if (m_pendingRows.isEmpty())
+        return;
+    if (!m_listView) {
+        DiscardRows();
+        return;
+    }
+    m_listView->addTopLevelItems(std::exchange(m_pendingRows, {}));
+}
+
+void DiDARURequest2Edits::DiscardRows()
+{
+    if (m_rowBatch)
+        m_rowBatch->stop();
+    qDeleteAll(std::exchange(m_pendingRows, {}));
 }
 
 void DiDARURequest2Edits::RowToValues()
@@ -422,8 +471,12 @@ void DiDARURequest2Edits::BeforeRead()
 {
     if (!m_listView)
         return;
+    DiscardRows();
     EnsureColumns();
+    QList<QTreeWidgetItem *> rows = m_listView->invisibleRootItem()->takeChildren();
     m_listView->clear();
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [rows = std::move(rows)]() mutable { deleteRowsInSlices(std::move(rows)); });
 }
 
 void DiDARURequest2Edits::RowReceived()
@@ -432,9 +485,13 @@ void DiDARURequest2Edits::RowReceived()
         ShowValues(-1);
         return;
     }
-    AddRow();
-    // Keeps the window responsive during a long walk.
-    QCoreApplication::processEvents();
+    m_pendingRows << NewRowItem();
+    if (m_rowBatch && !m_rowBatch->isActive())
+        m_rowBatch->start();
+    // Keeps the window responsive during a long blocking walk; an asynchronous
+    // one returns to the event loop after every row anyway.
+    if (InBlockingExchange())
+        QCoreApplication::processEvents();
 }
 
 void DiDARURequest2Edits::CollectValues()
@@ -448,8 +505,15 @@ void DiDARURequest2Edits::CollectValues()
 
 void DiDARURequest2Edits::AfterRead()
 {
+    FlushRows();
     if (m_listView && DisableUntilSelect && Request.Variables.Kind == MVT_FMV)
         EnableControls(false);
+}
+
+void DiDARURequest2Edits::ReadFailed(const DiDARUError &error)
+{
+    FlushRows();
+    DiDARURequest2Controls::ReadFailed(error);
 }
 
 void DiDARURequest2Edits::ListViewSelectItem(QTreeWidget *sender, QTreeWidgetItem *item, bool selected)

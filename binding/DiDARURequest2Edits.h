@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QTimer;
 
 namespace qsr {
 
@@ -25,9 +26,14 @@ class KxOptionList;
 // bound to a list view in report style (QTreeWidget), one row per table row.
 // A read fills the controls or the list view, selecting a row copies it into
 // the controls, and a write first collects the controls back into the entries.
+// The rows of a read reach the list view in batches, at the latest RowBatchMs
+// after they came and at once when the read ends, so that a table of tens of
+// thousands of rows is laid out and painted a few times a second rather than
+// once per row.
 class DiDARURequest2Edits : public DiDARURequest2Controls {
 public:
     using SelectItemEvent = std::function<void(QTreeWidget *sender, QTreeWidgetItem *item, bool selected)>;
+    static constexpr int RowBatchMs = 50;
 
     explicit DiDARURequest2Edits(QWidget *owner);
     ~DiDARURequest2Edits() override;
@@ -62,6 +68,7 @@ public:
     void EnableControls(bool enable);
 
     void EnsureColumns();
+    // Adds a row of the entries' values to the list view now.
     void AddRow();
     void RowToValues();
     // Empties every text value, then takes the selected list row and the controls.
@@ -71,6 +78,7 @@ protected:
     void BeforeRead() override;
     void RowReceived() override;
     void AfterRead() override;
+    void ReadFailed(const DiDARUError &error) override;
     virtual void ListViewSelectItem(QTreeWidget *sender, QTreeWidgetItem *item, bool selected);
 
 private:
@@ -84,6 +92,10 @@ private:
     };
 
     const VarEntry &EntryAt(int varIndex) const;
+    QTreeWidgetItem *NewRowItem() const;
+    // Moves the rows read so far into the list view.
+    void FlushRows();
+    void DiscardRows();
     const KxOptionList *EffectiveOptions(const BindingRecord &record) const;
     void BindOne(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, QWidget *control);
     void BindEdits(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, const QString &format,
@@ -93,6 +105,8 @@ private:
 
     QPointer<QTreeWidget> m_listView;
     QMetaObject::Connection m_selection;
+    QList<QTreeWidgetItem *> m_pendingRows; // owned until flushed
+    QPointer<QTimer> m_rowBatch;            // child of the list view
     std::vector<int> m_columnEntries; // the entry of each list-view column
     std::vector<std::unique_ptr<BindingRecord>> m_bindings;
     KxEditConstraint m_constraint;

@@ -166,11 +166,12 @@ QTreeWidget *TDedicatedForm::NewListView(const char *name)
             list->resizeColumnToContents(c);
     };
     connect(pause, &QTimer::timeout, list, fit);
-    connect(list->model(), &QAbstractItemModel::rowsInserted, pause, [list, pause, fit] {
-        if (list->topLevelItemCount() == 1)
-            fit();
-        pause->start();
-    });
+    connect(list->model(), &QAbstractItemModel::rowsInserted, pause,
+            [pause, fit](const QModelIndex &, int first) {
+                if (first == 0)
+                    fit();
+                pause->start();
+            });
     return list;
 }
 

@@ -75,7 +75,7 @@ protected:
     // Parts of the layouts.
     QPushButton *AddButton(QBoxLayout *column, const char *name, const QString &text);
     QPlainTextEdit *NewMemo(const char *name = "Memo1");
-    // A list view whose columns fit their contents when its first row comes
+    // A list view whose columns fit their contents when its first rows come
     // and again once rows have stopped coming for a moment.
     QTreeWidget *NewListView(const char *name);
     // A framed static text.

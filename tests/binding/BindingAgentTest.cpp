@@ -40,14 +40,29 @@ const VariableDefinition SecurityToGroup[] = {
     {},
 };
 
+// A binding that calls OnRow after every row it has taken.
+class RowHookBinding : public DiDARURequest2Edits {
+public:
+    using DiDARURequest2Edits::DiDARURequest2Edits;
+    std::function<void()> OnRow;
+
+protected:
+    void RowReceived() override
+    {
+        DiDARURequest2Edits::RowReceived();
+        if (OnRow)
+            OnRow();
+    }
+};
+
 // A window with a memo for status lines, against a private agent.
 class BindingAgentTest : public test::SnmpdSuite {
 protected:
 
     // A binding on the window aimed at the agent over SNMPv2c.
-    std::unique_ptr<DiDARURequest2Edits> binding(const VariableDefinition *table, uint8_t kind, int keys)
+    std::unique_ptr<RowHookBinding> binding(const VariableDefinition *table, uint8_t kind, int keys)
     {
-        auto b = std::make_unique<DiDARURequest2Edits>(&window);
+        auto b = std::make_unique<RowHookBinding>(&window);
         b->Request.Address = agent->address();
         b->Request.Port = agent->port();
         b->Request.Version = 1;
@@ -212,19 +227,38 @@ TEST_F(BindingAgentTest, ANewReadAbandonsTheRunningWalk)
     EXPECT_EQ(column(view, SysOrDescriptionVar), expected);
     EXPECT_EQ(done, 1);
 
-    // A refresh while the rows are shown (the window processes events for every row).
+    // A refresh while the rows are taken, the step for the next row on its way.
     bool refreshed = false;
-    QObject::connect(view->model(), &QAbstractItemModel::rowsInserted, view, [&] {
-        if (view->topLevelItemCount() == 2 && !refreshed) {
+    int taken = 0;
+    b->OnRow = [&] {
+        if (++taken == 2 && !refreshed) {
             refreshed = true;
-            QTimer::singleShot(0, view, [&] { b->Read(); });
+            EXPECT_EQ(b->Request.Outstanding, 1);
+            b->Read();
         }
-    });
+    };
     b->Read();
     ASSERT_TRUE(waitFor([&] { return !b->Busy(); }));
     EXPECT_TRUE(refreshed);
     EXPECT_EQ(column(view, SysOrDescriptionVar), expected);
     EXPECT_EQ(done, 2);
+}
+
+// The next row is asked for before a row is shown; stopping while it is shown
+// still makes it the last.
+TEST_F(BindingAgentTest, StoppingWhileARowIsShownEndsTheWalkThere)
+{
+    auto b = binding(SysOrTable, MVT_FMV, 1);
+    auto *view = new QTreeWidget(&window);
+    b->BindListView(view, false);
+    int done = 0;
+    b->OnGetDone = [&](DiDARURequest2Controls &, const DiDARUError &e) { done += e.Code == 0; };
+    b->OnRow = [&] { b->Request.Active = false; };
+    b->Read();
+    ASSERT_TRUE(waitFor([&] { return !b->Busy(); }));
+    EXPECT_EQ(view->topLevelItemCount(), 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(lastStatus().startsWith("Get: Ok. Receive at "));
 }
 
 TEST_F(BindingAgentTest, FailingReadBecomesTheStatusLine)

@@ -270,6 +270,21 @@ TEST_F(FilterWindowsTest, ForwardingTableListsTheLearnedEntries)
     EXPECT_EQ(window->LV_Forwarding->topLevelItemCount(), ports.size());
 }
 
+// Rows show while a long walk still runs, not only at its end.
+TEST_F(FilterWindowsTest, ForwardingRowsShowDuringTheWalk)
+{
+    test::SimulatorFixture slow({QStringLiteral("--delay"), QStringLiteral("20")});
+    ASSERT_TRUE(slow.isRunning()) << slow.error().toStdString();
+    SessionDevice.Port = slow.port();
+    TForwarding_Table window(nullptr);
+    window.show();
+    QTreeWidget *list = window.LV_Forwarding;
+    EXPECT_TRUE(test::WaitFor([&] { return list->topLevelItemCount() > 0; }));
+    EXPECT_TRUE(window.Binding().Busy()) << list->topLevelItemCount();
+    ASSERT_TRUE(settled(window));
+    EXPECT_EQ(list->topLevelItemCount(), slow.walk(".1.3.6.1.2.1.17.4.3.1.2").size());
+}
+
 // Closing while a read is on its way: the grid goes only once the binding is idle.
 TEST_F(FilterWindowsTest, ClosingWaitsForTheReadBeforeFreeingTheGrid)
 {

@@ -1,0 +1,215 @@
+// The "Forwarding Table" window against the simulator's forwarding table,
+// beside `snmptable -CB` on the same table in the same run: the time from
+// "Refresh" to the last row shown (and its ratio to snmptable's time), the
+// longest time the event loop was blocked during that walk, and the
+// process's resident memory with the table shown. Each table size is measured
+// in a process of its own, so that one size's memory does not count for the
+// next. Prints figures only.
+//
+//   forwarding_window_bench [--runs N] [entries...]   (defaults: 3 runs; 10000 and 50000 entries)
+#include "bench/SnmpTableReference.h"
+#include "binding/DiDARURequest2Edits.h"
+#include "features/TForwarding_Table.h"
+#include "snmp/ErrorCatalog.h"
+#include "snmp/SessionParameters.h"
+#include "snmp/SnmpEngine.h"
+#include "tests/support/SimulatorFixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+using namespace qsr;
+
+namespace {
+
+// A value of /proc/self/status in MiB ("VmRSS", "VmHWM").
+double statusMiB(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key) + 1).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
+}
+
+// The longest gap between the ticks of a 5 ms timer: how long the event loop
+// was kept from handling events, in wall-clock time and in the CPU time of
+// this thread (which leaves out the time a loaded machine kept it waiting).
+class BlockWatch : public QObject {
+public:
+    struct Gaps {
+        double wallMs = 0;
+        double cpuMs = 0;
+    };
+
+    BlockWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] { Tick(); });
+    }
+    void Start()
+    {
+        m_gaps = {};
+        m_sinceTick.start();
+        m_cpuAtTick = threadCpuNs();
+        m_timer.start();
+    }
+    Gaps Stop()
+    {
+        m_timer.stop();
+        Tick();
+        return m_gaps;
+    }
+
+private:
+    static qint64 threadCpuNs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+    void Tick()
+    {
+        const qint64 cpu = threadCpuNs();
+        m_gaps.wallMs = std::max(m_gaps.wallMs, double(m_sinceTick.nsecsElapsed()) / 1e6);
+        m_gaps.cpuMs = std::max(m_gaps.cpuMs, double(cpu - m_cpuAtTick) / 1e6);
+        m_sinceTick.start();
+        m_cpuAtTick = cpu;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_cpuAtTick = 0;
+    Gaps m_gaps;
+};
+
+// Waits until the binding's read has ended; false when it failed.
+bool awaitRead(DiDARURequest2Edits &binding)
+{
+    bool done = false;
+    bool ok = false;
+    binding.OnGetDone = [&](DiDARURequest2Controls &, const DiDARUError &outcome) {
+        done = true;
+        ok = outcome.Code == 0;
+    };
+    while (!done && binding.Busy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    binding.OnGetDone = nullptr;
+    return ok;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+int measure(int size, int runs)
+{
+    QTemporaryDir boots;
+    try {
+        OpenSnmpSession(boots.path());
+    } catch (const DiDARUException &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+        return 1;
+    }
+    test::SimulatorFixture sim({"--fdb-size", QString::number(size)});
+    if (!sim.isRunning()) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.error()));
+        return 1;
+    }
+    SessionDevice.Address = sim.address();
+    SessionDevice.Port = sim.port();
+    SessionSecurity.Version = 1;
+    SessionSecurity.ReadCommunity = sim.readCommunity();
+
+    const double idleMiB = statusMiB("VmRSS:");
+    auto *window = new TForwarding_Table(nullptr);
+    window->show();
+    if (!awaitRead(window->Binding())) {
+        std::fprintf(stderr, "first read: %s\n", qPrintable(window->StatusPanel->text()));
+        return 1;
+    }
+    // Turns of snmptable and of Refresh over the table already shown, as the
+    // user presses it; the medians compare them, so that the load of the
+    // machine weighs on both alike.
+    std::vector<double> references, refreshes;
+    BlockWatch::Gaps blocked;
+    int referenceRows = 0;
+    bool ok = true;
+    for (int run = 0; run < runs && ok; ++run) {
+        const bench::SnmpTableReference::Walk reference = bench::SnmpTableReference::Run(sim);
+        references.push_back(reference.seconds);
+        referenceRows = reference.rows;
+        BlockWatch watch;
+        watch.Start();
+        QElapsedTimer clock;
+        clock.start();
+        window->BT_Get->click();
+        ok = awaitRead(window->Binding());
+        QCoreApplication::processEvents(); // the last row painted
+        refreshes.push_back(double(clock.nsecsElapsed()) / 1e9);
+        const BlockWatch::Gaps gaps = watch.Stop();
+        blocked.wallMs = std::max(blocked.wallMs, gaps.wallMs);
+        blocked.cpuMs = std::max(blocked.cpuMs, gaps.cpuMs);
+    }
+    if (!ok)
+        std::fprintf(stderr, "refresh: %s\n", qPrintable(window->StatusPanel->text()));
+    const double reference = median(references);
+    const double refresh = median(refreshes);
+    std::printf("%6d entries, median of %d: snmptable -CB %6d rows %7.3f s | window Refresh %6d rows %7.3f s, "
+                "ratio %.2f (goal <= 1.0) | longest event-loop block %5.1f ms, %5.1f ms of its CPU time (goal < 50) | "
+                "resident %6.1f MiB "
+                "(%.1f before the window, peak %.1f; goal < 150 at 50,000)\n",
+                size, int(references.size()), referenceRows, reference, window->LV_Forwarding->topLevelItemCount(),
+                refresh, reference > 0 ? refresh / reference : 0, blocked.wallMs, blocked.cpuMs, statusMiB("VmRSS:"), idleMiB,
+                statusMiB("VmHWM:"));
+    std::fflush(stdout);
+    delete window;
+    SnmpEngine::Shutdown();
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    int runs = 3;
+    if (args.size() >= 2 && args.front() == QLatin1String("--runs")) {
+        runs = std::max(1, args[1].toInt());
+        args = args.mid(2);
+    }
+    if (args.size() == 1)
+        return measure(args.front().toInt(), runs);
+    if (args.isEmpty())
+        args = {QStringLiteral("10000"), QStringLiteral("50000")};
+    std::printf("\"Forwarding Table\" window, time from Refresh to the last row shown:\n");
+    std::fflush(stdout);
+    int failures = 0;
+    for (const QString &size : args) {
+        QProcess one;
+        one.setProcessChannelMode(QProcess::ForwardedChannels);
+        one.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--runs"), QString::number(runs), size});
+        one.waitForFinished(-1);
+        failures += one.exitCode() != 0;
+    }
+    return failures ? 1 : 0;
+}
