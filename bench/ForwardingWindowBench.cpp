@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <vector>
 
 using namespace qsr;
@@ -112,6 +113,15 @@ bool awaitRead(DiDARURequest2Edits &binding)
     return ok;
 }
 
+// CPU seconds (user and system) of this process, or of its ended children.
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -120,18 +130,13 @@ double median(std::vector<double> values)
 
 int measure(int size, int runs)
 {
-    QTemporaryDir boots;
-    try {
-        OpenSnmpSession(boots.path());
-    } catch (const DiDARUException &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
-        return 1;
-    }
     test::SimulatorFixture sim({"--fdb-size", QString::number(size)});
     if (!sim.isRunning()) {
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.error()));
         return 1;
     }
+    QTemporaryDir boots;
+    OpenSnmpSession(boots.path()); // sets the session records to their defaults
     SessionDevice.Address = sim.address();
     SessionDevice.Port = sim.port();
     SessionSecurity.Version = 1;
@@ -147,13 +152,16 @@ int measure(int size, int runs)
     // Turns of snmptable and of Refresh over the table already shown, as the
     // user presses it; the medians compare them, so that the load of the
     // machine weighs on both alike.
-    std::vector<double> references, refreshes;
+    std::vector<double> references, refreshes, referenceCpu, refreshCpu;
     BlockWatch::Gaps blocked;
     int referenceRows = 0;
     bool ok = true;
     for (int run = 0; run < runs && ok; ++run) {
+        const double childCpu = cpuSeconds(RUSAGE_CHILDREN);
         const bench::SnmpTableReference::Walk reference = bench::SnmpTableReference::Run(sim);
         references.push_back(reference.seconds);
+        referenceCpu.push_back(cpuSeconds(RUSAGE_CHILDREN) - childCpu);
+        const double ownCpu = cpuSeconds(RUSAGE_SELF);
         referenceRows = reference.rows;
         BlockWatch watch;
         watch.Start();
@@ -163,6 +171,7 @@ int measure(int size, int runs)
         ok = awaitRead(window->Binding());
         QCoreApplication::processEvents(); // the last row painted
         refreshes.push_back(double(clock.nsecsElapsed()) / 1e9);
+        refreshCpu.push_back(cpuSeconds(RUSAGE_SELF) - ownCpu);
         const BlockWatch::Gaps gaps = watch.Stop();
         blocked.wallMs = std::max(blocked.wallMs, gaps.wallMs);
         blocked.cpuMs = std::max(blocked.cpuMs, gaps.cpuMs);
@@ -171,13 +180,15 @@ int measure(int size, int runs)
         std::fprintf(stderr, "refresh: %s\n", qPrintable(window->StatusPanel->text()));
     const double reference = median(references);
     const double refresh = median(refreshes);
+    const int rows = window->LV_Forwarding->topLevelItemCount();
     std::printf("%6d entries, median of %d: snmptable -CB %6d rows %7.3f s | window Refresh %6d rows %7.3f s, "
-                "ratio %.2f (goal <= 1.0) | longest event-loop block %5.1f ms, %5.1f ms of its CPU time (goal < 50) | "
-                "resident %6.1f MiB "
-                "(%.1f before the window, peak %.1f; goal < 150 at 50,000)\n",
-                size, int(references.size()), referenceRows, reference, window->LV_Forwarding->topLevelItemCount(),
-                refresh, reference > 0 ? refresh / reference : 0, blocked.wallMs, blocked.cpuMs, statusMiB("VmRSS:"), idleMiB,
-                statusMiB("VmHWM:"));
+                "ratio %.2f (goal <= 1.0) | longest event-loop block %5.1f ms, %5.1f ms of its CPU time (goal < 50) "
+                "| resident %6.1f MiB (%.1f before the window, peak %.1f; goal < 150 at 50,000) | CPU per row: "
+                "window %.1f us, snmptable %.1f us\n",
+                size, int(references.size()), referenceRows, reference, rows, refresh,
+                reference > 0 ? refresh / reference : 0, blocked.wallMs, blocked.cpuMs, statusMiB("VmRSS:"), idleMiB,
+                statusMiB("VmHWM:"), rows ? median(refreshCpu) * 1e6 / rows : 0,
+                referenceRows ? median(referenceCpu) * 1e6 / referenceRows : 0);
     std::fflush(stdout);
     delete window;
     SnmpEngine::Shutdown();
@@ -197,8 +208,14 @@ int main(int argc, char **argv)
         runs = std::max(1, args[1].toInt());
         args = args.mid(2);
     }
-    if (args.size() == 1)
-        return measure(args.front().toInt(), runs);
+    if (args.size() == 1) {
+        try {
+            return measure(args.front().toInt(), runs);
+        } catch (const DiDARUException &e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+            return 1;
+        }
+    }
     if (args.isEmpty())
         args = {QStringLiteral("10000"), QStringLiteral("50000")};
     std::printf("\"Forwarding Table\" window, time from Refresh to the last row shown:\n");

@@ -9,6 +9,7 @@
 #include "snmp/SnmpEventProcessor.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -136,6 +137,20 @@ bool TDedicatedForm::Guarded(DiDARURequest2Controls &binding, const std::functio
     return Guarded(action, [&binding](const QString &message) { binding.ShowStatus(message); });
 }
 
+TDedicatedForm::Areas TDedicatedForm::AddAreas()
+{
+    auto *outer = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    outer->addLayout(top, 1);
+    const Areas areas{new QVBoxLayout, new QVBoxLayout, outer};
+    top->addLayout(areas.main, 1);
+    auto *right = new QVBoxLayout;
+    top->addLayout(right);
+    right->addLayout(areas.column);
+    right->addStretch(1);
+    return areas;
+}
+
 QPushButton *TDedicatedForm::AddButton(QBoxLayout *column, const char *name, const QString &text)
 {
     auto *button = new QPushButton(text, this);
@@ -157,7 +172,8 @@ QTreeWidget *TDedicatedForm::NewListView(const char *name)
 {
     auto *list = new QTreeWidget(this);
     list->setObjectName(QLatin1String(name));
-    // Fitting looks at the rows in view, so it runs once per pause of a walk, not per row.
+    // Fitting looks at the rows in view only, and runs once per pause of a walk.
+    list->header()->setResizeContentsPrecision(0);
     auto *pause = new QTimer(list);
     pause->setSingleShot(true);
     pause->setInterval(FitColumnsPauseMs);

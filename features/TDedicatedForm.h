@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -33,6 +34,8 @@ public:
 
     // The window's bindings in the order they were made.
     std::vector<DiDARURequest2Edits *> Bindings() const;
+    // The first of them, for the windows with one.
+    DiDARURequest2Edits &Binding() const { return *m_bindings.front(); }
     // The port grids; a grid is null once closing has freed it.
     const QList<QPointer<TPortUitForm>> &Grids() const { return m_grids; }
 
@@ -71,6 +74,16 @@ protected:
     static bool Guarded(const std::function<void()> &action, const std::function<void(const QString &)> &report);
     // The same, reporting through the binding's status line.
     static bool Guarded(DiDARURequest2Controls &binding, const std::function<void()> &action);
+
+    // The areas most windows are laid out in: the main one, a column on its
+    // right whose content stays at the top, and the full width under both
+    // (a memo, a status bar).
+    struct Areas {
+        QVBoxLayout *main;
+        QVBoxLayout *column;
+        QVBoxLayout *bottom;
+    };
+    Areas AddAreas();
 
     // Parts of the layouts.
     QPushButton *AddButton(QBoxLayout *column, const char *name, const QString &text);

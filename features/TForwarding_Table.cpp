@@ -4,11 +4,10 @@
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace qsr {
 
@@ -23,29 +22,24 @@ constexpr int RequestTimeout = 1000; // hundredths of a second: a large table an
 TForwarding_Table::TForwarding_Table(QWidget *owner) : TDedicatedForm(owner, "Forwarding_Table", {490, 347})
 {
     SetCaption(QStringLiteral(" Transparent Bridge Forwarding Table: "));
-    auto *outer = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    outer->addLayout(top, 1);
+    const Areas areas = AddAreas();
     LV_Forwarding = NewListView("LV_Forwarding");
-    top->addWidget(LV_Forwarding, 1);
-    auto *column = new QVBoxLayout;
-    top->addLayout(column);
-    BT_Get = AddButton(column, "BT_Get", QStringLiteral("Refresh"));
-    column->addStretch(1);
-    StatusPanel = AddStatusBar(outer);
+    areas.main->addWidget(LV_Forwarding);
+    BT_Get = AddButton(areas.column, "BT_Get", QStringLiteral("Refresh"));
+    StatusPanel = AddStatusBar(areas.bottom);
     connect(BT_Get, &QPushButton::clicked, this, &TForwarding_Table::BT_GetClick);
 
-    m_binding = AddBinding(tables::ForwardingTableVars, MVT_UMV, StatusPanel);
-    m_binding->Request.Timeout = RequestTimeout;
-    Guarded(*m_binding, [this] {
-        m_binding->BindListView(LV_Forwarding, true);
-        m_binding->Read();
+    DiDARURequest2Edits *binding = AddBinding(tables::ForwardingTableVars, MVT_UMV, StatusPanel);
+    binding->Request.Timeout = RequestTimeout;
+    Guarded(*binding, [this, binding] {
+        binding->BindListView(LV_Forwarding, true);
+        binding->Read();
     });
 }
 
 void TForwarding_Table::BT_GetClick()
 {
-    Guarded(*m_binding, [this] { m_binding->Read(); });
+    Guarded(Binding(), [this] { Binding().Read(); });
 }
 
 } // namespace qsr

@@ -17,12 +17,7 @@ public:
     QTreeWidget *LV_Forwarding;
     QLabel *StatusPanel;
 
-    DiDARURequest2Edits &Binding() const { return *m_binding; }
-
     void BT_GetClick();
-
-private:
-    DiDARURequest2Edits *m_binding;
 };
 
 } // namespace qsr

@@ -6,12 +6,11 @@
 #include "features/StpTimerRules.h"
 
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qsr {
 
@@ -27,18 +26,11 @@ TSTP_Info::TSTP_Info(QWidget *owner) : TDedicatedForm(owner, "STP_Info", {390, 2
 {
     SetCaption(QStringLiteral("Spanning Tree Control : "));
     setFixedSize(size());
-    auto *outer = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    outer->addLayout(top, 1);
-    auto *left = new QVBoxLayout;
-    top->addLayout(left, 1);
+    const Areas areas = AddAreas();
     auto *inputs = new QFormLayout;
-    left->addLayout(inputs);
-    auto *column = new QVBoxLayout;
-    top->addLayout(column);
-    BT_Get = AddButton(column, "BT_Get", QStringLiteral("Refresh"));
-    BT_Set = AddButton(column, "BT_Set", QStringLiteral("Set"));
-    column->addStretch(1);
+    areas.main->addLayout(inputs);
+    BT_Get = AddButton(areas.column, "BT_Get", QStringLiteral("Refresh"));
+    BT_Set = AddButton(areas.column, "BT_Set", QStringLiteral("Set"));
 
     Combo_STPVersion = new QComboBox(this);
     Combo_STPVersion->setObjectName(QStringLiteral("Combo_STPVersion"));
@@ -61,31 +53,31 @@ TSTP_Info::TSTP_Info(QWidget *owner) : TDedicatedForm(owner, "STP_Info", {390, 2
         input.edit->setObjectName(QLatin1String(input.name));
         inputs->addRow(NewCaption(QLatin1String(input.caption)), input.edit);
     }
-    left->addWidget(NewCaption(QStringLiteral("Notes : 2*(Forward Delay - 100) >= Max Age")));
-    left->addWidget(NewCaption(QStringLiteral("Max Age>= 2*(Hello Time + 100)")));
-    left->addStretch(1);
-    StatusPanel = AddStatusBar(outer);
+    areas.main->addWidget(NewCaption(QStringLiteral("Notes : 2*(Forward Delay - 100) >= Max Age")));
+    areas.main->addWidget(NewCaption(QStringLiteral("Max Age>= 2*(Hello Time + 100)")));
+    areas.main->addStretch(1);
+    StatusPanel = AddStatusBar(areas.bottom);
     connect(BT_Get, &QPushButton::clicked, this, &TSTP_Info::BT_GetClick);
     connect(BT_Set, &QPushButton::clicked, this, &TSTP_Info::BT_SetClick);
 
-    m_binding = AddBinding(tables::StpInfoVars, SVT_SV, StatusPanel);
-    m_binding->Request.Timeout = RequestTimeout;
-    Guarded(*m_binding, [this, &edits] {
-        m_binding->BindCombo(0, Combo_STPVersion);
+    DiDARURequest2Edits *binding = AddBinding(tables::StpInfoVars, SVT_SV, StatusPanel);
+    binding->Request.Timeout = RequestTimeout;
+    Guarded(*binding, [this, binding, &edits] {
+        binding->BindCombo(0, Combo_STPVersion);
         for (int i = 0; i < int(std::size(edits)); ++i)
-            m_binding->BindFormatted(i + 1, QLatin1String(edits[i].format), {edits[i].edit});
-        m_binding->Read();
+            binding->BindFormatted(i + 1, QLatin1String(edits[i].format), {edits[i].edit});
+        binding->Read();
     });
 }
 
 void TSTP_Info::BT_GetClick()
 {
-    Guarded(*m_binding, [this] { m_binding->Read(); });
+    Guarded(Binding(), [this] { Binding().Read(); });
 }
 
 void TSTP_Info::BT_SetClick()
 {
-    Guarded(*m_binding, [this] {
+    Guarded(Binding(), [this] {
         const QString refusal = StpTimerRules::Refusal(ET_Priority->text(), ET_AgingTime->text(),
                                                        ET_HelloTime->text(), ET_ForwardDelay->text());
         if (!refusal.isEmpty()) {
@@ -93,7 +85,7 @@ void TSTP_Info::BT_SetClick()
             return;
         }
         // All six settings; a list of scalars is not read again after a write.
-        m_binding->Write(true, true);
+        Binding().Write(true, true);
     });
 }
 

@@ -25,13 +25,8 @@ public:
     QPushButton *BT_Set;
     QLabel *StatusPanel;
 
-    DiDARURequest2Edits &Binding() const { return *m_binding; }
-
     void BT_GetClick();
     void BT_SetClick();
-
-private:
-    DiDARURequest2Edits *m_binding;
 };
 
 } // namespace qsr

@@ -6,12 +6,10 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace qsr {
 
@@ -29,19 +27,11 @@ constexpr int InputColumns = 2; // caption and input pairs per row
 TSTP_Port::TSTP_Port(QWidget *owner) : TDedicatedForm(owner, "STP_Port", {474, 376})
 {
     SetCaption(QStringLiteral("STP Port Table :"));
-    auto *outer = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    outer->addLayout(top, 1);
-    auto *main = new QVBoxLayout;
-    top->addLayout(main, 1);
-    auto *column = new QVBoxLayout;
-    top->addLayout(column);
-    BT_Get = AddButton(column, "BT_Get", QStringLiteral("Refresh"));
-    BT_Set = AddButton(column, "BT_Set", QStringLiteral("Set"));
-    column->addStretch(1);
-
+    const Areas areas = AddAreas();
+    BT_Get = AddButton(areas.column, "BT_Get", QStringLiteral("Refresh"));
+    BT_Set = AddButton(areas.column, "BT_Set", QStringLiteral("Set"));
     LV_STP_Port = NewListView("LV_STP_Port");
-    main->addWidget(LV_STP_Port, 1);
+    areas.main->addWidget(LV_STP_Port, 1);
     auto newEdit = [this](const char *name) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
@@ -63,30 +53,30 @@ TSTP_Port::TSTP_Port(QWidget *owner) : TDedicatedForm(owner, "STP_Port", {474, 3
         {"Migration", Combo_Migration},    {"Edge", Combo_Edge},                     {"P2P", Combo_P2P},
     };
     auto *grid = new QGridLayout;
-    main->addLayout(grid);
+    areas.main->addLayout(grid);
     for (int i = 0; i < int(std::size(inputs)); ++i) {
         const int row = i / InputColumns;
         const int at = 2 * (i % InputColumns);
         grid->addWidget(NewCaption(QLatin1String(inputs[i].first)), row, at);
         grid->addWidget(inputs[i].second, row, at + 1);
     }
-    StatusPanel = AddStatusBar(outer);
+    StatusPanel = AddStatusBar(areas.bottom);
     connect(BT_Get, &QPushButton::clicked, this, &TSTP_Port::BT_GetClick);
     connect(BT_Set, &QPushButton::clicked, this, &TSTP_Port::BT_SetClick);
 
-    m_binding = AddBinding(tables::StpPortVars, MVT_UMV, StatusPanel);
-    m_binding->RequestMode = DiDARURequest2Controls::rmBlocking;
-    Guarded(*m_binding, [this] {
-        m_binding->BindListView(LV_STP_Port, true);
-        m_binding->BindFormatted(PriorityVar, QStringLiteral("%i{n0x255l3a}"), {ET_Priority});
+    DiDARURequest2Edits *binding = AddBinding(tables::StpPortVars, MVT_UMV, StatusPanel);
+    binding->RequestMode = DiDARURequest2Controls::rmBlocking;
+    Guarded(*binding, [this, binding] {
+        binding->BindListView(LV_STP_Port, true);
+        binding->BindFormatted(PriorityVar, QStringLiteral("%i{n0x255l3a}"), {ET_Priority});
         QComboBox *const combos[] = {Combo_Status, Combo_Migration, Combo_Edge, Combo_P2P};
         for (int i = 0; i < int(std::size(combos)); ++i) {
-            m_binding->BindCombo(FirstComboVar + i, combos[i]);
+            binding->BindCombo(FirstComboVar + i, combos[i]);
             combos[i]->setCurrentIndex(-1);
         }
-        m_binding->BindFormatted(PathCostVar, QStringLiteral("%i{n1x200000000}"), {ET_PathCost});
+        binding->BindFormatted(PathCostVar, QStringLiteral("%i{n1x200000000}"), {ET_PathCost});
         OnRowClick(LV_STP_Port, [this](QTreeWidgetItem *row) { LV_STP_PortClick(row); });
-        m_binding->Read();
+        binding->Read();
     });
     BT_Set->setEnabled(false);
 }
@@ -100,8 +90,8 @@ void TSTP_Port::LV_STP_PortClick(QTreeWidgetItem *row)
 
 void TSTP_Port::BT_GetClick()
 {
-    Guarded(*m_binding, [this] {
-        m_binding->Read();
+    Guarded(Binding(), [this] {
+        Binding().Read();
         BT_Set->setEnabled(false);
         ET_Priority->clear();
         ET_PathCost->clear();
@@ -114,8 +104,8 @@ void TSTP_Port::BT_SetClick()
         StatusPanel->setText(QStringLiteral("Please Input Value!"));
         return;
     }
-    Guarded(*m_binding, [this] {
-        m_binding->Write(true, true);
+    Guarded(Binding(), [this] {
+        Binding().Write(true, true);
         BT_Set->setEnabled(false);
         if (m_selectedRow < LV_STP_Port->topLevelItemCount())
             LV_STP_Port->selectionModel()->setCurrentIndex(LV_STP_Port->model()->index(m_selectedRow, 0),

@@ -27,8 +27,6 @@ public:
     QPushButton *BT_Set;
     QLabel *StatusPanel;
 
-    DiDARURequest2Edits &Binding() const { return *m_binding; }
-
     void BT_GetClick();
     // Writes the selected port, reads the list again and puts the focus mark
     // on the row at the clicked row's position, when the list still has one.
@@ -36,7 +34,6 @@ public:
     void LV_STP_PortClick(QTreeWidgetItem *row);
 
 private:
-    DiDARURequest2Edits *m_binding;
     int m_selectedRow = 0; // position of the row last clicked
 };
 

@@ -29,14 +29,8 @@ constexpr int MemoHeight = 64;
 TStaticFilterForm::TStaticFilterForm(QWidget *owner, const StaticFilterLayout &layout)
     : TDedicatedForm(owner, layout.formName, layout.size)
 {
-    auto *outer = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    outer->addLayout(top, 1);
-    auto *main = new QVBoxLayout;
-    top->addLayout(main, 1);
-    auto *column = new QVBoxLayout;
-    top->addLayout(column);
-
+    const Areas areas = AddAreas();
+    QVBoxLayout *main = areas.main;
     m_list = NewListView(layout.listName);
     main->addWidget(m_list, 3);
 
@@ -68,24 +62,22 @@ TStaticFilterForm::TStaticFilterForm(QWidget *owner, const StaticFilterLayout &l
         m_grid = AddGrid(group);
     }
 
-    m_count = AddRowCounter(column, m_list, "ST_Count", QLatin1String(layout.counterCaption));
-    m_buttons = new QVBoxLayout;
-    column->addLayout(m_buttons);
-    column->addStretch(1);
+    m_column = areas.column;
+    m_count = AddRowCounter(m_column, m_list, "ST_Count", QLatin1String(layout.counterCaption));
 
     m_memo = NewMemo();
     m_memo->setFixedHeight(MemoHeight);
-    outer->addWidget(m_memo);
+    areas.bottom->addWidget(m_memo);
 
-    m_binding = AddBinding(layout.table, MVT_UMV, m_memo);
-    Guarded(*m_binding, [this] {
-        m_binding->BindListView(m_list, true);
-        m_binding->BindFormatted(VidVar, QLatin1String(VidFormat), {m_vid});
-        m_binding->BindFormatted(MacVar, QLatin1String(MacFormat), {m_mac});
-        m_binding->BindBits(PortsVar, TPortUitForm::PositionText(), m_grid->CheckBoxes());
-        m_binding->BindCombo(StatusVar, m_status);
+    DiDARURequest2Edits *binding = AddBinding(layout.table, MVT_UMV, m_memo);
+    Guarded(*binding, [this, binding] {
+        binding->BindListView(m_list, true);
+        binding->BindFormatted(VidVar, QLatin1String(VidFormat), {m_vid});
+        binding->BindFormatted(MacVar, QLatin1String(MacFormat), {m_mac});
+        binding->BindBits(PortsVar, TPortUitForm::PositionText(), m_grid->CheckBoxes());
+        binding->BindCombo(StatusVar, m_status);
         m_status->setCurrentIndex(-1);
-        m_binding->Read();
+        binding->Read();
     });
 }
 
@@ -108,7 +100,7 @@ int TStaticFilterForm::CheckedPorts() const
 
 bool TStaticFilterForm::RefuseWhileBusy()
 {
-    if (!m_binding->Busy())
+    if (!Binding().Busy())
         return false;
     ShowProgramMessage(this, QStringLiteral("Get data not complete"));
     return true;

@@ -47,13 +47,12 @@ public:
     QPlainTextEdit *Memo() const { return m_memo; }
     QLabel *Counter() const { return m_count; }
     TPortUitForm *Grid() const { return m_grid; }
-    DiDARURequest2Edits &Binding() const { return *m_binding; }
 
 protected:
     TStaticFilterForm(QWidget *owner, const StaticFilterLayout &layout);
 
     // Where the window's buttons go, in order.
-    QBoxLayout *ButtonColumn() const { return m_buttons; }
+    QBoxLayout *ButtonColumn() const { return m_column; }
     // Deselects the list's row, unchecks the grid and empties the VID and MAC
     // address edits.
     void ClearCommonInputs();
@@ -71,9 +70,8 @@ private:
     QComboBox *m_status;
     QPlainTextEdit *m_memo;
     QLabel *m_count;
-    QBoxLayout *m_buttons;
+    QBoxLayout *m_column;
     TPortUitForm *m_grid;
-    DiDARURequest2Edits *m_binding;
 };
 
 } // namespace qsr
