@@ -209,6 +209,31 @@ TEST_F(RequestAgentTest, FailuresCarryTheirCodes)
     EXPECT_FALSE(r->ReadNow(true));
 }
 
+TEST_F(RequestAgentTest, BlockingExchangesSleepUntilTheAnswerOrTheTimeOut)
+{
+    SnmpEngine &engine = *SnmpEngine::Instance();
+    auto waitsOf = [&](DiDARURequest &r) {
+        const int before = engine.BlockingWaits();
+        try {
+            r.ReadNow(true);
+        } catch (const DiDARUException &) {
+        }
+        return engine.BlockingWaits() - before;
+    };
+    auto answered = request(SystemScalars, SVT_SV, 0);
+    EXPECT_LE(waitsOf(*answered), 2);
+
+    // Two tries against an agent that never answers: about one wait per try.
+    QUdpSocket silent;
+    ASSERT_TRUE(silent.bind(QHostAddress::LocalHost, 0));
+    auto unanswered = request(SystemScalars, SVT_SV, 0);
+    unanswered->Port = silent.localPort();
+    unanswered->Timeout = 30;
+    const int waits = waitsOf(*unanswered);
+    EXPECT_GE(waits, 2);
+    EXPECT_LE(waits, 6);
+}
+
 TEST_F(RequestAgentTest, Version1WalkEndsWithNoSuchName)
 {
     auto r = request(SysOrTable, MVT_FMV, 1, 0);
