@@ -163,7 +163,9 @@ TEST_F(MainFormTest, FirstShowingEmbedsTheLiveFrontPanel)
 {
     const std::unique_ptr<TMainForm> form = start();
     form->show();
-    ASSERT_TRUE(test::WaitFor([&] { return form->FrontPanel() && form->FrontPanel()->LedBinding(); }));
+    ASSERT_TRUE(test::WaitFor([&] {
+        return form->FrontPanel() && form->FrontPanel()->LedBinding() && !form->FrontPanel()->LedBinding()->Busy();
+    }));
     TQSR7110FPanelForm *panel = form->FrontPanel();
     EXPECT_EQ(form->EmbeddedPanels(), QList<QWidget *>{panel});
     EXPECT_EQ(panel->geometry(), QRect(0, 0, 673, 94));
