@@ -1,6 +1,7 @@
 #include "binding/DiDARURequest2Edits.h"
 
 #include "binding/EditGroups.h"
+#include "binding/GridLineDelegate.h"
 #include "binding/OptionListControls.h"
 #include "binding/ValueConversions.h"
 #include "snmp/ErrorCatalog.h"
@@ -88,8 +89,7 @@ void DiDARURequest2Edits::BindListView(QTreeWidget *listView, bool disableUntilS
     palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
                      palette.brush(QPalette::Active, QPalette::HighlightedText));
     listView->setPalette(palette);
-    listView->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight); "
-                                           "border-bottom: 1px solid palette(midlight); }"));
+    listView->setItemDelegate(new GridLineDelegate(listView));
     m_selection = QObject::connect(
         listView->selectionModel(), &QItemSelectionModel::selectionChanged, listView,
         [this, listView](const QItemSelection &selected, const QItemSelection &deselected) {
@@ -267,6 +267,7 @@ void DiDARURequest2Edits::ShowRecord(const BindingRecord &record)
     } else if (auto *edit = qobject_cast<QLineEdit *>(first)) {
         if (record.Controls.size() == 1) {
             edit->setText(t);
+            edit->setCursorPosition(0); // a value wider than the box shows its start
             return;
         }
         const QStringList texts = EditGroups::Split(record.Syntax, int(record.Controls.size()), t, v);
@@ -448,8 +449,21 @@ void DiDARURequest2Edits::CollectValues()
 
 void DiDARURequest2Edits::AfterRead()
 {
-    if (m_listView && DisableUntilSelect && Request.Variables.Kind == MVT_FMV)
+    if (!m_listView)
+        return;
+    FitColumns();
+    if (DisableUntilSelect && Request.Variables.Kind == MVT_FMV)
         EnableControls(false);
+}
+
+void DiDARURequest2Edits::FitColumns()
+{
+    for (int c = 0; c < m_listView->columnCount(); ++c) {
+        if (m_listView->isColumnHidden(c))
+            continue;
+        m_listView->resizeColumnToContents(c);
+        m_listView->setColumnWidth(c, std::min(m_listView->columnWidth(c), MaxColumnWidth));
+    }
 }
 
 void DiDARURequest2Edits::ListViewSelectItem(QTreeWidget *sender, QTreeWidgetItem *item, bool selected)

@@ -61,6 +61,10 @@ public:
     void CollectFromControls(int varIndex);
     void EnableControls(bool enable);
 
+    // Widest a list-view column grows to fit its contents; longer values are
+    // cut short in the list (a row's hint shows them whole).
+    static constexpr int MaxColumnWidth = 240;
+
     void EnsureColumns();
     void AddRow();
     void RowToValues();
@@ -84,6 +88,8 @@ private:
     };
 
     const VarEntry &EntryAt(int varIndex) const;
+    // Sizes the shown columns to their captions and values, at most MaxColumnWidth.
+    void FitColumns();
     const KxOptionList *EffectiveOptions(const BindingRecord &record) const;
     void BindOne(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, QWidget *control);
     void BindEdits(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, const QString &format,

@@ -224,6 +224,7 @@ TEST_F(EditBindingTest, StringsAreCollectedWithoutOldCharacters)
     entry(5).value = "switch";
     binding.ShowValues(5);
     EXPECT_EQ(name->text(), "switch");
+    EXPECT_EQ(name->cursorPosition(), 0); // a value wider than the box shows its start
     name->setText("sw");
     binding.CollectFromControls(5);
     EXPECT_EQ(entry(5).value, "sw");
@@ -362,6 +363,27 @@ TEST_F(EditBindingTest, ListViewColumnsRowsAndSelection)
     binding.CollectFromControls(-1);
     EXPECT_EQ(binding.Request.Variables.EntryAt(0).value, "1");
     EXPECT_EQ(binding.Request.Variables.EntryAt(3).value, "renamed");
+}
+
+TEST_F(EditBindingTest, SelectedRowIsDrawnInTheSelectionColour)
+{
+    binding.Request.Variables = DiDARUVarList(Rows, MVT_FMV, 1);
+    auto *view = make<QTreeWidget>();
+    binding.BindListView(view, true);
+    for (const char *name : {"first", "second"}) {
+        binding.Request.Variables.EntryAt(3).value = name;
+        binding.AddRow();
+    }
+    view->resize(300, 120);
+    window.show();
+    view->setCurrentItem(view->topLevelItem(1));
+    const QImage picture = view->viewport()->grab().toImage();
+    auto colourOf = [&](int row) {
+        const QRect cell = view->visualItemRect(view->topLevelItem(row));
+        return QColor(picture.pixel(cell.left() + 3, cell.center().y()));
+    };
+    EXPECT_EQ(colourOf(0), view->palette().color(QPalette::Base));
+    EXPECT_EQ(colourOf(1), view->palette().color(QPalette::Highlight));
 }
 
 TEST_F(EditBindingTest, DesignedColumnsStay)
