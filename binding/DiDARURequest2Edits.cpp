@@ -335,27 +335,37 @@ void DiDARURequest2Edits::CollectFromControls(int varIndex)
     for (int i = 0; i < list.Count(); ++i) {
         if ((varIndex != -1 && i != varIndex) || !list.IsWritable(i))
             continue;
-        VarEntry &entry = list.EntryAt(i);
-        QByteArray w = ValueConversions::TextToValue(
-            entry.options ? entry.options->LabelToValue(entry.value) : entry.value, entry.syntax);
-        bool bound = false;
-        for (const auto &record : m_bindings) {
-            if (record->VarIndex != i)
-                continue;
-            // A string starts from nothing, so a shorter one leaves no old characters behind.
-            if (!bound && record->Syntax == displaystr)
-                w.clear();
-            bound = true;
-            const QByteArray p = CollectRecord(*record);
-            if (w.size() < record->Offset + p.size())
-                w.append(record->Offset + p.size() - w.size(), '\0');
-            w.replace(record->Offset, p.size(), p);
+        try {
+            CollectEntry(i);
+        } catch (DiDARUException &e) {
+            e.SetVarIndex(i);
+            throw;
         }
-        if (!bound)
-            continue;
-        const QString text = ValueConversions::ValueToText(w, entry.syntax);
-        entry.value = entry.options ? entry.options->ValueToLabel(text) : text;
     }
+}
+
+void DiDARURequest2Edits::CollectEntry(int i)
+{
+    VarEntry &entry = Request.Variables.EntryAt(i);
+    QByteArray w = ValueConversions::TextToValue(
+        entry.options ? entry.options->LabelToValue(entry.value) : entry.value, entry.syntax);
+    bool bound = false;
+    for (const auto &record : m_bindings) {
+        if (record->VarIndex != i)
+            continue;
+        // A string starts from nothing, so a shorter one leaves no old characters behind.
+        if (!bound && record->Syntax == displaystr)
+            w.clear();
+        bound = true;
+        const QByteArray p = CollectRecord(*record);
+        if (w.size() < record->Offset + p.size())
+            w.append(record->Offset + p.size() - w.size(), '\0');
+        w.replace(record->Offset, p.size(), p);
+    }
+    if (!bound)
+        return;
+    const QString text = ValueConversions::ValueToText(w, entry.syntax);
+    entry.value = entry.options ? entry.options->ValueToLabel(text) : text;
 }
 
 void DiDARURequest2Edits::EnableControls(bool enable)

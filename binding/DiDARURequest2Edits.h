@@ -57,7 +57,8 @@ public:
 
     // Copies values into the controls of one entry, or of all (-1).
     void ShowValues(int varIndex);
-    // Copies the controls' contents into the text values of one entry, or of all (-1).
+    // Copies the controls' contents into the text values of one entry, or of
+    // all (-1). A value that does not fit raises, naming its entry (VarIndex).
     void CollectFromControls(int varIndex);
     void EnableControls(bool enable);
 
@@ -95,6 +96,7 @@ private:
     void BindEdits(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, const QString &format,
                    const QList<QLineEdit *> &edits);
     void ShowRecord(const BindingRecord &record);
+    void CollectEntry(int i);
     QByteArray CollectRecord(const BindingRecord &record) const;
 
     QPointer<QTreeWidget> m_listView;

@@ -284,4 +284,16 @@ void TEditsPanel::SetRowValue(int i, const QString &text)
     Binding->Request.Variables.EntryAt(i).value = text;
 }
 
+void TEditsPanel::FocusRow(int i)
+{
+    if (i < 0 || i >= int(Rows.size()))
+        return;
+    QWidget *editor = Rows[size_t(i)].Editor;
+    if (!editor || !editor->isEnabled() || editor->focusPolicy() == Qt::NoFocus)
+        return;
+    editor->setFocus();
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        edit->selectAll();
+}
+
 } // namespace qsr

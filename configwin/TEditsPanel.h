@@ -57,6 +57,9 @@ public:
     void ClearRow(int i);
     void ClearRows();
     void SetRowValue(int i, const QString &text);
+    // Gives row i's editor the keyboard focus when it can take it; other
+    // indices (-1: no row) change nothing.
+    void FocusRow(int i);
 
     bool IsWritableRow(int i) const;
     bool IsKeyRow(int i) const;

@@ -12,10 +12,12 @@ namespace qsr {
 
 namespace {
 
-[[noreturn]] void raiseStatus(int status)
+[[noreturn]] void raiseStatus(int status, int varIndex = -1)
 {
     const auto [code, message] = TranslateStatus(status);
-    throw DiDARUException(code, message);
+    DiDARUException error(code, message);
+    error.SetVarIndex(varIndex);
+    throw error;
 }
 
 // The engine session; -8 once it has been shut down (or before it was opened).
@@ -131,9 +133,7 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
             vb.name = entry.currentName.isEmpty() ? ColumnName(i) : entry.currentName;
             break;
         case PduKind::Set:
-            if (IsTableKind(kind) && i < Variables.KeyCount)
-                continue;
-            if (!Variables.IsWritable(i))
+            if (!SentInSet(i))
                 continue;
             if (kind == SVT_SV)
                 vb.name = ColumnName(i) + QLatin1String(".0");
@@ -143,7 +143,12 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
                 vb.name = ColumnName(i) + QLatin1Char('.') + EncodeRowIndex();
             else
                 throw LayerError(LayerCode::BadListKind);
-            LoadValue(i, vb);
+            try {
+                LoadValue(i, vb);
+            } catch (DiDARUException &e) {
+                e.SetVarIndex(i);
+                throw;
+            }
             break;
         }
         pdu.push_back(std::move(vb));
@@ -213,18 +218,21 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
     const DiDARUVarList saved(Variables);
     SnmpAnswer answer;
     int status = 0;
+    int failedEntry = -1;
     try {
         PrepareWrite(selection, valueSource);
         const SnmpTarget target = BuildTarget();
         const std::vector<Varbind> pdu = BuildPdu(PduKind::Set);
         status = openEngine().Exchange(PduKind::Set, target, pdu, answer);
+        if (status != 0)
+            failedEntry = SetEntryAt(answer.errorIndex);
     } catch (...) {
         Variables.Assign(saved);
         throw;
     }
     Variables.Assign(saved);
     if (status != 0)
-        raiseStatus(status);
+        raiseStatus(status, failedEntry);
     return readBack ? TakeRow(answer, 0, nullptr) : false;
 }
 
@@ -349,6 +357,22 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
     for (int i = 0; i < Variables.Count(); ++i)
         ApplyConversion(i, true);
     return Variables.IsTable();
+}
+
+bool DiDARURequest::SentInSet(int i) const
+{
+    if (IsTableKind(Variables.Kind) && i < Variables.KeyCount)
+        return false; // keys travel in the instance of the other columns
+    return Variables.IsWritable(i);
+}
+
+int DiDARURequest::SetEntryAt(int errorIndex) const
+{
+    int position = 0;
+    for (int i = 0; i < Variables.Count(); ++i)
+        if (SentInSet(i) && ++position == errorIndex)
+            return i;
+    return -1;
 }
 
 bool DiDARURequest::IsColumnDone(const QString &columnName, const QString &previousName, const QString &returnedName)
