@@ -3,14 +3,8 @@
 #include "app/StartupParameters.h"
 
 #include <QDir>
-#include <QProcess>
 
 namespace qsr {
-
-void DetachedProcessLauncher::StartDetached(const QString &program, const QStringList &arguments)
-{
-    QProcess::startDetached(program, arguments);
-}
 
 QStringList MibProgramCommand::Arguments() const
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace qsr {
 
@@ -13,11 +14,9 @@ public:
     virtual ~ProcessLauncher() = default;
     // Starts the program; its result and any failure are ignored.
     virtual void StartDetached(const QString &program, const QStringList &arguments) = 0;
-};
-
-class DetachedProcessLauncher final : public ProcessLauncher {
-public:
-    void StartDetached(const QString &program, const QStringList &arguments) override;
+    // Opens a document in the desktop's browser; false when no browser could
+    // be started (without a desktop, as here, never).
+    virtual bool OpenInBrowser(const QUrl &) { return false; }
 };
 
 // How the sibling MIB program is started for one standard MIB view.

@@ -34,7 +34,7 @@ class SilentPrompts final : public UserPrompts {
 public:
     void ShowMessage(const QString &) override {}
     bool AskYesNo(const QString &, const QString &) override { return true; }
-    bool AskOkCancel(const QString &, const QString &) override { return false; }
+    bool AskOkCancel(const QString &, const QString &, DefaultButton) override { return false; }
     void ShowError(const QString &) override {}
 };
 
