@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUdpSocket>
 #include <gtest/gtest.h>
@@ -129,7 +130,11 @@ TEST_F(ConfigFormTest, ClosingWaitsUntilTheOutstandingReadEnds)
     form.AddTable(std::move(b), -1, {}, -1, {});
     form.show();
     ASSERT_TRUE(test::WaitFor([&] { return form.PageBindings[0]->Busy(); }));
+    // The window is off the screen while the read still finishes.
+    bool hiddenWhileBusy = false;
+    QTimer::singleShot(0, [&] { hiddenWhileBusy = !form.isVisible() && form.PageBindings[0]->Busy(); });
     form.close();
+    EXPECT_TRUE(hiddenWhileBusy);
     EXPECT_FALSE(form.PageBindings[0]->Busy());
     EXPECT_FALSE(form.PageBindings[0]->Request.Active);
 }
