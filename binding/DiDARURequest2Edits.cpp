@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace qsr {
 
 namespace {
@@ -393,6 +395,12 @@ void DiDARURequest2Edits::EnsureColumns()
         if (size_t(c) >= hiddenCount)
             m_listView->resizeColumnToContents(c);
     }
+}
+
+int DiDARURequest2Edits::ColumnOf(int varIndex) const
+{
+    const auto at = std::find(m_columnEntries.begin(), m_columnEntries.end(), varIndex);
+    return at == m_columnEntries.end() ? -1 : int(at - m_columnEntries.begin());
 }
 
 void DiDARURequest2Edits::AddRow()

@@ -11,9 +11,10 @@ namespace {
 
 class RecordingLauncher : public ProcessLauncher {
 public:
-    void StartDetached(const QString &program, const QStringList &arguments) override
+    bool StartDetached(const QString &program, const QStringList &arguments) override
     {
         starts << program + QLatin1Char('|') + arguments.join(QLatin1Char('|'));
+        return true;
     }
     QStringList starts;
 };
