@@ -45,6 +45,7 @@ QByteArray configuration()
     QByteArray text = "# written by the switch simulator at every start\n"
                       "sysDescr QSR-7110F Fast Ethernet Switch (simulated)\n"
                       "sysObjectID " QSR_VENDOR_ROOT ".11.63.1.1\n"
+                      "sysServices 2\n" // a bridge
                       "view all included .1\n";
     for (const Community &c : Communities)
         for (const char *model : {"v1", "v2c"})
