@@ -32,7 +32,7 @@ bool parse(const QByteArray &content, std::vector<Line> &lines)
 
 } // namespace
 
-Result load(const QString &path, const QByteArray &engineId, uint32_t &boots)
+Result Load(const QString &path, const QByteArray &engineId, uint32_t &boots)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -49,7 +49,7 @@ Result load(const QString &path, const QByteArray &engineId, uint32_t &boots)
     return NoEntry;
 }
 
-Result save(const QString &path, const QByteArray &engineId, uint32_t boots)
+Result Save(const QString &path, const QByteArray &engineId, uint32_t boots)
 {
     std::vector<Line> lines;
     QFile old(path);

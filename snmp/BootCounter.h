@@ -11,9 +11,9 @@ namespace BootCounter {
 
 enum Result { Ok = 0, NoEntry, FileNotOpened, Corrupt, WriteFailed };
 
-Result load(const QString &path, const QByteArray &engineId, uint32_t &boots);
+Result Load(const QString &path, const QByteArray &engineId, uint32_t &boots);
 // Writes the count for engineId and keeps every other engine's line.
-Result save(const QString &path, const QByteArray &engineId, uint32_t boots);
+Result Save(const QString &path, const QByteArray &engineId, uint32_t boots);
 
 } // namespace BootCounter
 } // namespace qsr

@@ -2,9 +2,9 @@
 // entries, against a stock agent and the simulator.
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/FeatureWindow.h"
-#include "configwin/ConfigForm.h"
-#include "configwin/EditsPanel.h"
-#include "configwin/ListViewPanel.h"
+#include "configwin/TConfigForm.h"
+#include "configwin/TEditsPanel.h"
+#include "configwin/TSNMPListViewPanel.h"
 #include "configwin/TCounterWatch.h"
 #include "configwin/TTrafficChart.h"
 #include "tests/support/AgentSuites.h"
@@ -94,7 +94,9 @@ TEST_F(MibViewsTest, CounterViewsShowRatesAndTraffic)
 
     watch->AutoRefresh()->setCurrentIndex(1);
     EXPECT_EQ(watch->Timer().interval(), 2000);
-    ASSERT_TRUE(test::WaitFor([&] { return !list->topLevelItem(0)->text(rate).isEmpty(); }, 6000));
+    ASSERT_TRUE(test::WaitFor(
+        [&] { return !page->Binding->Busy() && list->topLevelItem(0) && !list->topLevelItem(0)->text(rate).isEmpty(); },
+        6000));
     const QStringList rates = column(list, rate);
     EXPECT_TRUE(rates[0].endsWith("/s") && rates[0].chopped(2).toDouble() > 0) << rates[0].toStdString();
     EXPECT_EQ(rates[5], "0.0/s") << "port 6 has no link";
