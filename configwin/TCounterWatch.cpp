@@ -174,6 +174,14 @@ void TCounterWatch::ReadDone()
     ShowRates(rows);
     if (!m_list)
         return;
+    // Columns grow to show whole numbers; a width the user made larger stays.
+    for (int c = 0; c < m_list->columnCount(); ++c) {
+        if (m_list->isColumnHidden(c))
+            continue;
+        const int width = m_list->columnWidth(c);
+        m_list->resizeColumnToContents(c);
+        m_list->setColumnWidth(c, std::max(width, m_list->columnWidth(c)));
+    }
     if (m_history)
         m_history->Take(ms, m_rates, rows);
     if (!rows.contains(m_chartRow)) {
@@ -183,7 +191,7 @@ void TCounterWatch::ReadDone()
     // The row the user chose stays selected across reads.
     const int chosen = int(rows.indexOf(m_chartRow));
     if (m_rowChosen && chosen >= 0)
-        m_list->setCurrentItem(m_list->topLevelItem(chosen));
+        static_cast<TSNMPListViewPanel *>(m_page)->SelectRow(m_list->topLevelItem(chosen));
     if (m_scroll) {
         m_list->verticalScrollBar()->setValue(*m_scroll);
         m_scroll.reset();

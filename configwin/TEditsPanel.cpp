@@ -224,7 +224,7 @@ void TEditsPanel::Layout(bool resize)
         if (QLabel *note = Rows[i].Note) {
             const QRect editor = placed.rows[i].editor;
             note->setGeometry(editor.right() + 1 + EditorLayout::Gap, editor.top(), NoteWidth, editor.height());
-            box.setWidth(std::max(box.width(), note->geometry().right() + 1 + EditorLayout::Margin / 2));
+            box.setWidth(std::max(box.width(), note->geometry().right() + 1 + EditorLayout::Margin));
         }
     }
     m_box->resize(box);

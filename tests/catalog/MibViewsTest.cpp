@@ -3,6 +3,7 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/FeatureWindow.h"
 #include "configwin/TConfigForm.h"
+#include "configwin/TCtrlBtnPanel.h"
 #include "configwin/TEditsPanel.h"
 #include "configwin/TSNMPListViewPanel.h"
 #include "configwin/TCounterWatch.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -112,6 +114,7 @@ TEST_F(MibViewsTest, CounterViewsShowRatesAndTraffic)
     page->RefreshClick();
     ASSERT_TRUE(test::WaitFor([&] { return !page->Binding->Busy(); }));
     EXPECT_TRUE(list->currentItem() && list->currentItem()->text(0) == "3") << "the chosen row stays selected";
+    EXPECT_TRUE(page->ButtonPanel->DeleteButton->isEnabled()) << "as a click leaves it";
 
     // An editor page shows the rates right of its counters.
     auto ip = openView("/TMIB_IPCounters");
