@@ -58,8 +58,13 @@ QStringList column(const QTreeWidget *list, int c)
 class MibViewsOnSnmpdTest : public test::SnmpdSuite {
 };
 
-TEST_F(MibViewsOnSnmpdTest, SystemAndInterfaceViewsReadAStockAgent)
+// Every view reads a stock agent, whatever of its objects that agent has;
+// the system and interface views show the agent's own.
+TEST_F(MibViewsOnSnmpdTest, EveryViewReadsAStockAgent)
 {
+    for (const CatalogEntry &v : MibViewCatalog())
+        openView(v.viewSwitch);
+
     auto info = openView("/TMIB_Info");
     auto *system = info->findChild<TSNMPEditorPanel *>();
     EXPECT_FALSE(qobject_cast<QLineEdit *>(system->EditsPanel->Rows[0].Editor)->text().isEmpty());
