@@ -5,9 +5,9 @@
 
 namespace qsr {
 
-void DetachedProcessLauncher::StartDetached(const QString &program, const QStringList &arguments)
+bool DetachedProcessLauncher::StartDetached(const QString &program, const QStringList &arguments)
 {
-    QProcess::startDetached(program, arguments);
+    return QProcess::startDetached(program, arguments);
 }
 
 bool DetachedProcessLauncher::OpenInBrowser(const QUrl &url)

@@ -1,7 +1,6 @@
 #include "binding/DiDARURequest2Edits.h"
 
 #include "binding/EditGroups.h"
-#include "binding/GridLineDelegate.h"
 #include "binding/OptionListControls.h"
 #include "binding/ValueConversions.h"
 #include "snmp/ErrorCatalog.h"
@@ -19,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace qsr {
 
@@ -89,7 +90,11 @@ void DiDARURequest2Edits::BindListView(QTreeWidget *listView, bool disableUntilS
     palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
                      palette.brush(QPalette::Active, QPalette::HighlightedText));
     listView->setPalette(palette);
-    listView->setItemDelegate(new GridLineDelegate(listView));
+    // An item rule takes the selection out of the style's hands: it is drawn here.
+    listView->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight); "
+                                           "border-bottom: 1px solid palette(midlight); }"
+                                           "QTreeView::item:selected { background: palette(highlight); "
+                                           "color: palette(highlighted-text); }"));
     m_selection = QObject::connect(
         listView->selectionModel(), &QItemSelectionModel::selectionChanged, listView,
         [this, listView](const QItemSelection &selected, const QItemSelection &deselected) {
@@ -406,6 +411,12 @@ void DiDARURequest2Edits::EnsureColumns()
     }
 }
 
+int DiDARURequest2Edits::ColumnOf(int varIndex) const
+{
+    const auto at = std::find(m_columnEntries.begin(), m_columnEntries.end(), varIndex);
+    return at == m_columnEntries.end() ? -1 : int(at - m_columnEntries.begin());
+}
+
 void DiDARURequest2Edits::AddRow()
 {
     if (!m_listView)
@@ -471,8 +482,10 @@ void DiDARURequest2Edits::FitColumns()
     for (int c = 0; c < m_listView->columnCount(); ++c) {
         if (m_listView->isColumnHidden(c))
             continue;
+        // A column grows to its contents, up to the bound; a width the user made larger stays.
+        const int width = m_listView->columnWidth(c);
         m_listView->resizeColumnToContents(c);
-        m_listView->setColumnWidth(c, std::min(m_listView->columnWidth(c), MaxColumnWidth));
+        m_listView->setColumnWidth(c, std::max(width, std::min(m_listView->columnWidth(c), MaxColumnWidth)));
     }
 }
 

@@ -67,6 +67,8 @@ public:
     static constexpr int MaxColumnWidth = 240;
 
     void EnsureColumns();
+    // The list-view column of an entry, or -1 when it has none.
+    int ColumnOf(int varIndex) const;
     void AddRow();
     void RowToValues();
     // Empties every text value, then takes the selected list row and the controls.
@@ -89,7 +91,7 @@ private:
     };
 
     const VarEntry &EntryAt(int varIndex) const;
-    // Sizes the shown columns to their captions and values, at most MaxColumnWidth.
+    // Widens the shown columns to their captions and values, up to MaxColumnWidth.
     void FitColumns();
     const KxOptionList *EffectiveOptions(const BindingRecord &record) const;
     void BindOne(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, QWidget *control);

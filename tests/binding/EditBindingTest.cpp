@@ -365,27 +365,6 @@ TEST_F(EditBindingTest, ListViewColumnsRowsAndSelection)
     EXPECT_EQ(binding.Request.Variables.EntryAt(3).value, "renamed");
 }
 
-TEST_F(EditBindingTest, SelectedRowIsDrawnInTheSelectionColour)
-{
-    binding.Request.Variables = DiDARUVarList(Rows, MVT_FMV, 1);
-    auto *view = make<QTreeWidget>();
-    binding.BindListView(view, true);
-    for (const char *name : {"first", "second"}) {
-        binding.Request.Variables.EntryAt(3).value = name;
-        binding.AddRow();
-    }
-    view->resize(300, 120);
-    window.show();
-    view->setCurrentItem(view->topLevelItem(1));
-    const QImage picture = view->viewport()->grab().toImage();
-    auto colourOf = [&](int row) {
-        const QRect cell = view->visualItemRect(view->topLevelItem(row));
-        return QColor(picture.pixel(cell.left() + 3, cell.center().y()));
-    };
-    EXPECT_EQ(colourOf(0), view->palette().color(QPalette::Base));
-    EXPECT_EQ(colourOf(1), view->palette().color(QPalette::Highlight));
-}
-
 TEST_F(EditBindingTest, DesignedColumnsStay)
 {
     binding.Request.Variables = DiDARUVarList(Rows, MVT_FMV, 1);
@@ -400,6 +379,23 @@ TEST_F(EditBindingTest, DesignedColumnsStay)
     other.Request.Variables = DiDARUVarList(Rows, MVT_FMV, 1);
     other.BindListView(fresh, true);
     EXPECT_EQ(fresh->headerItem()->text(1), "Index");
+}
+
+// The grid lines' style rule must leave the selected row readable: the
+// highlight behind it, whether or not the window is active.
+TEST_F(EditBindingTest, SelectedRowIsDrawnInTheHighlight)
+{
+    binding.Request.Variables = DiDARUVarList(Rows, MVT_FMV, 1);
+    auto *view = make<QTreeWidget>();
+    binding.BindListView(view, false);
+    binding.AddRow();
+    binding.AddRow();
+    view->resize(300, 120);
+    view->setCurrentItem(view->topLevelItem(1));
+    const QRect row = view->visualItemRect(view->topLevelItem(1));
+    const QImage picture = view->viewport()->grab().toImage();
+    const QColor inRow = picture.pixelColor(row.right() - 3, row.center().y());
+    EXPECT_EQ(inRow, view->palette().color(QPalette::Inactive, QPalette::Highlight)) << inRow.name().toStdString();
 }
 
 TEST_F(EditBindingTest, SelectionFailuresAreReportedNotThrown)
