@@ -20,6 +20,8 @@ HelpViewer::HelpViewer(QWidget *owner, const QUrl &contents) : QWidget(owner, Qt
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(ViewerSize);
+    if (owner)
+        move(owner->geometry().center() - rect().center());
 
     // The window is named after the page it shows.
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(m_browser->documentTitle()); });
