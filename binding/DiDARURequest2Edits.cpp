@@ -88,8 +88,12 @@ void DiDARURequest2Edits::BindListView(QTreeWidget *listView, bool disableUntilS
     palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
                      palette.brush(QPalette::Active, QPalette::HighlightedText));
     listView->setPalette(palette);
+    // An item rule of a style sheet takes the style's selection colours away: the
+    // selected row names its own, or its text is lost on the light background.
     listView->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight); "
-                                           "border-bottom: 1px solid palette(midlight); }"));
+                                           "border-bottom: 1px solid palette(midlight); }"
+                                           "QTreeView::item:selected { background: palette(highlight); "
+                                           "color: palette(highlighted-text); }"));
     m_selection = QObject::connect(
         listView->selectionModel(), &QItemSelectionModel::selectionChanged, listView,
         [this, listView](const QItemSelection &selected, const QItemSelection &deselected) {

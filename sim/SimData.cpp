@@ -77,7 +77,6 @@ const TableRows RowList[] = {
     {"Dot1dStpPortVars", Ports},
     {tables::UnicastFilterVars.name, "1|00005E005361|0", true, 4, 2},
     {tables::MulticastFilterVars.name, "1|01005E000101|0", true, 4, 2},
-    {tables::VlanCurrentVars.name, "0|1;0|10;0|20"},
     {tables::VlanStaticVars.name, "1;10;20"},
     {tables::TrustHostVars.name, "1"},
     {tables::DhcpRelayControlVars.name, "System|192.0.2.67"},
@@ -234,7 +233,12 @@ const InitialValue Values[] = {
     {"1.3.6.1.2.1.17.7.1.1.3", "256"},
     {"1.3.6.1.2.1.17.7.1.1.4", "3"},
     {"1.3.6.1.2.1.17.7.1.1.5", "disabled"},
-    // VLANs 1 (all ports), 10 (ports 3, 4) and 20 (ports 5, 6), port 10 tagged in both
+    // VLANs 1 (all ports), 10 (ports 3, 4) and 20 (ports 5, 6), port 10 tagged in
+    // both; the tagged ports, the current table and the router port table's
+    // VLANs follow the static table (VlanTables)
+    {"1.3.6.1.2.1.17.7.1.4.1", "0"},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.2", "00000000"},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.4", "00000000"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.1.1", "default"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.1.10", "sales"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.1.20", "lab"},
@@ -244,17 +248,6 @@ const InitialValue Values[] = {
     {"1.3.6.1.2.1.17.7.1.4.3.1.4.1", "FFC00000"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.4.10", "30000000"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.4.20", "0C000000"},
-    {VR("11.63.1.1.2.19.1.1.7"), "00400000"},
-    {VR("11.63.1.1.2.19.1.1.7.1"), "00000000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.3.0.1", "1"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.3.0.10", "10"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.3.0.20", "20"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.4.0.1", "FFC00000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.4.0.10", "30400000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.4.0.20", "0C400000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.5.0.1", "FFC00000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.5.0.10", "30000000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.5.0.20", "0C000000"},
     {"1.3.6.1.2.1.17.7.1.4.2.1.6", "permanent"},
     {"1.3.6.1.2.1.17.7.1.3.1.1.3", "20000000"},
     {"1.3.6.1.2.1.17.7.1.3.1.1.4", "permanent"},
@@ -273,11 +266,9 @@ const InitialValue Values[] = {
     {VR("12.29.1.5"), "Test"},
     {VR("12.29.1.6"), "Test message"},
     {VR("12.29.1.7"), "noAction"},
-    {VR("11.63.1.1.2.7.6.1.2.1"), "default"},
-    {VR("11.63.1.1.2.7.6.1.2.10"), "sales"},
-    {VR("11.63.1.1.2.7.6.1.2.20"), "lab"},
     {VR("11.63.1.1.2.7.6.1.4"), "00400000"},
     {VR("12.30.1.1"), "guest"},
+    {VR("12.30.1.2"), "03000000"}, // ports 7 and 8
     {VR("12.12.3.1"), "on-demand"},
     {VR("12.12.3.2"), "30"},
     {VR("12.10.12.2"), "60"},
@@ -285,6 +276,19 @@ const InitialValue Values[] = {
     {VR("12.10.12.4"), "0100010B0200"}, // 1st Sun of Nov, 02:00
     {VR("12.10.12.5"), "01030200"},     // 1 Mar, 02:00
     {VR("12.10.12.6"), "010B0200"},     // 1 Nov, 02:00
+};
+
+// ------------------------------------------------------------------ triggers
+
+// "start" deletes the guest VLAN.
+const InitialValue GuestVlanDeleted[] = {
+    {GuestVlanVars[0].oid, ""},
+    {GuestVlanVars[1].oid, "00000000"},
+    {GuestVlanDeleteVars[0].oid, "none"},
+};
+
+const Trigger TriggerList[] = {
+    {GuestVlanDeleteVars[0].oid, "start", GuestVlanDeleted},
 };
 
 // ---------------------------------------------------------- front panel LEDs
@@ -340,6 +344,7 @@ std::span<const VariableTable> SimulatorTables() { return SimTables; }
 std::span<const TableRows> Rows() { return RowList; }
 std::span<const Hole> Holes() { return HoleList; }
 std::span<const InitialValue> InitialValues() { return Values; }
+std::span<const Trigger> Triggers() { return TriggerList; }
 const FrontPanelLayout &FrontPanel() { return Panel; }
 const ForwardingTables &Forwarding() { return Fdb; }
 

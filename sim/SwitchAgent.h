@@ -6,6 +6,8 @@
 #include "sim/MibStore.h"
 #include "sim/SimOptions.h"
 #include "sim/StateStore.h"
+#include "sim/TriggerActions.h"
+#include "sim/VlanTables.h"
 
 #include <QTemporaryDir>
 #include <csignal>
@@ -51,6 +53,8 @@ private:
     StateStore m_state;
     std::unique_ptr<CommunityTable> m_communities;
     std::unique_ptr<FrontPanelLeds> m_leds;
+    std::unique_ptr<VlanTables> m_vlans;
+    std::unique_ptr<TriggerActions> m_triggers;
     FaultInjector m_faults;
     QStringList m_warnings;
     bool m_running = false;

@@ -45,6 +45,8 @@ public:
     // Removes one cell of a row (a hole); false when there is no such cell.
     bool removeCell(oid column, const Oid &index);
     void clearRows() { m_rows.clear(); }
+    // Removes a row; false when there is none.
+    bool removeRow(const Oid &index) { return m_rows.erase(index) > 0; }
     std::vector<Oid> rowIndexes() const;
     size_t columnCount() const { return m_columns.size(); }
     // Column position of a column number, or -1.

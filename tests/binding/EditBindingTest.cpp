@@ -364,6 +364,24 @@ TEST_F(EditBindingTest, ListViewColumnsRowsAndSelection)
     EXPECT_EQ(binding.Request.Variables.EntryAt(3).value, "renamed");
 }
 
+// The selected row is drawn in the highlight colour, so its text stays
+// readable whatever the grid lines' style sheet does to the style.
+TEST_F(EditBindingTest, SelectedRowIsHighlighted)
+{
+    binding.Request.Variables = DiDARUVarList(Rows, MVT_FMV, 1);
+    auto *view = make<QTreeWidget>();
+    view->resize(400, 120);
+    binding.BindListView(view, true);
+    for (const char *index : {"1", "2"}) {
+        binding.Request.Variables.EntryAt(1).value = QLatin1String(index);
+        binding.AddRow();
+    }
+    view->setCurrentItem(view->topLevelItem(1));
+    const QRect row = view->visualItemRect(view->topLevelItem(1));
+    const QImage picture = view->viewport()->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(row.right() - 2, row.center().y()), view->palette().color(QPalette::Highlight));
+}
+
 TEST_F(EditBindingTest, DesignedColumnsStay)
 {
     binding.Request.Variables = DiDARUVarList(Rows, MVT_FMV, 1);
