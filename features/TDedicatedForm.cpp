@@ -21,6 +21,7 @@ namespace qsr {
 namespace {
 
 constexpr int DesignFontPoints = 8; // in the desktop's UI font family
+constexpr int MemoHeight = 90;
 
 } // namespace
 
@@ -104,12 +105,14 @@ bool TDedicatedForm::Guarded(DiDARURequest2Controls &binding, const std::functio
     return Guarded(action, [&binding](const QString &message) { binding.ShowStatus(message); });
 }
 
-QPushButton *TDedicatedForm::AddButton(QBoxLayout *column, const char *name, const QString &text)
+QPushButton *TDedicatedForm::AddButton(QBoxLayout *column, const char *name, const QString &text,
+                                       const std::function<void()> &click)
 {
     auto *button = new QPushButton(text, this);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     column->addWidget(button);
+    connect(button, &QPushButton::clicked, this, click);
     return button;
 }
 
@@ -118,6 +121,7 @@ QPlainTextEdit *TDedicatedForm::NewMemo(const char *name)
     auto *memo = new QPlainTextEdit(this);
     memo->setObjectName(QLatin1String(name));
     memo->setReadOnly(true);
+    memo->setMaximumHeight(MemoHeight);
     return memo;
 }
 
@@ -150,6 +154,17 @@ QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list)
     connect(list->model(), &QAbstractItemModel::rowsRemoved, count, showCount);
     connect(list->model(), &QAbstractItemModel::modelReset, count, showCount);
     return count;
+}
+
+void TDedicatedForm::Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom)
+{
+    buttons->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addWidget(main, 1);
+    top->addLayout(buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(bottom);
 }
 
 void TDedicatedForm::Warn(const QString &text)

@@ -57,7 +57,9 @@ protected:
     static bool Guarded(DiDARURequest2Controls &binding, const std::function<void()> &action);
 
     // Parts of the layouts.
-    QPushButton *AddButton(QBoxLayout *column, const char *name, const QString &text);
+    QPushButton *AddButton(QBoxLayout *column, const char *name, const QString &text,
+                           const std::function<void()> &click);
+    // A read-only memo for status lines.
     QPlainTextEdit *NewMemo(const char *name = "Memo1");
     QTreeWidget *NewListView(const char *name);
     // A framed static text.
@@ -65,6 +67,8 @@ protected:
     // The row counter ST_Count2 over the label "Samples", kept at the list's
     // row count whenever its rows change.
     QLabel *AddRowCounter(QBoxLayout *column, QTreeWidget *list);
+    // The window's layout: main beside the button column, bottom below both.
+    void Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom);
     // A warning box with an OK button.
     void Warn(const QString &text);
 

@@ -44,33 +44,24 @@ TGuestVlanForm::TGuestVlanForm(QWidget *owner) : TDedicatedForm(owner, "GuestVla
     gbStackingPort->setObjectName(QStringLiteral("gbStackingPort"));
     new QVBoxLayout(gbStackingPort);
     PortGrid = AddGrid(gbStackingPort);
-    auto *main = new QVBoxLayout;
-    main->addLayout(strip);
-    main->addWidget(gbStackingPort, 1);
+    auto *main = new QWidget(this);
+    auto *mainLayout = new QVBoxLayout(main);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addLayout(strip);
+    mainLayout->addWidget(gbStackingPort, 1);
 
     auto *buttons = new QVBoxLayout;
-    BT_Get = AddButton(buttons, "BT_Get", QStringLiteral("Refresh"));
-    SetBtn = AddButton(buttons, "SetBtn", QStringLiteral("Set"));
-    DelBtn = AddButton(buttons, "DelBtn", QStringLiteral("Delete"));
-    BT_Close = AddButton(buttons, "BT_Close", QStringLiteral("Close"));
-    buttons->addStretch();
+    BT_Get = AddButton(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
+    SetBtn = AddButton(buttons, "SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
+    DelBtn = AddButton(buttons, "DelBtn", QStringLiteral("Delete"), [this] { DelBtnClick(); });
+    BT_Close = AddButton(buttons, "BT_Close", QStringLiteral("Close"), [this] { close(); });
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusPanel = new QLabel(StatusBar1);
     StatusPanel->setMinimumWidth(StatusPanelWidth);
     StatusBar1->addWidget(StatusPanel, 1);
-    auto *top = new QHBoxLayout;
-    top->addLayout(main, 1);
-    top->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addWidget(StatusBar1);
-
-    connect(BT_Get, &QPushButton::clicked, this, &TGuestVlanForm::BT_GetClick);
-    connect(SetBtn, &QPushButton::clicked, this, &TGuestVlanForm::SetBtnClick);
-    connect(DelBtn, &QPushButton::clicked, this, &TGuestVlanForm::DelBtnClick);
-    connect(BT_Close, &QPushButton::clicked, this, &QDialog::close);
+    Arrange(main, buttons, StatusBar1);
 
     // FormCreate
     SettingsBinding = AddBinding(tables::GuestVlanVars, SVT_SV, StatusPanel);

@@ -56,24 +56,12 @@ TIGMPRouterPortsForm::TIGMPRouterPortsForm(QWidget *owner)
     splitter->setChildrenCollapsible(false);
 
     auto *buttons = new QVBoxLayout;
-    btnGet = AddButton(buttons, "btnGet", QStringLiteral("Refresh"));
-    btnSet = AddButton(buttons, "btnSet", QStringLiteral("Set"));
-    btnStop = AddButton(buttons, "btnStop", QStringLiteral("Stop"));
-    btnClose = AddButton(buttons, "btnClose", QStringLiteral("Close"));
-    buttons->addStretch();
+    btnGet = AddButton(buttons, "btnGet", QStringLiteral("Refresh"), [this] { btnGetClick(); });
+    btnSet = AddButton(buttons, "btnSet", QStringLiteral("Set"), [this] { btnSetClick(); });
+    btnStop = AddButton(buttons, "btnStop", QStringLiteral("Stop"), [this] { btnStopClick(); });
+    btnClose = AddButton(buttons, "btnClose", QStringLiteral("Close"), [this] { close(); });
     Memo1 = NewMemo();
-    Memo1->setMaximumHeight(90);
-    auto *top = new QHBoxLayout;
-    top->addWidget(splitter, 1);
-    top->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addWidget(Memo1);
-
-    connect(btnGet, &QPushButton::clicked, this, &TIGMPRouterPortsForm::btnGetClick);
-    connect(btnSet, &QPushButton::clicked, this, &TIGMPRouterPortsForm::btnSetClick);
-    connect(btnStop, &QPushButton::clicked, this, &TIGMPRouterPortsForm::btnStopClick);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+    Arrange(splitter, buttons, Memo1);
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TIGMPRouterPortsForm::ListView1Click);
 
     // FormCreate

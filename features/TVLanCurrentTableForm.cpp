@@ -37,28 +37,20 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget *owner)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     EgressGrid = AddGridPage(PageControl1, QStringLiteral("Egress Port"));
     UntaggedGrid = AddGridPage(PageControl1, QStringLiteral("Untagged Port"));
-    auto *main = new QVBoxLayout;
-    main->addWidget(LV_dot1qVlanCurrentEntry, 1);
-    main->addLayout(texts);
-    main->addWidget(PageControl1, 1);
+    auto *main = new QWidget(this);
+    auto *mainLayout = new QVBoxLayout(main);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addWidget(LV_dot1qVlanCurrentEntry, 1);
+    mainLayout->addLayout(texts);
+    mainLayout->addWidget(PageControl1, 1);
 
     auto *buttons = new QVBoxLayout;
     ST_Count2 = AddRowCounter(buttons, LV_dot1qVlanCurrentEntry);
-    RefreshBtn = AddButton(buttons, "RefreshBtn", QStringLiteral("Refresh"));
-    SetBtn = AddButton(buttons, "SetBtn", QStringLiteral("Set"));
+    RefreshBtn = AddButton(buttons, "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
+    SetBtn = AddButton(buttons, "SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
     SetBtn->hide();
-    buttons->addStretch();
     Memo1 = NewMemo();
-    Memo1->setMaximumHeight(90);
-    auto *top = new QHBoxLayout;
-    top->addLayout(main, 1);
-    top->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addWidget(Memo1);
-
-    connect(RefreshBtn, &QPushButton::clicked, this, &TVLanCurrentTableForm::RefreshBtnClick);
-    connect(SetBtn, &QPushButton::clicked, this, &TVLanCurrentTableForm::SetBtnClick);
+    Arrange(main, buttons, Memo1);
     connect(LV_dot1qVlanCurrentEntry, &QTreeWidget::itemSelectionChanged, this,
             &TVLanCurrentTableForm::LV_dot1qVlanCurrentEntryClick);
 

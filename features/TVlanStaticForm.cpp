@@ -73,24 +73,12 @@ TVlanStaticForm::TVlanStaticForm(QWidget *owner) : TDedicatedForm(owner, "VlanSt
 
     auto *buttons = new QVBoxLayout;
     ST_Count2 = AddRowCounter(buttons, LV_dot1qVlanStaticEntry);
-    RefreshBtn = AddButton(buttons, "RefreshBtn", QStringLiteral("Refresh"));
-    SetBtn = AddButton(buttons, "SetBtn", QStringLiteral("Set"));
-    AddBtn = AddButton(buttons, "AddBtn", QStringLiteral("Add"));
-    DeleteBtn = AddButton(buttons, "DeleteBtn", QStringLiteral("Delete"));
-    buttons->addStretch();
+    RefreshBtn = AddButton(buttons, "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
+    SetBtn = AddButton(buttons, "SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
+    AddBtn = AddButton(buttons, "AddBtn", QStringLiteral("Add"), [this] { AddBtnClick(); });
+    DeleteBtn = AddButton(buttons, "DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
     Memo1 = NewMemo();
-    auto *top = new QHBoxLayout;
-    top->addWidget(splitter, 1);
-    top->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addWidget(Memo1);
-    Memo1->setMaximumHeight(90);
-
-    connect(RefreshBtn, &QPushButton::clicked, this, &TVlanStaticForm::RefreshBtnClick);
-    connect(SetBtn, &QPushButton::clicked, this, &TVlanStaticForm::SetBtnClick);
-    connect(AddBtn, &QPushButton::clicked, this, &TVlanStaticForm::AddBtnClick);
-    connect(DeleteBtn, &QPushButton::clicked, this, &TVlanStaticForm::DeleteBtnClick);
+    Arrange(splitter, buttons, Memo1);
     connect(LV_dot1qVlanStaticEntry, &QTreeWidget::itemSelectionChanged, this,
             &TVlanStaticForm::LV_dot1qVlanStaticEntryClick);
 

@@ -124,12 +124,17 @@ TEST_F(DedicatedWindowsTest, StaticTableCreatesChangesAndDeletesAVlan)
     check(form.UntaggedGrid, {1, 2});
     form.AddBtn->click();
     settle(form);
-    EXPECT_EQ(text(StaticEntry + ".1.30"), "thirty");
-    EXPECT_EQ(hex(StaticEntry + ".2.30"), "C0400000");
-    EXPECT_EQ(hex(StaticEntry + ".4.30"), "C0000000");
-    EXPECT_EQ(text(StaticEntry + ".5.30"), "1");
-    EXPECT_EQ(hex(TaggedPorts + ".30"), "00400000");
-    EXPECT_EQ(hex(CurrentEgress + ".30"), "C0400000");
+    // VLAN 30 on the switch: name, row status, and its ports in the static
+    // table, as tagged ports and in the current table.
+    const auto expectVlan30 = [](const char *egress, const char *untagged, const char *tagged) {
+        EXPECT_EQ(text(StaticEntry + ".1.30"), "thirty");
+        EXPECT_EQ(text(StaticEntry + ".5.30"), "1");
+        EXPECT_EQ(hex(StaticEntry + ".2.30"), egress);
+        EXPECT_EQ(hex(StaticEntry + ".4.30"), untagged);
+        EXPECT_EQ(hex(TaggedPorts + ".30"), tagged);
+        EXPECT_EQ(hex(CurrentEgress + ".30"), egress);
+    };
+    expectVlan30("C0400000", "C0000000", "00400000");
     ASSERT_NE(row(form.LV_dot1qVlanStaticEntry, 0, "30"), nullptr);
     EXPECT_EQ(form.ST_Count2->text(), "4");
 
@@ -156,11 +161,7 @@ TEST_F(DedicatedWindowsTest, StaticTableCreatesChangesAndDeletesAVlan)
     check(form.UntaggedGrid, {1});
     form.SetBtn->click();
     settle(form);
-    EXPECT_EQ(hex(StaticEntry + ".2.30"), "88400000");
-    EXPECT_EQ(hex(StaticEntry + ".4.30"), "80000000");
-    EXPECT_EQ(hex(TaggedPorts + ".30"), "08400000");
-    EXPECT_EQ(hex(CurrentEgress + ".30"), "88400000");
-    EXPECT_EQ(text(StaticEntry + ".1.30"), "thirty");
+    expectVlan30("88400000", "80000000", "08400000");
 
     // Delete.
     form.LV_dot1qVlanStaticEntry->setCurrentItem(row(form.LV_dot1qVlanStaticEntry, 0, "30"));
