@@ -161,8 +161,6 @@ const Hole HoleList[] = {
     {tables::CableDiagnosticsInformation1Vars.name, 8, "10"},
     {tables::CableDiagnosticsInformation1Vars.name, 9, "10"},
     {tables::CableDiagnosticsInformation1Vars.name, 10, "10"},
-    // no router learned on VLAN 20
-    {tables::IgmpRouterPortVars.name, 3, "20"},
 };
 
 // ------------------------------------------------------------ initial values
@@ -266,7 +264,10 @@ const InitialValue Values[] = {
     {VR("12.29.1.5"), "Test"},
     {VR("12.29.1.6"), "Test message"},
     {VR("12.29.1.7"), "noAction"},
-    {VR("11.63.1.1.2.7.6.1.4"), "00400000"},
+    // a multicast router learned behind port 10 on VLANs 1 and 10; new VLANs have learned none
+    {VR("11.63.1.1.2.7.6.1.4"), "00000000"},
+    {VR("11.63.1.1.2.7.6.1.4.1"), "00400000"},
+    {VR("11.63.1.1.2.7.6.1.4.10"), "00400000"},
     {VR("12.30.1.1"), "guest"},
     {VR("12.30.1.2"), "03000000"}, // ports 7 and 8
     {VR("12.12.3.1"), "on-demand"},

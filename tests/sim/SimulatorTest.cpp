@@ -30,6 +30,7 @@ const QString NwayStatus = VR + QStringLiteral(".11.63.1.1.2.2.1.1.5");
 const QString RmonState = VR + QStringLiteral(".11.63.1.1.2.1.2.16.0");
 const QString RouterPortEntry = VR + QStringLiteral(".11.63.1.1.2.7.6.1");
 const QString CablePair1Status = VR + QStringLiteral(".12.58.1.1.1.4");
+const QString CablePair2Status = VR + QStringLiteral(".12.58.1.1.1.5");
 const QString MaxAge = QStringLiteral("1.3.6.1.2.1.17.2.12.0");
 const QString StpPortPriority = QStringLiteral("1.3.6.1.2.1.17.2.15.1.2");
 const QString VlanName = QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.1");
@@ -451,11 +452,14 @@ TEST(Simulator, WalksPassOverHoles)
 {
     SimulatorFixture sim;
     ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
-    QStringList names;
-    for (const QString &line : walk(readV2(sim), RouterPortEntry))
-        names << line.section(QLatin1Char(' '), 0, 0).mid(RouterPortEntry.size() + 2);
-    // VLANs 1, 10, 20 in each column; no dynamic router ports learned on VLAN 20
-    EXPECT_EQ(names, QStringList({"2.1", "2.10", "2.20", "3.1", "3.10", "3.20", "4.1", "4.10"}));
+    // the fibre port, 10, has no copper pairs
+    QStringList rows;
+    for (const QString &line : walk(readV2(sim), CablePair1Status))
+        rows << line.section(QLatin1Char(' '), 0, 0).mid(CablePair1Status.size() + 2);
+    EXPECT_EQ(rows, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    const ToolResult next =
+        SnmpTool::run(QStringLiteral("snmpgetnext"), readV2(sim) + QStringList{CablePair1Status + ".9"});
+    EXPECT_TRUE(next.out.startsWith(QStringLiteral(".") + CablePair2Status + ".1 =")) << next.out.toStdString();
     EXPECT_TRUE(get(readV2(sim), {CablePair1Status + ".10"}).out.contains(QLatin1String("No Such Instance")));
     EXPECT_TRUE(get(readV2(sim), {CablePair1Status + ".9"}).ok());
 }
