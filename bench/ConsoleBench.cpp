@@ -40,7 +40,7 @@ public:
 
 class NoLauncher final : public ProcessLauncher {
 public:
-    void StartDetached(const QString &, const QStringList &) override {}
+    bool StartDetached(const QString &, const QStringList &) override { return false; }
 };
 
 // Notes the first paint of a lit LED.

@@ -52,11 +52,13 @@ public:
 
 class RecordingLauncher : public ProcessLauncher {
 public:
-    void StartDetached(const QString &program, const QStringList &arguments) override
+    bool StartDetached(const QString &program, const QStringList &arguments) override
     {
         starts << QStringList{program} + arguments;
+        return startable;
     }
     QList<QStringList> starts;
+    bool startable = true;
 };
 
 // Receives the URLs the console hands to the desktop.
@@ -86,7 +88,7 @@ protected:
             SettingsStore(dir.file(QStringLiteral("none.ini"))), dir.path(), prompts);
         if (timeout)
             DefaultRequestTimeout = timeout;
-        return std::make_unique<TMainForm>(parameters, prompts, launcher, ConsoleDirectory);
+        return std::make_unique<TMainForm>(parameters, prompts, launcher, consoleDirectory);
     }
 
     static QString get(const QString &oid)
@@ -108,6 +110,7 @@ protected:
     test::TempDir dir;
     RecordingPrompts prompts;
     RecordingLauncher launcher;
+    QString consoleDirectory = ConsoleDirectory; // holds no sibling program
 };
 
 TEST_F(MainFormTest, MenuTreeIsTheTableLetterForLetter)
@@ -204,8 +207,14 @@ TEST_F(MainFormTest, OpeningRmonFollowsTheSwitchsRmonState)
     EXPECT_EQ(enabled(), (QList<bool>{true, true, true}));
 }
 
+// Sibling programs that are there are started as the host's other modules
+// are; one that fails to start says so.
 TEST_F(MainFormTest, SiblingEntriesStartTheMibProgramWithTheConsolesParameters)
 {
+    consoleDirectory = dir.path();
+    for (const char *program : {"MIB", "IFMib", "EthernetLike", "Bridge", "VLan", "Rmon"})
+        QFile(dir.write(QLatin1String(program) + QStringLiteral(".EXE"), "#!/bin/sh\n"))
+            .setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     const std::unique_ptr<TMainForm> form = start();
     // One by a real click in the "MIB II" menu.
     form->show();
@@ -214,8 +223,8 @@ TEST_F(MainFormTest, SiblingEntriesStartTheMibProgramWithTheConsolesParameters)
     QAction *information = form->action(QStringLiteral("Information3"));
     QTest::mouseClick(mib2->menu(), Qt::LeftButton, {}, mib2->menu()->actionGeometry(information).center());
     ASSERT_EQ(launcher.starts.size(), 1);
-    EXPECT_EQ(launcher.starts.front(), (QStringList{ConsoleDirectory + QStringLiteral("/MIB.EXE"), "/I127.0.0.1",
-                                                     "/Rrdcomm", "/Wwrcommx", "/TMIB_Info"}));
+    EXPECT_EQ(launcher.starts.front(), (QStringList{dir.file(QStringLiteral("MIB.EXE")), "/I127.0.0.1", "/Rrdcomm",
+                                                     "/Wwrcommx", "/TMIB_Info"}));
 
     launcher.starts.clear();
     int siblings = 0;
@@ -229,9 +238,61 @@ TEST_F(MainFormTest, SiblingEntriesStartTheMibProgramWithTheConsolesParameters)
                                                                QLatin1String(entry.viewSwitch)}));
     }
     EXPECT_EQ(siblings, 19);
-    EXPECT_TRUE(launcher.starts.contains(QStringList{ConsoleDirectory + QStringLiteral("/Rmon.EXE"), "/I127.0.0.1",
+    EXPECT_TRUE(launcher.starts.contains(QStringList{dir.file(QStringLiteral("Rmon.EXE")), "/I127.0.0.1",
                                                      "/Rrdcomm", "/Wwrcommx", "/TRmon_Statistics"}));
+    EXPECT_TRUE(prompts.shown.isEmpty());
+
+    launcher.startable = false;
+    form->action(QStringLiteral("Statistics1"))->trigger();
+    EXPECT_EQ(prompts.shown, QStringList{QStringLiteral("error|The MIB program %1 could not be started.")
+                                             .arg(dir.file(QStringLiteral("Rmon.EXE")))});
 }
+
+// Where the sibling program is missing, each sibling entry opens the
+// console's own view of its objects, modally, with the console's session.
+class MibViewEntryTest : public MainFormTest, public ::testing::WithParamInterface<const CatalogEntry *> {
+};
+
+TEST_P(MibViewEntryTest, OpensTheBuiltInViewAndReads)
+{
+    const CatalogEntry &entry = *GetParam();
+    const CatalogEntry *view = FindMibView(entry.viewSwitch);
+    ASSERT_NE(view, nullptr) << entry.viewSwitch;
+    const std::unique_ptr<TMainForm> form = start();
+    form->show();
+    QString caption, status;
+    test::WhenModal([&](QWidget *window) {
+        auto *config = qobject_cast<TConfigForm *>(window);
+        ASSERT_NE(config, nullptr);
+        caption = config->windowTitle();
+        EXPECT_TRUE(config->isModal());
+        test::WaitFor([&] {
+            auto *memo = config->CurrentBinding ? qobject_cast<QPlainTextEdit *>(config->CurrentBinding->StatusTarget())
+                                                : nullptr;
+            status = memo ? memo->toPlainText() : QString();
+            return !status.isEmpty() && !config->CurrentBinding->Busy();
+        });
+        window->close();
+    });
+    form->action(QLatin1String(entry.component))->trigger();
+    EXPECT_TRUE(launcher.starts.isEmpty());
+    EXPECT_EQ(caption, QLatin1String(view->caption) + QStringLiteral(" : 127.0.0.1"));
+    EXPECT_TRUE(status.startsWith("Get: Ok. Receive at ")) << status.toStdString();
+}
+
+std::vector<const CatalogEntry *> siblingEntries()
+{
+    std::vector<const CatalogEntry *> entries;
+    for (const CatalogEntry &e : FeatureCatalog())
+        if (e.kind == EntryKind::Sibling)
+            entries.push_back(&e);
+    return entries;
+}
+
+INSTANTIATE_TEST_SUITE_P(Siblings, MibViewEntryTest, ::testing::ValuesIn(siblingEntries()),
+                         [](const ::testing::TestParamInfo<const CatalogEntry *> &info) {
+                             return std::string(info.param->component);
+                         });
 
 TEST_F(MainFormTest, CatalogEntriesOpenTheirWindowsModally)
 {

@@ -288,6 +288,77 @@ TEST(Simulator, LedOctetsChangeEverySecond)
     EXPECT_NE((first[2] | second[2]) & 0x80, 0);
 }
 
+// The interface tables, the bridge's port table and RMON count the same
+// traffic, which grows on linked ports only.
+TEST(Simulator, InterfaceCountersAgreeAndGrow)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    const QStringList port1 = {
+        "1.3.6.1.2.1.2.2.1.10.1",     "1.3.6.1.2.1.31.1.1.1.6.1", "1.3.6.1.2.1.16.1.1.1.4.1", // octets
+        "1.3.6.1.2.1.2.2.1.11.1",     "1.3.6.1.2.1.2.2.1.12.1",                               // unicast, others
+        "1.3.6.1.2.1.31.1.1.1.2.1",   "1.3.6.1.2.1.31.1.1.1.3.1",                             // multi-, broadcast
+        "1.3.6.1.2.1.16.1.1.1.5.1",   "1.3.6.1.2.1.17.4.4.1.3.1",                             // packets, frames
+        "1.3.6.1.2.1.31.1.1.1.6.6",                                                           // port 6: no link
+    };
+    const auto read = [&] {
+        const ToolResult r = get(readV2(sim), port1);
+        EXPECT_TRUE(r.ok()) << r.err.toStdString();
+        std::vector<uint64_t> v;
+        for (const QString &line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            v.push_back(line.trimmed().toULongLong());
+        return v;
+    };
+    const std::vector<uint64_t> a = read();
+    ASSERT_EQ(a.size(), size_t(port1.size()));
+    EXPECT_EQ(a[0], a[1] & 0xFFFFFFFF) << "ifInOctets is the low half of ifHCInOctets";
+    EXPECT_EQ(a[0], a[2]) << "etherStatsOctets";
+    EXPECT_EQ((a[3] + a[4]) & 0xFFFFFFFF, a[7]) << "etherStatsPkts";
+    EXPECT_EQ(a[7], a[8]) << "dot1dTpPortInFrames";
+    EXPECT_EQ((a[5] + a[6]) & 0xFFFFFFFF, a[4]) << "ifInNUcastPkts";
+    QThread::msleep(1300);
+    const std::vector<uint64_t> b = read();
+    ASSERT_EQ(b.size(), a.size());
+    EXPECT_GT(b[1], a[1]);
+    EXPECT_EQ(b[9], a[9]);
+    // what the port table says of the links: port 3 at 10 Mbit/s half duplex, port 6 down
+    EXPECT_EQ(get(readV2(sim), {"1.3.6.1.2.1.2.2.1.5.3", "1.3.6.1.2.1.10.7.2.1.19.3", "1.3.6.1.2.1.2.2.1.8.6"})
+                  .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              (QStringList{"10000000", "2", "2"}));
+}
+
+// An RMON history row is made with createRequest, samples once it is valid,
+// keeps the buckets it was granted and takes them along when it goes.
+TEST(Simulator, RmonHistoryFillsItsBuckets)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    const QString control = QStringLiteral("1.3.6.1.2.1.16.2.1.1.");
+    const QString sampleOf5 = QStringLiteral("1.3.6.1.2.1.16.2.2.1.2.5");
+    const auto samples = [&] { return walk(readV2(sim), sampleOf5).filter(QStringLiteral("INTEGER")); };
+    ASSERT_TRUE(set(writeV(sim), {control + "7.5", "i", "2", control + "2.5", "o", "1.3.6.1.2.1.2.2.1.1.2",
+                                  control + "3.5", "i", "2", control + "5.5", "i", "1"})
+                    .ok());
+    EXPECT_EQ(get(readV2(sim), {control + "7.5"}).out.trimmed(), "3") << "underCreation";
+    QThread::msleep(1500);
+    EXPECT_TRUE(samples().isEmpty()) << "no samples before the row is valid";
+    ASSERT_TRUE(set(writeV(sim), {control + "7.5", "i", "1"}).ok());
+    QThread::msleep(4500);
+    const QStringList buckets = samples();
+    ASSERT_EQ(buckets.size(), 2) << buckets.join('\n').toStdString();
+    EXPECT_GE(buckets.back().section(QLatin1Char(' '), -1).toInt(), 3) << "the oldest buckets went";
+    EXPECT_EQ(get(readV2(sim), {control + "4.5"}).out.trimmed(), "2") << "buckets granted";
+    EXPECT_GT(get(readV2(sim), {QStringLiteral("1.3.6.1.2.1.16.2.2.1.5.5.") + buckets.back().section(' ', -1)})
+                  .out.trimmed()
+                  .toULongLong(),
+              0u)
+        << "octets of the interval";
+    ASSERT_TRUE(set(writeV(sim), {control + "7.5", "i", "4"}).ok());
+    EXPECT_TRUE(get(readV2(sim), {control + "7.5"}).out.contains(QLatin1String("No Such Instance")));
+    QThread::msleep(1300);
+    EXPECT_TRUE(samples().isEmpty());
+}
+
 TEST(Simulator, Port9StateIsChosenAtStart)
 {
     struct Case {
@@ -391,10 +462,11 @@ TEST(Simulator, ServesEveryCatalogTableWithItsKeyCount)
         EXPECT_EQ(indexLength(table->definitions, table->keyCount, index), index.size())
             << table->name << ": " << name.toStdString();
     }
-    // the SNMPv3 target and notification tables start without rows
+    // the SNMPv3 target and notification tables start without rows, RMON's
+    // history buckets come at the end of the first interval
     EXPECT_EQ(empty, (std::set<std::string>{"TargetAddrTableVars", "TargetParamsTableVars", "NotifyTableVars",
                                             "NotifyFilterProfileTableVars", "NotifyFilterEntryTableVars",
-                                            "TargetAddressTableVars"}));
+                                            "TargetAddressTableVars", "EtherHistoryVars"}));
 }
 
 TEST(Simulator, FaultyTablesRepeatOrGoBack)

@@ -36,9 +36,10 @@ constexpr int SettleMs = 300;   // quiet time before the picture
 
 class NoLauncher final : public ProcessLauncher {
 public:
-    void StartDetached(const QString &program, const QStringList &) override
+    bool StartDetached(const QString &program, const QStringList &) override
     {
-        std::fprintf(stderr, "would start %s\n", qPrintable(program));
+        std::fprintf(stderr, "does not start %s\n", qPrintable(program));
+        return false;
     }
 };
 
