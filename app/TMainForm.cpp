@@ -124,7 +124,7 @@ void TMainForm::ConnectEntry(const CatalogEntry &entry, QAction *entryAction)
     };
     if (entry.kind == EntryKind::Sibling) {
         onTrigger([this, viewSwitch = QLatin1String(entry.viewSwitch)] { LaunchMibProgram(viewSwitch); });
-    } else if (FeatureWindow::Builds(entry)) {
+    } else if (FeatureWindow::Opens(entry)) {
         onTrigger([this, &entry] { FeatureWindow(this, AgentAddressText()).Open(entry); });
     } else if (entry.kind == EntryKind::Dedicated && qstrcmp(entry.windowClass, "TAboutForm") == 0) {
         onTrigger([this] { About1Click(); });

@@ -9,6 +9,7 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/FeatureCatalog.h"
 #include "configwin/TConfigForm.h"
+#include "features/DedicatedWindows.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEngine.h"
 #include "snmp/VendorRoot.h"
@@ -329,6 +330,43 @@ TEST_F(MainFormTest, CatalogEntriesOpenTheirWindowsModally)
         EXPECT_TRUE(opened.modal) << component;
         EXPECT_TRUE(opened.status.startsWith("Get: Ok. Receive at ")) << component << opened.status.toStdString();
     }
+}
+
+// Every dedicated entry whose window is built opens it from the menu: its
+// class, owned as its row says, with its caption, modal, and freed on close.
+TEST_F(MainFormTest, DedicatedEntriesOpenTheirWindowsModally)
+{
+    for (const char *windowClass : {"TVlanStaticForm", "TVLanCurrentTableForm", "TIGMPRouterPortsForm", "TGuestVlanForm"})
+        EXPECT_TRUE(DedicatedWindows::Has(windowClass)) << windowClass;
+    const std::unique_ptr<TMainForm> form = start();
+    form->show();
+    int opened = 0;
+    for (const CatalogEntry &entry : FeatureCatalog()) {
+        if (entry.kind != EntryKind::Dedicated || !DedicatedWindows::Has(entry.windowClass))
+            continue;
+        SCOPED_TRACE(entry.component);
+        QString className;
+        QString caption;
+        QWidget *parent = nullptr;
+        bool modal = false;
+        test::WhenModal([&](QWidget *window) {
+            className = QLatin1String(window->metaObject()->className());
+            caption = window->windowTitle();
+            parent = window->parentWidget();
+            modal = window->isModal();
+            window->close();
+        });
+        form->action(QLatin1String(entry.component))->trigger();
+        ++opened;
+        EXPECT_EQ(className, QStringLiteral("qsr::") + QLatin1String(entry.windowClass));
+        if (entry.captionKind == CaptionKind::Prefix) {
+            EXPECT_EQ(caption, QLatin1String(entry.caption) + QStringLiteral("127.0.0.1"));
+        }
+        EXPECT_EQ(parent, entry.owner == WindowOwner::MainWindow ? form.get() : nullptr);
+        EXPECT_TRUE(modal);
+    }
+    EXPECT_GE(opened, 4);
+    EXPECT_TRUE(form->findChildren<QDialog *>().isEmpty()); // each freed once closed
 }
 
 TEST_F(MainFormTest, SaveChangesAndRebootAskBeforeTheyAct)
