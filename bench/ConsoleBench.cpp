@@ -306,6 +306,7 @@ int main(int argc, char **argv)
 
     // A switch that does not answer, in a fresh process.
     {
+        std::fflush(stdout); // its lines come after those above
         QProcess console;
         console.setProcessChannelMode(QProcess::ForwardedChannels);
         console.start(QApplication::applicationFilePath(),
