@@ -312,6 +312,12 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
         } catch (const DiDARUException &) {
         }
     }
+    if (m_highestNames.size() < size_t(Variables.Count()))
+        m_highestNames.resize(size_t(Variables.Count()));
+    // Pass 1: which varbind answers each readable entry, and whether its
+    // column is done. A column that ended at a hole restarts from the row
+    // key; it must still move past the last name it gave in this walk.
+    std::vector<const Varbind *> answered(size_t(Variables.Count()), nullptr);
     size_t p = 0;
     for (int i = 0; i < Variables.Count(); ++i) {
         if (!Variables.IsReadable(i))
@@ -323,8 +329,7 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
             throw DiDARUException(c, message);
         }
         const Varbind &vb = answer.varbinds[p++];
-        VarEntry &entry = Variables.EntryAt(i);
-        const QString column = ColumnName(i);
+        const VarEntry &entry = Variables.EntryAt(i);
         if (code == CodeNoSuchName) {
             // SNMPv1 end of a walk: the agent echoes the names it was asked.
             const bool ended = entry.currentName == vb.name;
@@ -338,23 +343,39 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
             asyncError->Finished = true;
             return false;
         }
-        // A column that ended at a hole restarts from the row key; it must
-        // still move past the last name it gave in this walk.
-        if (m_highestNames.size() < size_t(Variables.Count()))
-            m_highestNames.resize(size_t(Variables.Count()));
-        QString &highest = m_highestNames[size_t(i)];
+        const QString column = ColumnName(i);
+        const QString &highest = m_highestNames[size_t(i)];
         const QString previous = !highest.isEmpty() ? highest : entry.currentName.isEmpty() ? column : entry.currentName;
         if (IsColumnDone(column, previous, vb.name)) {
             ++done;
-            entry.value = QString::fromLatin1(NotDoneMarker);
-            entry.currentName = previousRow.isEmpty() ? column : column + QLatin1Char('.') + previousRow;
             continue;
         }
-        StoreValue(i, vb);
-        entry.currentName = vb.name;
-        highest = vb.name;
-        if (rowIndex.isEmpty() && vb.name.size() > column.size())
-            rowIndex = vb.name.mid(column.size() + 1);
+        answered[size_t(i)] = &vb;
+        // The row is the lowest index any live column returned: a column
+        // whose next name lies beyond it has a hole in this row.
+        const QString index = vb.name.size() > column.size() ? vb.name.mid(column.size() + 1) : QString();
+        if (rowIndex.isEmpty() || (Variables.IsTable() && ValueText::CompareOids(index, rowIndex) < 0))
+            rowIndex = index;
+    }
+    // Pass 2: store the columns of that row; the others show no value in it.
+    const QString heldRow = rowIndex;
+    for (int i = 0; i < Variables.Count(); ++i) {
+        if (!Variables.IsReadable(i))
+            continue;
+        VarEntry &entry = Variables.EntryAt(i);
+        const QString column = ColumnName(i);
+        const Varbind *vb = answered[size_t(i)];
+        const bool inRow = vb && (!Variables.IsTable() || vb->name.mid(column.size() + 1) == heldRow);
+        if (!inRow) {
+            entry.value = QString::fromLatin1(NotDoneMarker);
+            // Done: ask again from the row before; a hole: from this row.
+            const QString &from = vb ? heldRow : previousRow;
+            entry.currentName = from.isEmpty() ? column : column + QLatin1Char('.') + from;
+            continue;
+        }
+        StoreValue(i, *vb);
+        entry.currentName = vb->name;
+        m_highestNames[size_t(i)] = vb->name;
     }
     const bool rowStored = readable > done;
     if (asyncError)
