@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTimer>
+#include <optional>
 #include <utility>
 
 namespace qsr {
@@ -54,7 +55,10 @@ void deleteWhenIdle(DiDARURequest2Controls *binding)
 bool StopAndWait(DiDARURequest2Controls &binding, int limitMs)
 {
     binding.Request.Active = false;
-    return WaitWhileBusy([&binding] { return binding.Busy(); }, limitMs);
+    // Only an answer still on its way can end the busy state; an exchange the
+    // session dropped (closed with answers outstanding) never will.
+    WaitWhileBusy([&binding] { return binding.Busy() && binding.Request.Outstanding > 0; }, limitMs);
+    return !binding.Busy();
 }
 
 void ReleaseBinding(std::unique_ptr<DiDARURequest2Controls> binding, int limitMs)
@@ -227,14 +231,24 @@ void DiDARURequest2Controls::HandleReadOutcome(uint64_t walk, const DiDARUError 
             return;
         }
         const bool table = Request.Variables.IsTable();
-        // The agent looks up the next row while this one is shown.
-        const bool more = table && !outcome.Finished && Request.Active;
-        if (more)
-            SendReadStep(false);
+        // The agent looks up the next row while this one is shown; a step
+        // that cannot be sent ends the walk after the row.
+        bool more = table && !outcome.Finished && Request.Active;
+        std::optional<DiDARUException> unsent;
+        if (more) {
+            try {
+                SendReadStep(false);
+            } catch (const DiDARUException &e) {
+                unsent = e;
+                more = false;
+            }
+        }
         if (!(table && outcome.Finished) && Request.RowAccepted())
             RowReceived();
         if (walk != m_walk) // a newer read began while the row was shown
             return;
+        if (unsent)
+            throw *unsent;
         if (!more)
             FinishRead(outcome);
         else if (!Request.Active) // stopped while the row was shown: it was the last
@@ -244,8 +258,7 @@ void DiDARURequest2Controls::HandleReadOutcome(uint64_t walk, const DiDARUError 
             return;
         ++m_walk; // the step asked for ahead ends nothing more
         m_reading = false;
-        LastKind = 0;
-        ReportMessage(e.Message());
+        ReadFailed(DiDARUError{.Code = e.Code(), .Message = e.Message()});
     }
 }
 

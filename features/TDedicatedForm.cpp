@@ -9,7 +9,6 @@
 #include "snmp/SnmpEventProcessor.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -18,7 +17,6 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace qsr {
@@ -26,8 +24,8 @@ namespace qsr {
 namespace {
 
 constexpr int DesignFontPoints = 8; // in the desktop's UI font family
+constexpr int MemoHeight = 90;
 constexpr int StatusPanelWidth = 50;
-constexpr int FitColumnsPauseMs = 200;
 
 } // namespace
 
@@ -137,26 +135,14 @@ bool TDedicatedForm::Guarded(DiDARURequest2Controls &binding, const std::functio
     return Guarded(action, [&binding](const QString &message) { binding.ShowStatus(message); });
 }
 
-TDedicatedForm::Areas TDedicatedForm::AddAreas()
-{
-    auto *outer = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    outer->addLayout(top, 1);
-    const Areas areas{new QVBoxLayout, new QVBoxLayout, outer};
-    top->addLayout(areas.main, 1);
-    auto *right = new QVBoxLayout;
-    top->addLayout(right);
-    right->addLayout(areas.column);
-    right->addStretch(1);
-    return areas;
-}
-
-QPushButton *TDedicatedForm::AddButton(QBoxLayout *column, const char *name, const QString &text)
+QPushButton *TDedicatedForm::AddButton(QBoxLayout *column, const char *name, const QString &text,
+                                       const std::function<void()> &click)
 {
     auto *button = new QPushButton(text, this);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     column->addWidget(button);
+    connect(button, &QPushButton::clicked, this, click);
     return button;
 }
 
@@ -165,6 +151,7 @@ QPlainTextEdit *TDedicatedForm::NewMemo(const char *name)
     auto *memo = new QPlainTextEdit(this);
     memo->setObjectName(QLatin1String(name));
     memo->setReadOnly(true);
+    memo->setMaximumHeight(MemoHeight);
     return memo;
 }
 
@@ -172,22 +159,6 @@ QTreeWidget *TDedicatedForm::NewListView(const char *name)
 {
     auto *list = new QTreeWidget(this);
     list->setObjectName(QLatin1String(name));
-    // Fitting looks at the rows in view only, and runs once per pause of a walk.
-    list->header()->setResizeContentsPrecision(0);
-    auto *pause = new QTimer(list);
-    pause->setSingleShot(true);
-    pause->setInterval(FitColumnsPauseMs);
-    const auto fit = [list] {
-        for (int c = 0; c < list->columnCount(); ++c)
-            list->resizeColumnToContents(c);
-    };
-    connect(pause, &QTimer::timeout, list, fit);
-    connect(list->model(), &QAbstractItemModel::rowsInserted, pause,
-            [pause, fit](const QModelIndex &, int first) {
-                if (first == 0)
-                    fit();
-                pause->start();
-            });
     return list;
 }
 
@@ -217,7 +188,7 @@ QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list, con
     return count;
 }
 
-QLabel *TDedicatedForm::AddStatusBar(QBoxLayout *layout)
+QLabel *TDedicatedForm::NewStatusBar()
 {
     auto *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
@@ -228,13 +199,18 @@ QLabel *TDedicatedForm::AddStatusBar(QBoxLayout *layout)
     panel->setMinimumWidth(StatusPanelWidth);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addWidget(panel, 1);
-    layout->addWidget(bar);
     return panel;
 }
 
-QLabel *TDedicatedForm::NewCaption(const QString &text)
+void TDedicatedForm::Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom)
 {
-    return new QLabel(text, this);
+    buttons->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addWidget(main, 1);
+    top->addLayout(buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(bottom);
 }
 
 void TDedicatedForm::Warn(const QString &text)

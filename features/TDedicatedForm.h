@@ -9,7 +9,6 @@
 
 class QBoxLayout;
 class QLabel;
-class QVBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -75,21 +74,11 @@ protected:
     // The same, reporting through the binding's status line.
     static bool Guarded(DiDARURequest2Controls &binding, const std::function<void()> &action);
 
-    // The areas most windows are laid out in: the main one, a column on its
-    // right whose content stays at the top, and the full width under both
-    // (a memo, a status bar).
-    struct Areas {
-        QVBoxLayout *main;
-        QVBoxLayout *column;
-        QVBoxLayout *bottom;
-    };
-    Areas AddAreas();
-
     // Parts of the layouts.
-    QPushButton *AddButton(QBoxLayout *column, const char *name, const QString &text);
+    QPushButton *AddButton(QBoxLayout *column, const char *name, const QString &text,
+                           const std::function<void()> &click);
+    // A read-only memo for status lines.
     QPlainTextEdit *NewMemo(const char *name = "Memo1");
-    // A list view whose columns fit their contents when its first rows come
-    // and again once rows have stopped coming for a moment.
     QTreeWidget *NewListView(const char *name);
     // A framed static text.
     QLabel *NewStaticText(const char *name);
@@ -98,12 +87,12 @@ protected:
     // its rows change.
     QLabel *AddRowCounter(QBoxLayout *column, QTreeWidget *list, const char *name = "ST_Count2",
                           const QString &caption = QStringLiteral("Samples"));
-    // The status bar StatusBar1 at the bottom of layout with its one panel,
-    // which is returned: a status target for bindings and the window's own
-    // messages.
-    QLabel *AddStatusBar(QBoxLayout *layout);
-    // A caption for a control: "text" left of it in a row of a form layout.
-    QLabel *NewCaption(const QString &text);
+    // The status bar StatusBar1 with its one panel, which is returned: a
+    // status target for bindings and the window's own messages. The bar is
+    // the panel's parent widget.
+    QLabel *NewStatusBar();
+    // The window's layout: main beside the button column, bottom below both.
+    void Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom);
     // A warning box with an OK button.
     void Warn(const QString &text);
 

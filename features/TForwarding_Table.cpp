@@ -22,12 +22,11 @@ constexpr int RequestTimeout = 1000; // hundredths of a second: a large table an
 TForwarding_Table::TForwarding_Table(QWidget *owner) : TDedicatedForm(owner, "Forwarding_Table", {490, 347})
 {
     SetCaption(QStringLiteral(" Transparent Bridge Forwarding Table: "));
-    const Areas areas = AddAreas();
     LV_Forwarding = NewListView("LV_Forwarding");
-    areas.main->addWidget(LV_Forwarding);
-    BT_Get = AddButton(areas.column, "BT_Get", QStringLiteral("Refresh"));
-    StatusPanel = AddStatusBar(areas.bottom);
-    connect(BT_Get, &QPushButton::clicked, this, &TForwarding_Table::BT_GetClick);
+    auto *buttons = new QVBoxLayout;
+    BT_Get = AddButton(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
+    StatusPanel = NewStatusBar();
+    Arrange(LV_Forwarding, buttons, StatusPanel->parentWidget());
 
     DiDARURequest2Edits *binding = AddBinding(tables::ForwardingTableVars, MVT_UMV, StatusPanel);
     binding->Request.Timeout = RequestTimeout;

@@ -48,16 +48,12 @@ void restoreValues(DiDARUVarList &list, const QStringList &values)
 
 TMulticastFilterInformationForm::TMulticastFilterInformationForm(QWidget *owner) : TStaticFilterForm(owner, Layout)
 {
-    RefreshBtn = AddButton(ButtonColumn(), "RefreshBtn", QStringLiteral("Refresh"));
-    SetBtn = AddButton(ButtonColumn(), "SetBtn", QStringLiteral("Set"));
-    btnDelete = AddButton(ButtonColumn(), "btnDelete", QStringLiteral("Delete"));
-    AddBtn = AddButton(ButtonColumn(), "AddBtn", QStringLiteral("Add"));
+    RefreshBtn = AddButton(ButtonColumn(), "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
+    SetBtn = AddButton(ButtonColumn(), "SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
+    btnDelete = AddButton(ButtonColumn(), "btnDelete", QStringLiteral("Delete"), [this] { btnDeleteClick(); });
+    AddBtn = AddButton(ButtonColumn(), "AddBtn", QStringLiteral("Add"), [this] { AddBtnClick(); });
     SetBtn->setEnabled(false);
     btnDelete->setEnabled(false);
-    connect(RefreshBtn, &QPushButton::clicked, this, &TMulticastFilterInformationForm::RefreshBtnClick);
-    connect(SetBtn, &QPushButton::clicked, this, &TMulticastFilterInformationForm::SetBtnClick);
-    connect(btnDelete, &QPushButton::clicked, this, &TMulticastFilterInformationForm::btnDeleteClick);
-    connect(AddBtn, &QPushButton::clicked, this, &TMulticastFilterInformationForm::AddBtnClick);
     OnRowClick(List(), [this](QTreeWidgetItem *row) { LV_dot1qStaticMulticastEntryClick(row); });
     Binding().OnSetDone = [this](DiDARURequest2Controls &, const DiDARUError &outcome) { SetDone(outcome); };
 }

@@ -26,11 +26,14 @@ TSTP_Info::TSTP_Info(QWidget *owner) : TDedicatedForm(owner, "STP_Info", {390, 2
 {
     SetCaption(QStringLiteral("Spanning Tree Control : "));
     setFixedSize(size());
-    const Areas areas = AddAreas();
+    auto *mainArea = new QWidget(this);
+    auto *main = new QVBoxLayout(mainArea);
+    main->setContentsMargins(0, 0, 0, 0);
     auto *inputs = new QFormLayout;
-    areas.main->addLayout(inputs);
-    BT_Get = AddButton(areas.column, "BT_Get", QStringLiteral("Refresh"));
-    BT_Set = AddButton(areas.column, "BT_Set", QStringLiteral("Set"));
+    main->addLayout(inputs);
+    auto *buttons = new QVBoxLayout;
+    BT_Get = AddButton(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
+    BT_Set = AddButton(buttons, "BT_Set", QStringLiteral("Set"), [this] { BT_SetClick(); });
 
     Combo_STPVersion = new QComboBox(this);
     Combo_STPVersion->setObjectName(QStringLiteral("Combo_STPVersion"));
@@ -47,18 +50,17 @@ TSTP_Info::TSTP_Info(QWidget *owner) : TDedicatedForm(owner, "STP_Info", {390, 2
         {ET_ForwardDelay, "ET_ForwardDelay", "Forward Delay(400-3000)", "%i{n400x3000l4a}"},
         {ED_TxHoldCount, "ED_TxHoldCount", "TX Hold Count (1-10)", "%i{n1x10l2a}"},
     };
-    inputs->addRow(NewCaption(QStringLiteral("STP Version")), Combo_STPVersion);
+    inputs->addRow(QStringLiteral("STP Version"), Combo_STPVersion);
     for (const Input &input : edits) {
         input.edit = new QLineEdit(this);
         input.edit->setObjectName(QLatin1String(input.name));
-        inputs->addRow(NewCaption(QLatin1String(input.caption)), input.edit);
+        inputs->addRow(QLatin1String(input.caption), input.edit);
     }
-    areas.main->addWidget(NewCaption(QStringLiteral("Notes : 2*(Forward Delay - 100) >= Max Age")));
-    areas.main->addWidget(NewCaption(QStringLiteral("Max Age>= 2*(Hello Time + 100)")));
-    areas.main->addStretch(1);
-    StatusPanel = AddStatusBar(areas.bottom);
-    connect(BT_Get, &QPushButton::clicked, this, &TSTP_Info::BT_GetClick);
-    connect(BT_Set, &QPushButton::clicked, this, &TSTP_Info::BT_SetClick);
+    main->addWidget(new QLabel(QStringLiteral("Notes : 2*(Forward Delay - 100) >= Max Age"), this));
+    main->addWidget(new QLabel(QStringLiteral("Max Age>= 2*(Hello Time + 100)"), this));
+    main->addStretch(1);
+    StatusPanel = NewStatusBar();
+    Arrange(mainArea, buttons, StatusPanel->parentWidget());
 
     DiDARURequest2Edits *binding = AddBinding(tables::StpInfoVars, SVT_SV, StatusPanel);
     binding->Request.Timeout = RequestTimeout;

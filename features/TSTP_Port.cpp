@@ -4,6 +4,7 @@
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -27,11 +28,14 @@ constexpr int InputColumns = 2; // caption and input pairs per row
 TSTP_Port::TSTP_Port(QWidget *owner) : TDedicatedForm(owner, "STP_Port", {474, 376})
 {
     SetCaption(QStringLiteral("STP Port Table :"));
-    const Areas areas = AddAreas();
-    BT_Get = AddButton(areas.column, "BT_Get", QStringLiteral("Refresh"));
-    BT_Set = AddButton(areas.column, "BT_Set", QStringLiteral("Set"));
+    auto *buttons = new QVBoxLayout;
+    BT_Get = AddButton(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
+    BT_Set = AddButton(buttons, "BT_Set", QStringLiteral("Set"), [this] { BT_SetClick(); });
+    auto *mainArea = new QWidget(this);
+    auto *main = new QVBoxLayout(mainArea);
+    main->setContentsMargins(0, 0, 0, 0);
     LV_STP_Port = NewListView("LV_STP_Port");
-    areas.main->addWidget(LV_STP_Port, 1);
+    main->addWidget(LV_STP_Port, 1);
     auto newEdit = [this](const char *name) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
@@ -53,16 +57,15 @@ TSTP_Port::TSTP_Port(QWidget *owner) : TDedicatedForm(owner, "STP_Port", {474, 3
         {"Migration", Combo_Migration},    {"Edge", Combo_Edge},                     {"P2P", Combo_P2P},
     };
     auto *grid = new QGridLayout;
-    areas.main->addLayout(grid);
+    main->addLayout(grid);
     for (int i = 0; i < int(std::size(inputs)); ++i) {
         const int row = i / InputColumns;
         const int at = 2 * (i % InputColumns);
-        grid->addWidget(NewCaption(QLatin1String(inputs[i].first)), row, at);
+        grid->addWidget(new QLabel(QLatin1String(inputs[i].first), this), row, at);
         grid->addWidget(inputs[i].second, row, at + 1);
     }
-    StatusPanel = AddStatusBar(areas.bottom);
-    connect(BT_Get, &QPushButton::clicked, this, &TSTP_Port::BT_GetClick);
-    connect(BT_Set, &QPushButton::clicked, this, &TSTP_Port::BT_SetClick);
+    StatusPanel = NewStatusBar();
+    Arrange(mainArea, buttons, StatusPanel->parentWidget());
 
     DiDARURequest2Edits *binding = AddBinding(tables::StpPortVars, MVT_UMV, StatusPanel);
     binding->RequestMode = DiDARURequest2Controls::rmBlocking;

@@ -29,8 +29,9 @@ constexpr int MemoHeight = 64;
 TStaticFilterForm::TStaticFilterForm(QWidget *owner, const StaticFilterLayout &layout)
     : TDedicatedForm(owner, layout.formName, layout.size)
 {
-    const Areas areas = AddAreas();
-    QVBoxLayout *main = areas.main;
+    auto *mainArea = new QWidget(this);
+    auto *main = new QVBoxLayout(mainArea);
+    main->setContentsMargins(0, 0, 0, 0);
     m_list = NewListView(layout.listName);
     main->addWidget(m_list, 3);
 
@@ -45,7 +46,7 @@ TStaticFilterForm::TStaticFilterForm(QWidget *owner, const StaticFilterLayout &l
     const std::pair<const char *, QWidget *> captioned[] = {
         {"VID", m_vid}, {layout.macCaption, m_mac}, {"Status", m_status}};
     for (const auto &[caption, input] : captioned) {
-        inputs->addWidget(NewCaption(QLatin1String(caption)));
+        inputs->addWidget(new QLabel(QLatin1String(caption), this));
         inputs->addWidget(input, 1);
     }
 
@@ -62,12 +63,13 @@ TStaticFilterForm::TStaticFilterForm(QWidget *owner, const StaticFilterLayout &l
         m_grid = AddGrid(group);
     }
 
-    m_column = areas.column;
-    m_count = AddRowCounter(m_column, m_list, "ST_Count", QLatin1String(layout.counterCaption));
-
+    auto *column = new QVBoxLayout;
+    m_count = AddRowCounter(column, m_list, "ST_Count", QLatin1String(layout.counterCaption));
+    m_buttons = new QVBoxLayout;
+    column->addLayout(m_buttons);
     m_memo = NewMemo();
     m_memo->setFixedHeight(MemoHeight);
-    areas.bottom->addWidget(m_memo);
+    Arrange(mainArea, column, m_memo);
 
     DiDARURequest2Edits *binding = AddBinding(layout.table, MVT_UMV, m_memo);
     Guarded(*binding, [this, binding] {

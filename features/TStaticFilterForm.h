@@ -52,7 +52,7 @@ protected:
     TStaticFilterForm(QWidget *owner, const StaticFilterLayout &layout);
 
     // Where the window's buttons go, in order.
-    QBoxLayout *ButtonColumn() const { return m_column; }
+    QBoxLayout *ButtonColumn() const { return m_buttons; }
     // Deselects the list's row, unchecks the grid and empties the VID and MAC
     // address edits.
     void ClearCommonInputs();
@@ -70,7 +70,7 @@ private:
     QComboBox *m_status;
     QPlainTextEdit *m_memo;
     QLabel *m_count;
-    QBoxLayout *m_column;
+    QBoxLayout *m_buttons;
     TPortUitForm *m_grid;
 };
 

@@ -34,13 +34,10 @@ const StaticFilterLayout Layout{
 
 TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget *owner) : TStaticFilterForm(owner, Layout)
 {
-    RefreshBtn = AddButton(ButtonColumn(), "RefreshBtn", QStringLiteral("Refresh"));
-    DeleteBtn = AddButton(ButtonColumn(), "DeleteBtn", QStringLiteral("Delete"));
-    SetBtn = AddButton(ButtonColumn(), "SetBtn", QStringLiteral("Add"));
+    RefreshBtn = AddButton(ButtonColumn(), "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
+    DeleteBtn = AddButton(ButtonColumn(), "DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
+    SetBtn = AddButton(ButtonColumn(), "SetBtn", QStringLiteral("Add"), [this] { SetBtnClick(); });
     DeleteBtn->setEnabled(false);
-    connect(RefreshBtn, &QPushButton::clicked, this, &TUnicastFilterInformationForm::RefreshBtnClick);
-    connect(DeleteBtn, &QPushButton::clicked, this, &TUnicastFilterInformationForm::DeleteBtnClick);
-    connect(SetBtn, &QPushButton::clicked, this, &TUnicastFilterInformationForm::SetBtnClick);
     OnRowClick(List(), [this](QTreeWidgetItem *row) { LV_dot1qStaticUnicastEntryClick(row); });
 }
 
