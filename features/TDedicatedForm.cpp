@@ -9,6 +9,7 @@
 #include "snmp/SnmpEventProcessor.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -159,6 +160,9 @@ QTreeWidget *TDedicatedForm::NewListView(const char *name)
 {
     auto *list = new QTreeWidget(this);
     list->setObjectName(QLatin1String(name));
+    // Columns fit the rows in view: a table of tens of thousands of rows is
+    // not measured row by row.
+    list->header()->setResizeContentsPrecision(0);
     return list;
 }
 

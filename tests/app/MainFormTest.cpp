@@ -336,7 +336,9 @@ TEST_F(MainFormTest, CatalogEntriesOpenTheirWindowsModally)
 // class, owned as its row says, with its caption, modal, and freed on close.
 TEST_F(MainFormTest, DedicatedEntriesOpenTheirWindowsModally)
 {
-    for (const char *windowClass : {"TVlanStaticForm", "TVLanCurrentTableForm", "TIGMPRouterPortsForm", "TGuestVlanForm"})
+    for (const char *windowClass : {"TVlanStaticForm", "TVLanCurrentTableForm", "TIGMPRouterPortsForm", "TGuestVlanForm",
+                                    "TUnicastFilterInformationForm", "TMulticastFilterInformationForm",
+                                    "TForwarding_Table", "TSTP_Info", "TSTP_Port"})
         EXPECT_TRUE(DedicatedWindows::Has(windowClass)) << windowClass;
     const std::unique_ptr<TMainForm> form = start();
     form->show();
@@ -365,7 +367,7 @@ TEST_F(MainFormTest, DedicatedEntriesOpenTheirWindowsModally)
         EXPECT_EQ(parent, entry.owner == WindowOwner::MainWindow ? form.get() : nullptr);
         EXPECT_TRUE(modal);
     }
-    EXPECT_GE(opened, 4);
+    EXPECT_GE(opened, 9);
     EXPECT_TRUE(form->findChildren<QDialog *>().isEmpty()); // each freed once closed
 }
 
