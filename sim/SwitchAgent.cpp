@@ -142,9 +142,11 @@ void SwitchAgent::buildStore()
 
 bool SwitchAgent::applyFaults(QString *error)
 {
-    const std::pair<QString, TableNode::NextFault> faults[] = {
-        {m_options.stuckTable, TableNode::NextFault::Repeat},
-        {m_options.backwardsTable, TableNode::NextFault::Backwards},
+    using Fault = void (*)(TableNode &);
+    const std::pair<QString, Fault> faults[] = {
+        {m_options.stuckTable, [](TableNode &t) { t.setNextFault(TableNode::NextFault::Repeat); }},
+        {m_options.backwardsTable, [](TableNode &t) { t.setNextFault(TableNode::NextFault::Backwards); }},
+        {m_options.noBulkTable, [](TableNode &t) { t.refuseBulk(); }},
     };
     for (const auto &[table, fault] : faults) {
         if (table.isEmpty())
@@ -155,7 +157,7 @@ bool SwitchAgent::applyFaults(QString *error)
             return false;
         }
         for (TableNode *node : nodes)
-            node->setNextFault(fault);
+            fault(*node);
     }
     return true;
 }

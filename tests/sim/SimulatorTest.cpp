@@ -114,27 +114,25 @@ TEST(Simulator, EveryCredentialReadsAndOnlyWritersWrite)
     SimulatorFixture sim;
     ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
     struct Case {
-        const char *what;
+        QString what;
         QStringList credentials;
         bool writes;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"v1 read community", sim.communityArguments(QStringLiteral("1"), sim.readCommunity()), false},
         {"v2c read community", readV2(sim), false},
         {"v1 write community", writeV(sim, QStringLiteral("1")), true},
         {"v2c write community", writeV(sim), true},
-        {"noAuthNoPriv", sim.userArguments(SimulatorFixture::user(AuthProtocol::None, PrivProtocol::None)), true},
-        {"MD5+DES", sim.userArguments(SimulatorFixture::user(AuthProtocol::MD5, PrivProtocol::DES)), true},
-        {"SHA+DES", sim.userArguments(SimulatorFixture::user(AuthProtocol::SHA, PrivProtocol::DES)), true},
-        {"SHA+AES", sim.userArguments(admin()), true},
     };
+    for (const qsr::sim::UsmUser &u : qsr::sim::Users)
+        cases.push_back({QLatin1String(u.name), sim.userArguments(u), true});
     for (const Case &c : cases) {
         const ToolResult read = get(c.credentials, {SysName, LedStatus});
-        EXPECT_TRUE(read.ok()) << c.what << ": " << read.err.toStdString();
-        EXPECT_EQ(read.out.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('"')).trimmed(), QStringLiteral("51 53 52 2D 37 31 31 30 46"))
-            << c.what;
-        const ToolResult write = set(c.credentials, {SysLocation, QStringLiteral("s"), QString::fromLatin1(c.what)});
-        EXPECT_EQ(write.ok(), c.writes) << c.what << ": " << write.err.toStdString();
+        SCOPED_TRACE(c.what.toStdString());
+        EXPECT_TRUE(read.ok()) << read.err.toStdString();
+        EXPECT_EQ(read.out.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('"')).trimmed(), QStringLiteral("51 53 52 2D 37 31 31 30 46"));
+        const ToolResult write = set(c.credentials, {SysLocation, QStringLiteral("s"), c.what});
+        EXPECT_EQ(write.ok(), c.writes) << write.err.toStdString();
     }
 }
 
@@ -545,7 +543,7 @@ TEST(Simulator, CommandLineIsChecked)
     const ToolResult help = SnmpTool::run(SimulatorFixture::program(), {QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     for (const char *option : {"--port", "--state-dir", "--fdb-size", "--port9", "--delay", "--drop", "--stuck-table",
-                               "--backwards-table"})
+                               "--backwards-table", "--no-bulk-table"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
     struct Case {
         QStringList arguments;

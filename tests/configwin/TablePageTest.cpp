@@ -1,0 +1,97 @@
+#include "binding/DiDARURequest2Edits.h"
+#include "catalog/tables/VariableTables.h"
+#include "configwin/TConfigForm.h"
+#include "configwin/TSNMPListViewPanel.h"
+#include "snmp/SessionParameters.h"
+#include "tests/support/GuiHelpers.h"
+#include "tests/support/SimulatorFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace qsr;
+
+namespace {
+
+std::unique_ptr<DiDARURequest2Edits> binding(QWidget *form, const VariableDefinition *table, int keys)
+{
+    auto b = std::make_unique<DiDARURequest2Edits>(form);
+    b->Request.Variables = DiDARUVarList(table, MVT_FMV, keys);
+    return b;
+}
+
+TEST(TablePageTest, CopiesSelectedRowsAndExportsTheTable)
+{
+    const VariableDefinition table[] = {
+        {"1.3.6.1.4.1.32473.999.1.1.1", "Nummer", integer, readonly},
+        {"1.3.6.1.4.1.32473.999.1.1.2", "Name, \"kurz\"", displaystr, readonly},
+        {"1.3.6.1.4.1.32473.999.1.1.3", "Gr\xf6\xdf" "e", displaystr, readonly}, // labels are Latin-1
+        {"1.3.6.1.4.1.32473.999.1.1.4", "Hidden", displaystr, readonly},
+        {},
+    };
+    TConfigForm form(nullptr);
+    TSNMPListViewPanel *page = form.AddTable(binding(&form, table, 1), -1, {}, -1, {});
+    QTreeWidget *list = page->ListPanel->ListView;
+    list->hideColumn(3);
+    const QStringList rows[] = {
+        {"1", "Port 1, uplink", "Gebäude \"Süd\"", "x"},
+        {"2", "line\nbreak\tand tab", "=1+2", "x"},
+        {"-3", "@home", "日本語", "x"},
+    };
+    for (const QStringList &texts : rows)
+        list->addTopLevelItem(new QTreeWidgetItem(texts));
+
+    list->topLevelItem(2)->setSelected(true);
+    list->topLevelItem(0)->setSelected(true);
+    page->CopyClick();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Nummer\tName, \"kurz\"\tGröße\n"
+              "1\tPort 1, uplink\tGebäude \"Süd\"\n"
+              "-3\t@home\t日本語\n");
+
+    test::TempDir dir;
+    QString error;
+    ASSERT_TRUE(page->ExportCsv(dir.file("table.csv"), &error)) << error.toStdString();
+    QFile file(dir.file("table.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              "Nummer,\"Name, \"\"kurz\"\"\",Größe\r\n"
+              "1,\"Port 1, uplink\",\"Gebäude \"\"Süd\"\"\"\r\n"
+              "2,\"line\nbreak\tand tab\",'=1+2\r\n"
+              "-3,'@home,日本語\r\n");
+
+    // Columns in their order on the screen.
+    list->header()->moveSection(2, 0);
+    EXPECT_EQ(page->Captions(), QStringList({"Größe", "Nummer", "Name, \"kurz\""}));
+    EXPECT_FALSE(page->ExportCsv(dir.file("no/such/dir/table.csv"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(TablePageTest, LongWalksShowTheirProgress)
+{
+    test::TempDir boots;
+    OpenSnmpSession(boots.path());
+    test::SimulatorFixture sim({"--delay", "100"});
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    SessionDevice.Address = sim.address();
+    SessionDevice.Port = sim.port();
+    SessionSecurity.Version = 1;
+
+    TConfigForm form(nullptr);
+    const VariableTable &table = tables::CableDiagnosticsInformation1Vars;
+    TSNMPListViewPanel *page = form.AddTable(binding(&form, table.definitions, table.keyCount), -1, {}, -1, {});
+    QProgressBar *progress = page->ListPanel->WalkProgress;
+    form.show();
+    EXPECT_TRUE(test::WaitFor([&] { return !progress->isHidden(); }));
+    EXPECT_TRUE(page->Binding->Busy());
+    EXPECT_TRUE(test::WaitFor([&] { return progress->isHidden(); }));
+    EXPECT_EQ(page->ListPanel->ListView->topLevelItemCount(), 10);
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "snmp/BulkSteps.h"
+#include "snmp/DiDARUVarList.h"
+
+#include <gtest/gtest.h>
+
+using namespace qsr;
+
+namespace {
+
+#define T "1.3.6.1.4.1.32473.999.1.1"
+
+Varbind vb(const QString &name, VbType type = VbType::Integer)
+{
+    Varbind v;
+    v.name = name;
+    v.type = type;
+    return v;
+}
+
+SnmpAnswer answerOf(std::vector<Varbind> vbs)
+{
+    SnmpAnswer a;
+    a.varbinds = std::move(vbs);
+    return a;
+}
+
+QStringList namesOf(const SnmpAnswer &a)
+{
+    QStringList names;
+    for (const Varbind &v : a.varbinds)
+        names << v.name;
+    return names;
+}
+
+TEST(BulkStepsTest, EachWholeRepetitionIsOneStep)
+{
+    BulkSteps steps;
+    // Three repetitions of two columns, the last cut short by the agent.
+    ASSERT_TRUE(steps.Take(answerOf({vb(T ".2.1"), vb(T ".3.1"), vb(T ".2.2"), vb(T ".3.2"), vb(T ".2.3")}), 2, 3));
+    EXPECT_EQ(namesOf(steps.Next()), QStringList({T ".2.1", T ".3.1"}));
+    EXPECT_EQ(namesOf(steps.Next()), QStringList({T ".2.2", T ".3.2"}));
+    EXPECT_TRUE(steps.Empty());
+
+    // Past the end of the view a column's name stays.
+    EXPECT_TRUE(steps.Take(answerOf({vb(T ".2.9"), vb(T ".2.9", VbType::EndOfMibView)}), 1, 2));
+}
+
+TEST(BulkStepsTest, AnswersThatCannotBeGetBulkAnswersAreRefused)
+{
+    struct Case {
+        const char *what;
+        std::vector<Varbind> varbinds;
+    };
+    const Case cases[] = {
+        {"not one whole repetition", {vb(T ".2.1")}},
+        {"more repetitions than asked", {vb(T ".2.1"), vb(T ".3.1"), vb(T ".2.2"), vb(T ".3.2"), vb(T ".2.3"), vb(T ".3.3")}},
+        {"a column that stands still", {vb(T ".2.1"), vb(T ".3.1"), vb(T ".2.1"), vb(T ".3.2")}},
+        {"a column that goes back", {vb(T ".2.2"), vb(T ".3.1"), vb(T ".2.1"), vb(T ".3.2")}},
+    };
+    for (const Case &c : cases) {
+        BulkSteps steps;
+        EXPECT_FALSE(steps.Take(answerOf(c.varbinds), 2, 2)) << c.what;
+        EXPECT_TRUE(steps.Empty()) << c.what;
+    }
+}
+
+TEST(BulkStepsTest, RepetitionsFitRowsInOneFrame)
+{
+    const VariableDefinition narrow[] = {
+        {T ".1", "Index", integer, notaccess},
+        {T ".2", "Value", integer, readonly},
+        {},
+    };
+    const VariableDefinition wide[] = {
+        {T ".1", "Address", macaddress, notaccess},
+        {T ".2", "Name", displaystr, readonly},
+        {T ".3", "Description", displaystr, readonly},
+        {T ".4", "Owner", displaystr, readonly},
+        {T ".5", "Counter", counter64, readonly},
+        {},
+    };
+    const int many = BulkSteps::Repetitions(DiDARUVarList(narrow, MVT_FMV, 1));
+    const int few = BulkSteps::Repetitions(DiDARUVarList(wide, MVT_FMV, 1));
+    EXPECT_GE(many, 40);
+    EXPECT_LE(many, 64);
+    EXPECT_GE(few, 2);
+    EXPECT_LT(few, 10);
+}
+
+} // namespace
