@@ -142,6 +142,29 @@ TEST_F(RequestAgentTest, Version3UsersAuthenticateAndEncrypt)
     EXPECT_GE(WalkAsync(*r).size(), 3u);
 }
 
+class SimulatorUsersTest : public test::SimulatorSuite {};
+
+// The simulator's users cover every protocol code of the console.
+TEST_F(SimulatorUsersTest, EveryProtocolCodeReadsAndWrites)
+{
+    for (const sim::UsmUser &u : sim::Users) {
+        SCOPED_TRACE(u.name);
+        DiDARURequest r;
+        r.Version = 3;
+        r.SecurityModel = 3;
+        r.SecurityName = u.name;
+        r.SecurityLevel = u.auth == sim::AuthProtocol::None ? 1 : u.priv == sim::PrivProtocol::None ? 2 : 3;
+        r.AuthProtocol = int(u.auth);
+        r.PrivProtocol = int(u.priv);
+        r.AuthPassword = u.authPassphrase;
+        r.PrivPassword = u.privPassphrase;
+        r.Variables = DiDARUVarList(SystemScalars, SVT_SV, 0);
+        EXPECT_EQ(test::ErrorCodeOf([&] { r.ReadNow(true); }), 0);
+        EXPECT_EQ(r.Variables.EntryAt(test::SystemNameVar).value, "QSR-7110F");
+        EXPECT_EQ(test::ErrorCodeOf([&] { r.WriteNow(false, QString::number(test::SystemNameVar)); }), 0);
+    }
+}
+
 TEST_F(RequestAgentTest, FailuresCarryTheirCodes)
 {
     // Nothing answers on this port.
