@@ -1,7 +1,9 @@
-// Table walks of the access layer against the simulator's forwarding table:
-// rows per second of blocking walks (ReadNow) and of asynchronous walks driven
-// by the event pump, beside net-snmp's `snmptable -CB` (get-next, one row per
-// request) on the same table in the same run. Prints figures only.
+// Table walks of the access layer against the simulator's forwarding table,
+// beside net-snmp's tools on the same table in the same run: one row per
+// get-next (snmptable -CB; ReadNow and ReadAsync walks) and several rows per
+// GETBULK (snmptable -Cr<n>, snmpbulkwalk -Cr<n>; the same walks with
+// BulkWalk set, n being the max-repetitions they choose). Prints rows per
+// second and the ratios the bulk walk aims at; passes or fails nothing.
 #include "snmp/DiDARURequest.h"
 #include "snmp/SessionParameters.h"
 #include "tests/support/SimulatorFixture.h"
@@ -11,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 
 using namespace qsr;
 
@@ -29,7 +32,7 @@ struct Walk {
     double rate() const { return seconds > 0 ? rows / seconds : 0; }
 };
 
-std::unique_ptr<DiDARURequest> fdbRequest(const test::SimulatorFixture &sim)
+std::unique_ptr<DiDARURequest> fdbRequest(const test::SimulatorFixture &sim, bool bulk)
 {
     auto r = std::make_unique<DiDARURequest>();
     r->Address = sim.address();
@@ -37,13 +40,14 @@ std::unique_ptr<DiDARURequest> fdbRequest(const test::SimulatorFixture &sim)
     r->Version = 1;
     r->ReadCommunity = sim.readCommunity();
     r->Timeout = 300;
+    r->BulkWalk = bulk;
     r->Variables = DiDARUVarList(FdbTable, MVT_FMV, 1);
     return r;
 }
 
-Walk blockingWalk(const test::SimulatorFixture &sim)
+Walk blockingWalk(const test::SimulatorFixture &sim, bool bulk)
 {
-    auto r = fdbRequest(sim);
+    auto r = fdbRequest(sim, bulk);
     Walk w;
     QElapsedTimer clock;
     clock.start();
@@ -53,9 +57,9 @@ Walk blockingWalk(const test::SimulatorFixture &sim)
     return w;
 }
 
-Walk asyncWalk(const test::SimulatorFixture &sim)
+Walk asyncWalk(const test::SimulatorFixture &sim, bool bulk)
 {
-    auto r = fdbRequest(sim);
+    auto r = fdbRequest(sim, bulk);
     Walk w;
     bool finished = false;
     DiDARURequest::Callback step = [&](void *, const DiDARUError &e, DiDARUVarList &) {
@@ -75,7 +79,9 @@ Walk asyncWalk(const test::SimulatorFixture &sim)
     return w;
 }
 
-Walk snmptableWalk(const test::SimulatorFixture &sim)
+// A net-snmp tool on the table; rows = output lines / linesPerRow.
+Walk toolWalk(const test::SimulatorFixture &sim, const QString &program, const QStringList &options,
+              const QString &object, int linesPerRow)
 {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -87,19 +93,34 @@ Walk snmptableWalk(const test::SimulatorFixture &sim)
     tool.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    tool.start("snmptable", {"-v2c", "-c", sim.readCommunity(), "-CB", "-Cf", ",", "-CH", sim.target(),
-                             "QSR-BENCH-FDB-MIB::dot1dTpFdbTable"});
+    tool.start(program, QStringList{"-v2c", "-c", sim.readCommunity()} + options + QStringList{sim.target(), object});
     tool.waitForFinished(600000);
     Walk w;
     w.seconds = double(clock.nsecsElapsed()) / 1e9;
-    w.rows = int(tool.readAllStandardOutput().count('\n'));
+    w.rows = int(tool.readAllStandardOutput().count('\n')) / linesPerRow;
     return w;
 }
 
-void print(const char *what, const Walk &w, const Walk &reference)
+// The fastest of runs walks: the one least disturbed by the machine's other work.
+Walk best(int runs, const std::function<Walk()> &walk)
 {
-    std::printf("%-28s %7d rows %8.3f s %9.0f rows/s   time ratio to snmptable -CB %.2f\n", what, w.rows,
-                w.seconds, w.rate(), reference.seconds > 0 ? w.seconds / reference.seconds : 0);
+    Walk fastest = walk();
+    for (int i = 1; i < runs; ++i) {
+        const Walk w = walk();
+        if (w.seconds < fastest.seconds)
+            fastest = w;
+    }
+    return fastest;
+}
+
+void print(const QString &what, const Walk &w)
+{
+    std::printf("%-32s %7d rows %8.3f s %9.0f rows/s\n", qPrintable(what), w.rows, w.seconds, w.rate());
+}
+
+double ratio(const Walk &a, const Walk &b)
+{
+    return a.seconds > 0 && b.seconds > 0 ? a.seconds / b.seconds : 0;
 }
 
 } // namespace
@@ -107,9 +128,9 @@ void print(const char *what, const Walk &w, const Walk &reference)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // walk_bench [entries] [walks: any of "table", "now", "async"]
+    // walk_bench [entries] [runs]
     const int size = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 10000;
-    const QString walks = argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("table,now,async");
+    const int runs = argc > 2 ? std::max(1, QString::fromLatin1(argv[2]).toInt()) : 3;
     QTemporaryDir boots;
     OpenSnmpSession(boots.path());
     test::SimulatorFixture sim({"--fdb-size", QString::number(size)});
@@ -117,13 +138,42 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.error()));
         return 1;
     }
-    std::printf("Walk of the forwarding table (%d entries, 3 columns), one row per get-next:\n", size);
-    const Walk reference = walks.contains("table") ? snmptableWalk(sim) : Walk{};
-    print("snmptable -CB", reference, reference);
-    const Walk blocking = walks.contains("now") ? blockingWalk(sim) : Walk{};
-    print("ReadNow walk", blocking, reference);
-    const Walk async = walks.contains("async") ? asyncWalk(sim) : Walk{};
-    print("ReadAsync walk (event pump)", async, reference);
-    std::printf("asynchronous / blocking time: %.2f\n", blocking.seconds > 0 ? async.seconds / blocking.seconds : 0);
+    const int n = BulkSteps::Repetitions(fdbRequest(sim, true)->Variables);
+    const QString table = QStringLiteral("QSR-BENCH-FDB-MIB::dot1dTpFdbTable");
+    // Numeric indexes: snmptable compares their printed forms, and a MAC
+    // address printed as text would not look increasing.
+    const QStringList csv{"-Ob", "-Cf", ",", "-CH"};
+    const QString repetitions = QString::number(n);
+    std::printf("Walk of the forwarding table (%d entries, 3 columns) over SNMPv2c, fastest of %d runs; "
+                "GETBULK max-repetitions %d\n",
+                size, runs, n);
+
+    std::printf("one row per get-next:\n");
+    const Walk snmptable = best(runs, [&] { return toolWalk(sim, "snmptable", QStringList{"-CB"} + csv, table, 1); });
+    print("  snmptable -CB", snmptable);
+    const Walk now = best(runs, [&] { return blockingWalk(sim, false); });
+    print("  ReadNow walk", now);
+    const Walk async = best(runs, [&] { return asyncWalk(sim, false); });
+    print("  ReadAsync walk (event pump)", async);
+
+    std::printf("several rows per GETBULK:\n");
+    const Walk bulkTable =
+        best(runs, [&] { return toolWalk(sim, "snmptable", QStringList{"-Cr", repetitions} + csv, table, 1); });
+    print("  snmptable -Cr" + repetitions, bulkTable);
+    const Walk bulkWalk = best(runs, [&] {
+        return toolWalk(sim, "snmpbulkwalk", {"-Cr" + repetitions, "-On"}, "1.3.6.1.2.1.17.4.3.1", 3);
+    });
+    print("  snmpbulkwalk -Cr" + repetitions, bulkWalk);
+    const Walk bulkNow = best(runs, [&] { return blockingWalk(sim, true); });
+    print("  ReadNow bulk walk", bulkNow);
+    const Walk bulkAsync = best(runs, [&] { return asyncWalk(sim, true); });
+    print("  ReadAsync bulk walk (event pump)", bulkAsync);
+
+    std::printf("time of the bulk walk through the pump / snmptable -Cr%d: %.2f (goal at most 1.0)\n", n,
+                ratio(bulkAsync, bulkTable));
+    std::printf("time of the bulk walk through the pump / snmpbulkwalk -Cr%d: %.2f\n", n, ratio(bulkAsync, bulkWalk));
+    std::printf("get-next walk / bulk walk, through the pump: %.1f times the time (goal at least 4)\n",
+                ratio(async, bulkAsync));
+    std::printf("get-next walk / bulk walk, blocking: %.1f times the time\n", ratio(now, bulkNow));
     return 0;
 }
