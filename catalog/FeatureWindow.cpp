@@ -4,6 +4,7 @@
 #include "configwin/TConfigForm.h"
 #include "configwin/TSNMPListViewPanel.h"
 #include "configwin/TSNMPEditorPanel.h"
+#include "features/DedicatedWindows.h"
 
 #include "configwin/TCounterWatch.h"
 
@@ -40,6 +41,12 @@ FeatureWindow::FeatureWindow(QWidget *owner, QString agentAddressText)
 bool FeatureWindow::Builds(const CatalogEntry &entry)
 {
     return entry.kind == EntryKind::Editor || entry.kind == EntryKind::Table || entry.kind == EntryKind::Pages;
+}
+
+bool FeatureWindow::Opens(const CatalogEntry &entry)
+{
+    return Builds(entry) || (entry.kind == EntryKind::Dedicated && !entry.modeless && entry.windowClass &&
+                             DedicatedWindows::Has(entry.windowClass));
 }
 
 QString FeatureWindow::Caption(const CatalogEntry &entry) const
@@ -108,11 +115,26 @@ TConfigForm *FeatureWindow::Build(const CatalogEntry &entry) const
     return form;
 }
 
+QDialog *FeatureWindow::Create(const CatalogEntry &entry) const
+{
+    if (entry.kind != EntryKind::Dedicated)
+        return entry.pageCount() > 0 ? Build(entry) : nullptr;
+    if (!Opens(entry))
+        return nullptr;
+    QWidget *owner = entry.owner == WindowOwner::MainWindow ? m_owner : nullptr;
+    QDialog *window = DedicatedWindows::Create(entry.windowClass, owner);
+    if (entry.captionKind != CaptionKind::Own)
+        window->setWindowTitle(Caption(entry));
+    return window;
+}
+
 void FeatureWindow::Open(const CatalogEntry &entry) const
 {
-    const QPointer<TConfigForm> form = Build(entry);
-    form->exec();
-    delete form; // null when the owner went first
+    const QPointer<QDialog> window = Create(entry);
+    if (!window)
+        return;
+    window->exec();
+    delete window; // null when the owner went first
 }
 
 } // namespace qsr

@@ -471,6 +471,7 @@ void TSNMPListViewPanel::DeleteClick()
             list.EntryAt(ListPanel->DeleteStatusVar).value = ListPanel->DeleteStatusText;
         Binding->Write(false, false);
     } catch (const DiDARUException &e) {
+        Binding->LastKind = 1;
         Binding->ShowStatus(e.Message());
     }
     for (int i : marked)

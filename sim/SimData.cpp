@@ -77,7 +77,6 @@ const TableRows RowList[] = {
     {"Dot1dStpPortVars", Ports},
     {tables::UnicastFilterVars.name, "1|00005E005361|0", true, 4, 2},
     {tables::MulticastFilterVars.name, "1|01005E000101|0", true, 4, 2},
-    {tables::VlanCurrentVars.name, "0|1;0|10;0|20"},
     {tables::VlanStaticVars.name, "1;10;20"},
     {tables::TrustHostVars.name, "1"},
     {tables::DhcpRelayControlVars.name, "System|192.0.2.67"},
@@ -180,8 +179,6 @@ const Hole HoleList[] = {
     {tables::CableDiagnosticsInformation1Vars.name, 8, "10"},
     {tables::CableDiagnosticsInformation1Vars.name, 9, "10"},
     {tables::CableDiagnosticsInformation1Vars.name, 10, "10"},
-    // no router learned on VLAN 20
-    {tables::IgmpRouterPortVars.name, 3, "20"},
 };
 
 // ------------------------------------------------------------ initial values
@@ -252,7 +249,12 @@ const InitialValue Values[] = {
     {"1.3.6.1.2.1.17.7.1.1.3", "256"},
     {"1.3.6.1.2.1.17.7.1.1.4", "3"},
     {"1.3.6.1.2.1.17.7.1.1.5", "disabled"},
-    // VLANs 1 (all ports), 10 (ports 3, 4) and 20 (ports 5, 6), port 10 tagged in both
+    // VLANs 1 (all ports), 10 (ports 3, 4) and 20 (ports 5, 6), port 10 tagged in
+    // both; the tagged ports, the current table and the router port table's
+    // VLANs follow the static table (VlanTables)
+    {"1.3.6.1.2.1.17.7.1.4.1", "0"},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.2", "00000000"},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.4", "00000000"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.1.1", "default"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.1.10", "sales"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.1.20", "lab"},
@@ -262,17 +264,6 @@ const InitialValue Values[] = {
     {"1.3.6.1.2.1.17.7.1.4.3.1.4.1", "FFC00000"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.4.10", "30000000"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.4.20", "0C000000"},
-    {VR("11.63.1.1.2.19.1.1.7"), "00400000"},
-    {VR("11.63.1.1.2.19.1.1.7.1"), "00000000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.3.0.1", "1"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.3.0.10", "10"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.3.0.20", "20"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.4.0.1", "FFC00000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.4.0.10", "30400000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.4.0.20", "0C400000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.5.0.1", "FFC00000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.5.0.10", "30000000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.5.0.20", "0C000000"},
     {"1.3.6.1.2.1.17.7.1.4.2.1.6", "permanent"},
     {"1.3.6.1.2.1.17.7.1.3.1.1.3", "20000000"},
     {"1.3.6.1.2.1.17.7.1.3.1.1.4", "permanent"},
@@ -291,11 +282,12 @@ const InitialValue Values[] = {
     {VR("12.29.1.5"), "Test"},
     {VR("12.29.1.6"), "Test message"},
     {VR("12.29.1.7"), "noAction"},
-    {VR("11.63.1.1.2.7.6.1.2.1"), "default"},
-    {VR("11.63.1.1.2.7.6.1.2.10"), "sales"},
-    {VR("11.63.1.1.2.7.6.1.2.20"), "lab"},
-    {VR("11.63.1.1.2.7.6.1.4"), "00400000"},
+    // a multicast router learned behind port 10 on VLANs 1 and 10; new VLANs have learned none
+    {VR("11.63.1.1.2.7.6.1.4"), "00000000"},
+    {VR("11.63.1.1.2.7.6.1.4.1"), "00400000"},
+    {VR("11.63.1.1.2.7.6.1.4.10"), "00400000"},
     {VR("12.30.1.1"), "guest"},
+    {VR("12.30.1.2"), "03000000"}, // ports 7 and 8
     {VR("12.12.3.1"), "on-demand"},
     {VR("12.12.3.2"), "30"},
     {VR("12.10.12.2"), "60"},
@@ -364,6 +356,19 @@ const InitialValue Values[] = {
     {"1.3.6.1.2.1.16.9.1.1.3", "log"},
     {"1.3.6.1.2.1.16.9.1.1.4", ""},
     {"1.3.6.1.2.1.16.9.1.1.6", "monitor"},
+};
+
+// ------------------------------------------------------------------ triggers
+
+// "start" deletes the guest VLAN.
+const InitialValue GuestVlanDeleted[] = {
+    {GuestVlanVars[0].oid, ""},
+    {GuestVlanVars[1].oid, "00000000"},
+    {GuestVlanDeleteVars[0].oid, "none"},
+};
+
+const Trigger TriggerList[] = {
+    {GuestVlanDeleteVars[0].oid, "start", GuestVlanDeleted},
 };
 
 // ---------------------------------------------------------- front panel LEDs
@@ -533,6 +538,7 @@ std::span<const VariableTable> SimulatorTables() { return SimTables; }
 std::span<const TableRows> Rows() { return RowList; }
 std::span<const Hole> Holes() { return HoleList; }
 std::span<const InitialValue> InitialValues() { return Values; }
+std::span<const Trigger> Triggers() { return TriggerList; }
 const FrontPanelLayout &FrontPanel() { return Panel; }
 const ForwardingTables &Forwarding() { return Fdb; }
 const TrafficModel &Traffic() { return Model; }

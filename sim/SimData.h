@@ -42,6 +42,15 @@ struct InitialValue {
     const char *value; // the console's text form; option labels accepted
 };
 
+// A write that makes the switch act: once a write of value to the scalar oid
+// is done, the scalars listed take their values (the trigger itself among
+// them, to show the action is over).
+struct Trigger {
+    const char *oid;
+    const char *value; // the console's text form; option labels accepted
+    std::span<const InitialValue> sets;
+};
+
 // Front-panel LEDs: one status octet each.
 enum class LedRole {
     Steady, // always the 100 Mbit/s code
@@ -162,6 +171,7 @@ std::span<const VariableTable> SimulatorTables();
 std::span<const TableRows> Rows();
 std::span<const Hole> Holes();
 std::span<const InitialValue> InitialValues();
+std::span<const Trigger> Triggers();
 const FrontPanelLayout &FrontPanel();
 const TrafficModel &Traffic();
 std::span<const PortObject> PortObjects();

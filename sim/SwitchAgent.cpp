@@ -208,6 +208,13 @@ bool SwitchAgent::start(QString *error)
     if (!m_state.problems().isEmpty())
         m_warnings << QStringLiteral("the state file as found is kept in %1").arg(m_previousState);
     m_communities->sync();
+    m_vlans = std::make_unique<VlanTables>(m_store);
+    if (m_vlans->valid())
+        m_vlans->attach();
+    else
+        m_warnings << QStringLiteral("the VLAN tables are incomplete; they do not follow each other");
+    m_triggers = std::make_unique<TriggerActions>(m_store, Triggers());
+    m_warnings += m_triggers->warnings();
     netsnmp_set_lookup_cache_size(-1); // as a master agent; no AgentX or SMUX listeners
     if (!listen(error))
         return false;

@@ -9,6 +9,8 @@
 #include "sim/RmonHistory.h"
 #include "sim/SimOptions.h"
 #include "sim/StateStore.h"
+#include "sim/TriggerActions.h"
+#include "sim/VlanTables.h"
 
 #include <QTemporaryDir>
 #include <csignal>
@@ -57,6 +59,8 @@ private:
     StateStore m_state;
     std::unique_ptr<CommunityTable> m_communities;
     std::unique_ptr<FrontPanelLeds> m_leds;
+    std::unique_ptr<VlanTables> m_vlans;
+    std::unique_ptr<TriggerActions> m_triggers;
     PortTraffic m_traffic{Traffic()};
     std::unique_ptr<PortCounters> m_counters;
     std::unique_ptr<RmonHistory> m_history;

@@ -86,40 +86,57 @@ int BulkSteps::Repetitions(const DiDARUVarList &list)
     return std::clamp(PayloadBudget / std::max(row, 1), 1, MaxRepetitions);
 }
 
-bool BulkSteps::Take(const SnmpAnswer &answer, size_t columns, int repetitions)
+bool BulkSteps::Take(const SnmpAnswer &answer, const std::vector<Varbind> &asked, int repetitions)
 {
-    m_steps.clear();
+    m_chains.clear();
     const std::vector<Varbind> &vbs = answer.varbinds;
-    if (columns == 0) {
-        m_steps.push_back(answer);
-        return true;
-    }
-    if (vbs.size() < columns || vbs.size() > columns * size_t(std::max(repetitions, 0)))
+    const size_t columns = asked.size();
+    if (columns == 0 || vbs.size() < columns || vbs.size() > columns * size_t(std::max(repetitions, 0)))
         return false;
-    const size_t whole = vbs.size() / columns;
-    // Each column's names move forward; past the end of the view they stay.
-    for (size_t r = 1; r < whole; ++r)
-        for (size_t c = 0; c < columns; ++c) {
-            const Varbind &vb = vbs[r * columns + c];
-            const int order = ValueText::CompareOids(vb.name, vbs[(r - 1) * columns + c].name);
-            if (order < 0 || (order == 0 && vb.type != VbType::EndOfMibView))
-                return false;
-        }
-    for (size_t r = 0; r < whole; ++r) {
-        SnmpAnswer step;
-        step.status = answer.status;
-        step.agentAddress = answer.agentAddress;
-        step.agentPort = answer.agentPort;
-        step.varbinds.assign(vbs.begin() + long(r * columns), vbs.begin() + long((r + 1) * columns));
-        m_steps.push_back(std::move(step));
+    std::vector<Chain> chains(columns);
+    for (size_t c = 0; c < columns; ++c)
+        chains[c].from = asked[c].name;
+    for (size_t i = 0; i < vbs.size(); ++i) {
+        Chain &chain = chains[i % columns];
+        const QString &before = chain.names.empty() ? chain.from : chain.names.back().name;
+        const int order = ValueText::CompareOids(vbs[i].name, before);
+        if (order < 0 || (order == 0 && vbs[i].type != VbType::EndOfMibView))
+            return false;
+        chain.names.push_back(vbs[i]);
     }
+    m_chains = std::move(chains);
+    m_agentAddress = answer.agentAddress;
+    m_agentPort = answer.agentPort;
     return true;
 }
 
-SnmpAnswer BulkSteps::Next()
+std::optional<SnmpAnswer> BulkSteps::StepFor(const std::vector<Varbind> &asked)
 {
-    SnmpAnswer step = std::move(m_steps.front());
-    m_steps.pop_front();
+    if (asked.size() != m_chains.size() || m_chains.empty())
+        return std::nullopt;
+    SnmpAnswer step;
+    step.agentAddress = m_agentAddress;
+    step.agentPort = m_agentPort;
+    for (size_t c = 0; c < asked.size(); ++c) {
+        Chain &chain = m_chains[c];
+        const QString &name = asked[c].name;
+        if (ValueText::CompareOids(name, chain.from) < 0)
+            return std::nullopt;
+        // Names asked only move forward; the answer is the first name after it.
+        if (chain.cursor > 0 && ValueText::CompareOids(chain.names[chain.cursor - 1].name, name) > 0)
+            chain.cursor = 0;
+        while (chain.cursor < chain.names.size() && ValueText::CompareOids(chain.names[chain.cursor].name, name) <= 0)
+            ++chain.cursor;
+        if (chain.cursor < chain.names.size())
+            step.varbinds.push_back(chain.names[chain.cursor]);
+        else if (chain.names.back().type == VbType::EndOfMibView) {
+            Varbind end = chain.names.back(); // past the end of the view, as the agent answers it
+            end.name = name;
+            step.varbinds.push_back(std::move(end));
+        } else {
+            return std::nullopt;
+        }
+    }
     return step;
 }
 

@@ -2,36 +2,48 @@
 
 #include "snmp/Varbind.h"
 
-#include <deque>
+#include <optional>
+#include <vector>
 
 namespace qsr {
 
 class DiDARUVarList;
 
-// The get-next steps of a table walk that one GETBULK answer holds. A GETBULK
-// of the columns' names with no non-repeaters answers, repetition after
-// repetition, what get-next would answer step after step, so each whole
-// repetition is taken as the answer of one get-next step.
+// What one GETBULK answer tells about the names that follow the ones it
+// asked. A GETBULK of names with no non-repeaters answers, repetition after
+// repetition, the next name of each: for each name asked it gives a chain of
+// names, each the one that follows the one before. From the chains the
+// answers of later get-next requests are known without asking, as long as
+// every name they ask lies within its chain.
 class BulkSteps {
 public:
     // Max-repetitions for a walk of the list: as many rows as fit in one
     // Ethernet frame, estimated from the columns' names and syntaxes; 1 to 64.
     static int Repetitions(const DiDARUVarList &list);
 
-    // Keeps the steps of an answer to a GETBULK of `columns` names with
-    // `repetitions`. False, keeping nothing, for an answer that cannot be one:
-    // not even one whole repetition, more than asked, or a column whose names
-    // do not move forward from one repetition to the next. A last repetition
-    // cut short (the agent's message size) is left out.
-    bool Take(const SnmpAnswer &answer, size_t columns, int repetitions);
+    // Keeps the answer to a GETBULK of the names asked with `repetitions`.
+    // False, keeping nothing, for an answer that cannot be one: not even one
+    // whole repetition, more than asked, or a chain whose names do not move
+    // forward (past the end of the agent's view they stay, as
+    // endOfMibView). The agent may leave out the end of its answer.
+    bool Take(const SnmpAnswer &answer, const std::vector<Varbind> &asked, int repetitions);
 
-    bool Empty() const { return m_steps.empty(); }
-    // The next step's answer; the steps must not be empty.
-    SnmpAnswer Next();
-    void Clear() { m_steps.clear(); }
+    // The answer a get-next of these names gets, from the chains; none when
+    // the names are not those the chains follow or one lies beyond its chain.
+    std::optional<SnmpAnswer> StepFor(const std::vector<Varbind> &asked);
+
+    bool Empty() const { return m_chains.empty(); }
+    void Clear() { m_chains.clear(); }
 
 private:
-    std::deque<SnmpAnswer> m_steps;
+    struct Chain {
+        QString from;               // the name asked
+        std::vector<Varbind> names; // the names that follow it, in order
+        size_t cursor = 0;          // where the last step found its answer
+    };
+    std::vector<Chain> m_chains; // by position in the request
+    QString m_agentAddress;
+    uint16_t m_agentPort = 0;
 };
 
 } // namespace qsr

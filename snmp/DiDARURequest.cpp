@@ -14,10 +14,12 @@ namespace qsr {
 
 namespace {
 
-[[noreturn]] void raiseStatus(int status)
+[[noreturn]] void raiseStatus(int status, int varIndex = -1)
 {
     const auto [code, message] = TranslateStatus(status);
-    throw DiDARUException(code, message);
+    DiDARUException error(code, message);
+    error.SetVarIndex(varIndex);
+    throw error;
 }
 
 // The engine session; -8 once it has been shut down (or before it was opened).
@@ -149,9 +151,7 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
             vb.name = entry.currentName.isEmpty() ? ColumnName(i) : entry.currentName;
             break;
         case PduKind::Set:
-            if (IsTableKind(kind) && i < Variables.KeyCount)
-                continue;
-            if (!Variables.IsWritable(i))
+            if (!SentInSet(i))
                 continue;
             if (kind == SVT_SV)
                 vb.name = ColumnName(i) + QLatin1String(".0");
@@ -161,7 +161,12 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
                 vb.name = ColumnName(i) + QLatin1Char('.') + EncodeRowIndex();
             else
                 throw LayerError(LayerCode::BadListKind);
-            LoadValue(i, vb);
+            try {
+                LoadValue(i, vb);
+            } catch (DiDARUException &e) {
+                e.SetVarIndex(i);
+                throw;
+            }
             break;
         }
         pdu.push_back(std::move(vb));
@@ -187,19 +192,21 @@ bool DiDARURequest::ReadNow(bool first)
 {
     if (!Active)
         return false;
-    if (first)
+    if (first) {
         m_bulk.Clear();
-    else if (!m_bulk.Empty())
-        return TakeBulkStep(nullptr);
+    } else if (!m_bulk.Empty()) {
+        if (const std::optional<SnmpAnswer> step = m_bulk.StepFor(BuildPdu(PduKind::GetNext)))
+            return TakeBulkStep(*step, nullptr);
+    }
     const SnmpTarget target = BuildTarget();
     const std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
     const PduKind kind = readKind(Variables.Kind);
     SnmpAnswer answer;
-    if (UsesBulk()) {
+    if (UsesBulk() && !pdu.empty()) {
         const int repetitions = BulkSteps::Repetitions(Variables);
         const int status = openEngine().Exchange(PduKind::GetBulk, target, pdu, answer, repetitions);
-        if (status == 0 && m_bulk.Take(answer, pdu.size(), repetitions))
-            return TakeBulkStep(nullptr);
+        if (status == 0 && m_bulk.Take(answer, pdu, repetitions))
+            return TakeBulkStep(*m_bulk.StepFor(pdu), nullptr);
         if (status != 0 && !refusesBulk(status))
             raiseStatus(status);
         m_bulkRefused = true; // this step and the rest go with get-next
@@ -216,17 +223,18 @@ void DiDARURequest::ReadAsync(Callback callback, void *userData, bool first)
 {
     if (!Active)
         return;
-    if (first || !m_deliveringBulk)
-        m_bulk.Clear(); // kept steps go only to the caller they are being handed to
-    if (!m_bulk.Empty()) {
-        m_deferred = Deferred{std::move(callback), userData};
+    // A GETBULK answer is kept only for the steps handed out from it at once.
+    if (first || !m_deliveringBulk) {
+        m_bulk.Clear();
+    } else if (std::optional<SnmpAnswer> step = m_bulk.StepFor(BuildPdu(PduKind::GetNext))) {
+        m_deferred = Deferred{std::move(callback), userData, std::move(*step)};
         ++Outstanding;
         return;
     }
     const SnmpTarget target = BuildTarget();
     std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
     const PduKind kind = readKind(Variables.Kind);
-    if (UsesBulk())
+    if (UsesBulk() && !pdu.empty())
         SendAsync(PduKind::GetBulk, target, std::move(pdu), true, std::move(callback), userData,
                   BulkSteps::Repetitions(Variables));
     else
@@ -262,18 +270,21 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
     const DiDARUVarList saved(Variables);
     SnmpAnswer answer;
     int status = 0;
+    int failedEntry = -1;
     try {
         PrepareWrite(selection, valueSource);
         const SnmpTarget target = BuildTarget();
         const std::vector<Varbind> pdu = BuildPdu(PduKind::Set);
         status = openEngine().Exchange(PduKind::Set, target, pdu, answer);
+        if (status != 0)
+            failedEntry = SetEntryAt(answer.errorIndex);
     } catch (...) {
         Variables.Assign(saved);
         throw;
     }
     Variables.Assign(saved);
     if (status != 0)
-        raiseStatus(status);
+        raiseStatus(status, failedEntry);
     return readBack ? TakeRow(answer, 0, nullptr) : false;
 }
 
@@ -349,8 +360,8 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
 bool DiDARURequest::TakeBulkAnswer(AnswerContext &context, const SnmpAnswer &answer)
 {
     const BulkExchange &bulk = *context.bulk;
-    if (answer.status == 0 && m_bulk.Take(answer, bulk.pdu.size(), bulk.repetitions)) {
-        DeliverBulkSteps(context.callback, context.userData, answer);
+    if (answer.status == 0 && m_bulk.Take(answer, bulk.pdu, bulk.repetitions)) {
+        DeliverBulkSteps(context.callback, context.userData, *m_bulk.StepFor(bulk.pdu));
         return true;
     }
     if (answer.status != 0 && !refusesBulk(answer.status))
@@ -369,7 +380,7 @@ bool DiDARURequest::TakeBulkAnswer(AnswerContext &context, const SnmpAnswer &ans
     return true;
 }
 
-void DiDARURequest::DeliverBulkSteps(Callback callback, void *userData, const SnmpAnswer &answer)
+void DiDARURequest::DeliverBulkSteps(Callback callback, void *userData, SnmpAnswer step)
 {
     m_deliveringBulk = true;
     const auto delivered = qScopeGuard([this] {
@@ -381,10 +392,10 @@ void DiDARURequest::DeliverBulkSteps(Callback callback, void *userData, const Sn
     for (;;) {
         DiDARUError error;
         std::tie(error.Code, error.Message) = TranslateStatus(0);
-        error.AgentAddress = answer.agentAddress;
-        error.AgentPort = answer.agentPort;
+        error.AgentAddress = step.agentAddress;
+        error.AgentPort = step.agentPort;
         try {
-            TakeBulkStep(&error);
+            TakeBulkStep(step, &error);
         } catch (const DiDARUException &e) {
             error.Code = e.Code();
             error.Message = e.Message();
@@ -396,14 +407,15 @@ void DiDARURequest::DeliverBulkSteps(Callback callback, void *userData, const Sn
         --Outstanding;
         callback = std::move(m_deferred->callback);
         userData = m_deferred->userData;
+        step = std::move(m_deferred->step);
         m_deferred.reset();
     }
 }
 
-bool DiDARURequest::TakeBulkStep(DiDARUError *asyncError)
+bool DiDARURequest::TakeBulkStep(const SnmpAnswer &step, DiDARUError *asyncError)
 {
     auto dropRest = qScopeGuard([this] { m_bulk.Clear(); });
-    const bool row = TakeRow(m_bulk.Next(), 0, asyncError);
+    const bool row = TakeRow(step, 0, asyncError);
     if (row)
         dropRest.dismiss();
     return row;
@@ -423,6 +435,12 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
         } catch (const DiDARUException &) {
         }
     }
+    if (m_highestNames.size() < size_t(Variables.Count()))
+        m_highestNames.resize(size_t(Variables.Count()));
+    // Pass 1: which varbind answers each readable entry, and whether its
+    // column is done. A column that ended at a hole restarts from the row
+    // key; it must still move past the last name it gave in this walk.
+    std::vector<const Varbind *> answered(size_t(Variables.Count()), nullptr);
     size_t p = 0;
     for (int i = 0; i < Variables.Count(); ++i) {
         if (!Variables.IsReadable(i))
@@ -434,8 +452,7 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
             throw DiDARUException(c, message);
         }
         const Varbind &vb = answer.varbinds[p++];
-        VarEntry &entry = Variables.EntryAt(i);
-        const QString column = ColumnName(i);
+        const VarEntry &entry = Variables.EntryAt(i);
         if (code == CodeNoSuchName) {
             // SNMPv1 end of a walk: the agent echoes the names it was asked.
             const bool ended = entry.currentName == vb.name;
@@ -449,23 +466,39 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
             asyncError->Finished = true;
             return false;
         }
-        // A column that ended at a hole restarts from the row key; it must
-        // still move past the last name it gave in this walk.
-        if (m_highestNames.size() < size_t(Variables.Count()))
-            m_highestNames.resize(size_t(Variables.Count()));
-        QString &highest = m_highestNames[size_t(i)];
+        const QString column = ColumnName(i);
+        const QString &highest = m_highestNames[size_t(i)];
         const QString previous = !highest.isEmpty() ? highest : entry.currentName.isEmpty() ? column : entry.currentName;
         if (IsColumnDone(column, previous, vb.name)) {
             ++done;
-            entry.value = QString::fromLatin1(NotDoneMarker);
-            entry.currentName = previousRow.isEmpty() ? column : column + QLatin1Char('.') + previousRow;
             continue;
         }
-        StoreValue(i, vb);
-        entry.currentName = vb.name;
-        highest = vb.name;
-        if (rowIndex.isEmpty() && vb.name.size() > column.size())
-            rowIndex = vb.name.mid(column.size() + 1);
+        answered[size_t(i)] = &vb;
+        // The row is the lowest index any live column returned: a column
+        // whose next name lies beyond it has a hole in this row.
+        const QString index = vb.name.size() > column.size() ? vb.name.mid(column.size() + 1) : QString();
+        if (rowIndex.isEmpty() || (Variables.IsTable() && ValueText::CompareOids(index, rowIndex) < 0))
+            rowIndex = index;
+    }
+    // Pass 2: store the columns of that row; the others show no value in it.
+    const QString heldRow = rowIndex;
+    for (int i = 0; i < Variables.Count(); ++i) {
+        if (!Variables.IsReadable(i))
+            continue;
+        VarEntry &entry = Variables.EntryAt(i);
+        const QString column = ColumnName(i);
+        const Varbind *vb = answered[size_t(i)];
+        const bool inRow = vb && (!Variables.IsTable() || vb->name.mid(column.size() + 1) == heldRow);
+        if (!inRow) {
+            entry.value = QString::fromLatin1(NotDoneMarker);
+            // Done: ask again from the row before; a hole: from this row.
+            const QString &from = vb ? heldRow : previousRow;
+            entry.currentName = from.isEmpty() ? column : column + QLatin1Char('.') + from;
+            continue;
+        }
+        StoreValue(i, *vb);
+        entry.currentName = vb->name;
+        m_highestNames[size_t(i)] = vb->name;
     }
     const bool rowStored = readable > done;
     if (asyncError)
@@ -477,6 +510,22 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
     for (int i = 0; i < Variables.Count(); ++i)
         ApplyConversion(i, true);
     return Variables.IsTable();
+}
+
+bool DiDARURequest::SentInSet(int i) const
+{
+    if (IsTableKind(Variables.Kind) && i < Variables.KeyCount)
+        return false; // keys travel in the instance of the other columns
+    return Variables.IsWritable(i);
+}
+
+int DiDARURequest::SetEntryAt(int errorIndex) const
+{
+    int position = 0;
+    for (int i = 0; i < Variables.Count(); ++i)
+        if (SentInSet(i) && ++position == errorIndex)
+            return i;
+    return -1;
 }
 
 bool DiDARURequest::IsColumnDone(const QString &columnName, const QString &previousName, const QString &returnedName)

@@ -32,7 +32,8 @@ public:
 
 // The exchange object: owns a variable list and a copy of the session
 // parameters, and reads or writes the list blocking or asynchronously.
-// Failures of blocking operations and of sends are raised as DiDARUException.
+// Failures of blocking operations and of sends are raised as DiDARUException;
+// a write's failure names the entry whose value was refused, when known.
 class DiDARURequest {
 public:
     using Callback = std::function<void(void *userData, const DiDARUError &error, DiDARUVarList &variables)>;
@@ -91,6 +92,11 @@ public:
     // Stores the key values read from instance sub-identifiers; throws -514.
     void DecodeRowIndex(const QString &indexText);
 
+    // Entry i goes into a set: writable and, in a table, not a key.
+    bool SentInSet(int i) const;
+    // The entry a set's 1-based error index names; -1 for none.
+    int SetEntryAt(int errorIndex) const;
+
     // Name used to address column i (OID, or OID "." IndexSuffix).
     QString ColumnName(int i) const { return Variables.ColumnName(i); }
 
@@ -113,6 +119,7 @@ private:
     struct Deferred {
         Callback callback;
         void *userData;
+        SnmpAnswer step;
     };
     SnmpTarget BuildTarget();
     std::vector<Varbind> BuildPdu(PduKind mode);
@@ -123,16 +130,18 @@ private:
     // Handles the answer to a GETBULK; false when it is a failure of the
     // exchange itself, which goes to the caller as any other.
     bool TakeBulkAnswer(AnswerContext &context, const SnmpAnswer &answer);
-    // Hands the caller one step of the kept GETBULK answer per callback, for
-    // as long as it asks for the next one from inside its callback.
-    void DeliverBulkSteps(Callback callback, void *userData, const SnmpAnswer &answer);
-    // TakeRow of the next kept step; a walk that ends or fails drops the rest.
-    bool TakeBulkStep(DiDARUError *asyncError);
+    // Hands the caller one step per callback, the first and then, for as
+    // long as it asks for the next one from inside its callback and the kept
+    // GETBULK answer holds it, the next.
+    void DeliverBulkSteps(Callback callback, void *userData, SnmpAnswer step);
+    // TakeRow of a step from the kept GETBULK answer; a walk that ends or
+    // fails drops what is kept.
+    bool TakeBulkStep(const SnmpAnswer &step, DiDARUError *asyncError);
 
     std::vector<std::weak_ptr<AnswerContext>> m_contexts;
     std::vector<QString> m_highestNames; // per entry: the last name stored in this walk
     bool m_destroying = false;
-    BulkSteps m_bulk;              // steps of the last GETBULK answer not taken yet
+    BulkSteps m_bulk;              // the last GETBULK answer of the walk
     bool m_bulkRefused = false;    // the agent answered a GETBULK badly
     bool m_deliveringBulk = false; // inside DeliverBulkSteps
     std::optional<Deferred> m_deferred; // the next step asked for while delivering

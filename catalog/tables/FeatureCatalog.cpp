@@ -8,6 +8,8 @@ namespace {
 
 using enum EntryKind;
 using enum CaptionKind;
+constexpr WindowOwner MainWindow = WindowOwner::MainWindow;
+constexpr WindowOwner Application = WindowOwner::Application;
 
 constexpr CatalogPage editorPage(const VariableTable &vars, int editorWidth = 0)
 {
@@ -83,7 +85,7 @@ constexpr CatalogEntry Entries[] = {
     {.component = "TrustHostDelAllState1", .kind = Editor, .captionKind = Title,
      .caption = "Trust Host Delete All State", .pages = {editorPage(tables::TrustHostDelAllState1Vars)}},
     {.component = "TrustHostTable1", .kind = Dedicated, .captionKind = Prefix, .caption = "Trust Host Table : ",
-     .windowClass = "THostTableForm"},
+     .windowClass = "THostTableForm", .owner = MainWindow},
     {.component = "SystemTime1", .kind = Pages, .captionKind = Prefix, .caption = "System Time : ",
      .pages = {tabPage("Information", editorPage(tables::InformationVars)),
                tabPage("System Time", editorPage(tables::SystemTimeVars))},
@@ -91,7 +93,7 @@ constexpr CatalogEntry Entries[] = {
     {.component = "SNTP1", .kind = Editor, .captionKind = Prefix, .caption = "SNTP : ",
      .pages = {editorPage(tables::SNTP1Vars)}, .formats = {VarFormat{0, 4, "%i{n30x99999}"}}},
     {.component = "DaylightSavingTimeSummerTime1", .kind = Dedicated, .captionKind = Prefix,
-     .caption = "Summer Time : ", .windowClass = "TSummerTimeForm"},
+     .caption = "Summer Time : ", .windowClass = "TSummerTimeForm", .owner = Application},
     {.component = "SingleIPInformation1", .kind = Editor, .captionKind = Title, .caption = "Single IP Information",
      .pages = {editorPage(tables::SingleIPInformation1Vars)}},
     {.component = "SingleIPControl1", .kind = Editor, .captionKind = Title, .caption = "Single IP Control",
@@ -111,7 +113,8 @@ constexpr CatalogEntry Entries[] = {
      .caption = "Upload/Download File Configuration", .pages = {tablePage(tables::BasicConfigure1Vars, MVT_FMV)}},
     {.component = "ConsoleMode1", .kind = Editor, .captionKind = Title, .caption = "Console Mode Control",
      .pages = {editorPage(tables::ConsoleMode1Vars)}},
-    {.component = "SMTPControlTable1", .kind = Dedicated, .captionKind = Own, .windowClass = "TSMTPControlForm"},
+    {.component = "SMTPControlTable1", .kind = Dedicated, .captionKind = Own, .windowClass = "TSMTPControlForm",
+     .owner = Application},
     {.component = "SMTPInformation1", .kind = Editor, .captionKind = Title, .caption = "SMTP Information Table",
      .pages = {editorPage(tables::SMTPInformation1Vars)}},
     {.component = "SMTPMailReceiverTable1", .kind = Table, .captionKind = Title, .caption = "SMTP Mail Receiver Table",
@@ -146,7 +149,7 @@ constexpr CatalogEntry Entries[] = {
     {.component = "SyslogEntry1", .kind = Table, .captionKind = Title, .caption = "System Log Entry",
      .pages = {rowTablePage(tables::SyslogEntry1Vars, MVT_UMV, 6)}},
     {.component = "LogSaveControl1", .kind = Dedicated, .captionKind = Prefix, .caption = "Log Save Control: ",
-     .windowClass = "TLogSaveControlForm"},
+     .windowClass = "TLogSaveControlForm", .owner = MainWindow},
     {.component = "PortList1", .kind = Table, .captionKind = Prefix, .caption = "Aggregator Port List : ",
      .pages = {tablePage(tables::PortList1Vars, MVT_FMV)}, .height = 450, .widthPlus = 50},
     {.component = "AggregatorTable1", .kind = Table, .captionKind = Prefix, .caption = "Aggregator Table : ",
@@ -178,13 +181,14 @@ constexpr CatalogEntry Entries[] = {
      .pages = {editorPage(tables::Information1Vars)}},
     {.component = "PortTable1", .kind = Table, .captionKind = Title, .caption = "Bridge 802.1d Port Table",
      .pages = {tablePage(tables::PortTable1Vars, MVT_UMV)}},
-    {.component = "Information2", .kind = Dedicated, .captionKind = Own, .windowClass = "TSTP_Info"},
-    {.component = "PortTable2", .kind = Dedicated, .captionKind = Own, .windowClass = "TSTP_Port"},
+    {.component = "Information2", .kind = Dedicated, .captionKind = Own, .windowClass = "TSTP_Info", .owner = Application},
+    {.component = "PortTable2", .kind = Dedicated, .captionKind = Own, .windowClass = "TSTP_Port", .owner = Application},
     {.component = "STPManagement1", .kind = Editor, .captionKind = Title, .caption = "STP Management",
      .pages = {editorPage(tables::STPManagement1Vars)}},
     {.component = "STPPortInformation1", .kind = Table, .captionKind = Title, .caption = "STP Port Information",
      .pages = {tablePage(tables::STPPortInformation1Vars, MVT_UMV)}},
-    {.component = "ForwardingTable1", .kind = Dedicated, .captionKind = Own, .windowClass = "TForwarding_Table"},
+    {.component = "ForwardingTable1", .kind = Dedicated, .captionKind = Own, .windowClass = "TForwarding_Table",
+     .owner = Application},
     {.component = "PortCounters1", .kind = Sibling, .viewSwitch = "/TBridge_TpPortInfo"},
     // "VLAN"
     {.component = "BasicConfigure2", .kind = Editor, .captionKind = Title, .caption = "802.1P Basic Configure",
@@ -195,13 +199,15 @@ constexpr CatalogEntry Entries[] = {
      .pages = {editorPage(tables::BasicConfigureVars)}},
     {.component = "N8021QVLAN1", .kind = Sibling, .viewSwitch = "/TVLan_TpBridge8021Q"},
     {.component = "StauticTable1", .kind = Dedicated, .captionKind = Prefix, .caption = "VLAN Static: ",
-     .windowClass = "TVlanStaticForm"},
+     .windowClass = "TVlanStaticForm", .owner = MainWindow},
     {.component = "CurrentTable1", .kind = Dedicated, .captionKind = Prefix, .caption = "VLAN Current Table: ",
-     .windowClass = "TVLanCurrentTableForm"},
+     .windowClass = "TVLanCurrentTableForm", .owner = MainWindow},
     {.component = "UnicastStaticFiltering1", .kind = Dedicated, .captionKind = Prefix,
-     .caption = "Unicast Filter Information : ", .windowClass = "TUnicastFilterInformationForm"},
+     .caption = "Unicast Filter Information : ", .windowClass = "TUnicastFilterInformationForm",
+     .owner = MainWindow},
     {.component = "MulticastStaticFiltering1", .kind = Dedicated, .captionKind = Prefix,
-     .caption = "Multicast Filter Information : ", .windowClass = "TMulticastFilterInformationForm"},
+     .caption = "Multicast Filter Information : ", .windowClass = "TMulticastFilterInformationForm",
+     .owner = Application},
     // "RMON"
     {.component = "RMON1", .kind = Action, .special = EntrySpecial::RmonEntries},
     {.component = "RMONState1", .kind = Editor, .captionKind = Title, .caption = "RMON State",
@@ -259,7 +265,7 @@ constexpr CatalogEntry Entries[] = {
     {.component = "SSHUserManagement1", .kind = Table, .captionKind = Title, .caption = "SSH User Management",
      .pages = {tablePage(tables::SSHUserManagement1Vars, MVT_UMV)}},
     {.component = "GuestVLAN1", .kind = Dedicated, .captionKind = Prefix, .caption = "Guest VLAN: ",
-     .windowClass = "TGuestVlanForm"},
+     .windowClass = "TGuestVlanForm", .owner = MainWindow},
     // "SNMP V3"
     {.component = "snmpEngine1", .kind = Editor, .captionKind = Title, .caption = "SNMP Engine",
      .pages = {editorPage(tables::snmpEngine1Vars, 150)}},
@@ -337,7 +343,7 @@ constexpr CatalogEntry Entries[] = {
     {.component = "IGMPTable1", .kind = Table, .captionKind = Title, .caption = "IGMP Table",
      .pages = {tablePage(tables::IGMPTable1Vars, MVT_FMV)}},
     {.component = "IGMPRouterPort1", .kind = Dedicated, .captionKind = Prefix,
-     .caption = "IGMP Snooping Router Ports: ", .windowClass = "TIGMPRouterPortsForm"},
+     .caption = "IGMP Snooping Router Ports: ", .windowClass = "TIGMPRouterPortsForm", .owner = Application},
     {.component = "IGMPAccessAuthenticationTable1", .kind = Table, .captionKind = Title,
      .caption = "IGMP Access Authentication Table",
      .pages = {tablePage(tables::IGMPAccessAuthenticationTable1Vars, MVT_UMV)}},
@@ -354,7 +360,7 @@ constexpr CatalogEntry Entries[] = {
     {.component = "DHCPRelayConfiguration1", .kind = Editor, .captionKind = Title,
      .caption = "DHCP Relay Configuration", .pages = {editorPage(tables::DHCPRelayConfiguration1Vars)}},
     {.component = "DHCPRelayControlTable1", .kind = Dedicated, .captionKind = Prefix,
-     .caption = "DHCP Relay Control Table: ", .windowClass = "TBOOTCtrlTableForm"},
+     .caption = "DHCP Relay Control Table: ", .windowClass = "TBOOTCtrlTableForm", .owner = Application},
     {.component = "DHCPRelayOption821", .kind = Editor, .captionKind = Title, .caption = "DHCP Relay Option 82",
      .pages = {editorPage(tables::DHCPRelayOption821Vars)}},
     {.component = "DHCPRelayOption601", .kind = Editor, .captionKind = Title, .caption = "DHCP Relay Option 60",
@@ -372,7 +378,8 @@ constexpr CatalogEntry Entries[] = {
      .pages = {rowTablePage(tables::DHCPRelayOption61Table1Vars, MVT_UMV, 4)}, .hideEditButton = true},
     // "About"
     {.component = "Help1", .kind = Action, .special = EntrySpecial::Help},
-    {.component = "About2", .kind = Dedicated, .captionKind = Own, .windowClass = "TAboutForm", .modeless = true},
+    {.component = "About2", .kind = Dedicated, .captionKind = Own, .windowClass = "TAboutForm", .owner = Application,
+     .modeless = true},
 };
 
 // The views of the sibling entries' view switches. Counter views refresh on

@@ -54,6 +54,10 @@ struct TrafficChart {
     bool present() const { return title != nullptr; }
 };
 
+// Who owns a dedicated window: the main window (which centres it and frees it
+// with itself) or the application (a window of its own).
+enum class WindowOwner : uint8_t { None, MainWindow, Application };
+
 // One page of an entry: an editor page or a table page over a variable table.
 struct CatalogPage {
     const char *tab = nullptr;       // tab caption of a paged window
@@ -95,6 +99,7 @@ struct CatalogEntry {
     EntrySpecial special = EntrySpecial::None;
     int timeout = 0;                   // request time-out of the entry's window when not 0
     const char *windowClass = nullptr; // dedicated window class, e.g. "TVlanStaticForm"
+    WindowOwner owner = WindowOwner::None; // of a dedicated window
     bool modeless = false;             // shown without being modal
     const char *viewSwitch = nullptr;  // sibling, and the built-in view it selects: e.g. "/TMIB_IFTable"
     // A counter view: automatic refresh on request and, beside each counter,

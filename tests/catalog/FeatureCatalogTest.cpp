@@ -145,6 +145,8 @@ TEST(FeatureCatalog, SpotChecksAdjustmentsAndOtherKinds)
     EXPECT_EQ(trustHosts.kind, EntryKind::Dedicated);
     EXPECT_EQ(text(trustHosts.caption), "Trust Host Table : ");
     EXPECT_EQ(text(trustHosts.windowClass), "THostTableForm");
+    EXPECT_EQ(trustHosts.owner, WindowOwner::MainWindow);
+    EXPECT_EQ(entry("IGMPRouterPort1").owner, WindowOwner::Application);
     const CatalogEntry &stp = entry("Information2");
     EXPECT_EQ(stp.captionKind, CaptionKind::Own);
     EXPECT_EQ(text(stp.windowClass), "TSTP_Info");
@@ -244,6 +246,7 @@ TEST(FeatureCatalog, EveryEntryIsWellFormed)
         const bool captionText = e.captionKind == CaptionKind::Title || e.captionKind == CaptionKind::Prefix;
         EXPECT_EQ(e.caption != nullptr, captionText);
         EXPECT_EQ(e.windowClass != nullptr, e.kind == EntryKind::Dedicated);
+        EXPECT_EQ(e.owner != WindowOwner::None, e.kind == EntryKind::Dedicated);
         EXPECT_EQ(e.viewSwitch != nullptr, e.kind == EntryKind::Sibling);
         if (e.viewSwitch) {
             EXPECT_TRUE(QString::fromLatin1(e.viewSwitch).contains(QRegularExpression("^/T\\w+_\\w+$")));

@@ -30,6 +30,7 @@ const QString NwayStatus = VR + QStringLiteral(".11.63.1.1.2.2.1.1.5");
 const QString RmonState = VR + QStringLiteral(".11.63.1.1.2.1.2.16.0");
 const QString RouterPortEntry = VR + QStringLiteral(".11.63.1.1.2.7.6.1");
 const QString CablePair1Status = VR + QStringLiteral(".12.58.1.1.1.4");
+const QString CablePair2Status = VR + QStringLiteral(".12.58.1.1.1.5");
 const QString MaxAge = QStringLiteral("1.3.6.1.2.1.17.2.12.0");
 const QString StpPortPriority = QStringLiteral("1.3.6.1.2.1.17.2.15.1.2");
 const QString VlanName = QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.1");
@@ -521,13 +522,79 @@ TEST(Simulator, WalksPassOverHoles)
 {
     SimulatorFixture sim;
     ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
-    QStringList names;
-    for (const QString &line : walk(readV2(sim), RouterPortEntry))
-        names << line.section(QLatin1Char(' '), 0, 0).mid(RouterPortEntry.size() + 2);
-    // VLANs 1, 10, 20 in each column; no dynamic router ports learned on VLAN 20
-    EXPECT_EQ(names, QStringList({"2.1", "2.10", "2.20", "3.1", "3.10", "3.20", "4.1", "4.10"}));
+    // the fibre port, 10, has no copper pairs
+    QStringList rows;
+    for (const QString &line : walk(readV2(sim), CablePair1Status))
+        rows << line.section(QLatin1Char(' '), 0, 0).mid(CablePair1Status.size() + 2);
+    EXPECT_EQ(rows, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    const ToolResult next =
+        SnmpTool::run(QStringLiteral("snmpgetnext"), readV2(sim) + QStringList{CablePair1Status + ".9"});
+    EXPECT_TRUE(next.out.startsWith(QStringLiteral(".") + CablePair2Status + ".1 =")) << next.out.toStdString();
     EXPECT_TRUE(get(readV2(sim), {CablePair1Status + ".10"}).out.contains(QLatin1String("No Such Instance")));
     EXPECT_TRUE(get(readV2(sim), {CablePair1Status + ".9"}).ok());
+}
+
+// The tagged ports, the current table, the router port table, the delete
+// count and the next free local index follow what is written to the static
+// VLAN table.
+TEST(Simulator, VlanTablesFollowTheStaticTable)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    const QString egress = QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.2");
+    const QString untagged = QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.4");
+    const QString tagged = VR + QStringLiteral(".11.63.1.1.2.19.1.1.7");
+    const QString current = QStringLiteral("1.3.6.1.2.1.17.7.1.4.2.1");
+    const QString routerName = RouterPortEntry + QStringLiteral(".2");
+    const QString numDeletes = QStringLiteral("1.3.6.1.2.1.17.7.1.4.1.0");
+    const QString nextFree = QStringLiteral("1.3.6.1.2.1.17.7.1.4.4.0");
+    auto value = [&](const QString &oid) {
+        const ToolResult r = get(readV2(sim), {oid});
+        return r.out.contains(QLatin1String("No Such")) ? QStringLiteral("-")
+                                                        : QString::fromLatin1(octets(r).toHex().toUpper());
+    };
+    auto number = [&](const QString &oid) { return get(readV2(sim), {oid}).out.trimmed(); };
+    struct Step {
+        QStringList triples;
+        // afterwards: tagged ports, current egress and untagged ports, router port name ("-": none)
+        const char *tagged, *currentEgress, *currentUntagged, *routerName;
+        const char *deletes, *nextFree;
+    };
+    const Step steps[] = {
+        {{VlanStatus + ".30", "i", "4", VlanName + ".30", "s", "thirty", egress + ".30", "x", "C0400000",
+          untagged + ".30", "x", "C0000000"},
+         "00400000", "C0400000", "C0000000", "746869727479" /* thirty */, "0", "4096"},
+        {{untagged + ".30", "x", "80000000"}, "40400000", "C0400000", "80000000", "746869727479", "0", "4096"},
+        {{VlanName + ".30", "s", "30"}, "40400000", "C0400000", "80000000", "3330", "0", "4096"},
+        {{VlanStatus + ".4096", "i", "4"}, "40400000", "C0400000", "80000000", "3330", "0", "4097"},
+        {{VlanStatus + ".30", "i", "2"}, "40400000", "-", "-", "-", "1", "4097"},     // notInService
+        {{VlanStatus + ".30", "i", "1"}, "40400000", "C0400000", "80000000", "3330", "1", "4097"},
+        {{VlanStatus + ".30", "i", "6"}, "-", "-", "-", "-", "2", "4097"},           // destroy
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.triples.join(' ').toStdString());
+        ASSERT_TRUE(set(writeV(sim), s.triples).ok());
+        EXPECT_EQ(value(tagged + ".30"), s.tagged);
+        EXPECT_EQ(value(current + ".4.0.30"), s.currentEgress);
+        EXPECT_EQ(value(current + ".5.0.30"), s.currentUntagged);
+        EXPECT_EQ(value(routerName + ".30"), s.routerName);
+        EXPECT_EQ(number(numDeletes), s.deletes);
+        EXPECT_EQ(number(nextFree), s.nextFree);
+    }
+    EXPECT_EQ(number(current + ".3.0.10"), "10"); // the VLANs at start are in force too
+    EXPECT_EQ(value(tagged + ".10"), "00400000");
+}
+
+TEST(Simulator, GuestVlanStartDeletesTheGuestVlan)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    const QString guest = VR + QStringLiteral(".12.30.1");
+    ASSERT_EQ(textOf(get(readV2(sim), {guest + ".1.0"})), "guest");
+    ASSERT_TRUE(set(writeV(sim), {guest + ".3.0", "i", "2"}).ok());
+    EXPECT_EQ(textOf(get(readV2(sim), {guest + ".1.0"})), "");
+    EXPECT_EQ(octets(get(readV2(sim), {guest + ".2.0"})), QByteArray(4, '\0'));
+    EXPECT_EQ(get(readV2(sim), {guest + ".3.0"}).out.trimmed(), "1"); // done
 }
 
 TEST(Simulator, ForwardingDatabaseSizeComesFromTheCommandLine)

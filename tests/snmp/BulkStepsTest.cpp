@@ -24,25 +24,44 @@ SnmpAnswer answerOf(std::vector<Varbind> vbs)
     return a;
 }
 
-QStringList namesOf(const SnmpAnswer &a)
+std::vector<Varbind> names(const QStringList &list)
 {
-    QStringList names;
-    for (const Varbind &v : a.varbinds)
-        names << v.name;
-    return names;
+    std::vector<Varbind> vbs;
+    for (const QString &n : list)
+        vbs.push_back(vb(n));
+    return vbs;
 }
 
-TEST(BulkStepsTest, EachWholeRepetitionIsOneStep)
+// The names of a step's answer; "none" when the chains do not hold it.
+QStringList step(BulkSteps &steps, const QStringList &asked)
+{
+    const std::optional<SnmpAnswer> a = steps.StepFor(names(asked));
+    if (!a)
+        return {"none"};
+    QStringList result;
+    for (const Varbind &v : a->varbinds)
+        result << (v.type == VbType::EndOfMibView ? v.name + " end" : v.name);
+    return result;
+}
+
+TEST(BulkStepsTest, GetNextAnswersComeFromTheChains)
 {
     BulkSteps steps;
     // Three repetitions of two columns, the last cut short by the agent.
-    ASSERT_TRUE(steps.Take(answerOf({vb(T ".2.1"), vb(T ".3.1"), vb(T ".2.2"), vb(T ".3.2"), vb(T ".2.3")}), 2, 3));
-    EXPECT_EQ(namesOf(steps.Next()), QStringList({T ".2.1", T ".3.1"}));
-    EXPECT_EQ(namesOf(steps.Next()), QStringList({T ".2.2", T ".3.2"}));
-    EXPECT_TRUE(steps.Empty());
+    ASSERT_TRUE(steps.Take(answerOf({vb(T ".2.1"), vb(T ".3.1"), vb(T ".2.2"), vb(T ".3.2"), vb(T ".2.3")}),
+                           names({T ".2", T ".3"}), 3));
+    EXPECT_EQ(step(steps, {T ".2", T ".3"}), QStringList({T ".2.1", T ".3.1"}));
+    EXPECT_EQ(step(steps, {T ".2.1", T ".3.1"}), QStringList({T ".2.2", T ".3.2"}));
+    // A column that held back at a hole asks from the row again.
+    EXPECT_EQ(step(steps, {T ".2.2", T ".3.1"}), QStringList({T ".2.3", T ".3.2"}));
+    EXPECT_EQ(step(steps, {T ".2.2", T ".3.2"}), QStringList({"none"})); // beyond the chain of .3
+    EXPECT_EQ(step(steps, {T ".1", T ".3"}), QStringList({"none"}));     // before the chain of .2
 
-    // Past the end of the view a column's name stays.
-    EXPECT_TRUE(steps.Take(answerOf({vb(T ".2.9"), vb(T ".2.9", VbType::EndOfMibView)}), 1, 2));
+    // Past the end of the view every name is followed by the end.
+    ASSERT_TRUE(steps.Take(answerOf({vb(T ".2.9"), vb(T ".2.9", VbType::EndOfMibView)}), names({T ".2.8"}), 2));
+    EXPECT_EQ(step(steps, {T ".2.8"}), QStringList({T ".2.9"}));
+    EXPECT_EQ(step(steps, {T ".2.9"}), QStringList({T ".2.9 end"}));
+    EXPECT_EQ(step(steps, {T ".2.99"}), QStringList({T ".2.99 end"}));
 }
 
 TEST(BulkStepsTest, AnswersThatCannotBeGetBulkAnswersAreRefused)
@@ -56,10 +75,11 @@ TEST(BulkStepsTest, AnswersThatCannotBeGetBulkAnswersAreRefused)
         {"more repetitions than asked", {vb(T ".2.1"), vb(T ".3.1"), vb(T ".2.2"), vb(T ".3.2"), vb(T ".2.3"), vb(T ".3.3")}},
         {"a column that stands still", {vb(T ".2.1"), vb(T ".3.1"), vb(T ".2.1"), vb(T ".3.2")}},
         {"a column that goes back", {vb(T ".2.2"), vb(T ".3.1"), vb(T ".2.1"), vb(T ".3.2")}},
+        {"a first name that is not after the one asked", {vb(T ".2.1"), vb(T ".2")}},
     };
     for (const Case &c : cases) {
         BulkSteps steps;
-        EXPECT_FALSE(steps.Take(answerOf(c.varbinds), 2, 2)) << c.what;
+        EXPECT_FALSE(steps.Take(answerOf(c.varbinds), names({T ".2", T ".3"}), 2)) << c.what;
         EXPECT_TRUE(steps.Empty()) << c.what;
     }
 }

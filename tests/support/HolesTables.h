@@ -21,7 +21,7 @@ inline const VariableDefinition SparseTable[] = {
     {QSR_HOLES ".2.1.1", "Value", integer, readonly},
     {},
 };
-// The first column ends before the others.
+// The first column ends before the others and lacks the first row.
 inline const VariableDefinition FirstEndsEarlyTable[] = {
     {QSR_HOLES ".1.1.1", "Index", integer, notaccess},
     {QSR_HOLES ".1.1.3", "Value", integer, readonly},

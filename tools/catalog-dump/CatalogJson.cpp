@@ -42,6 +42,16 @@ const char *specialName(EntrySpecial special)
     return "?";
 }
 
+const char *ownerName(WindowOwner owner)
+{
+    switch (owner) {
+    case WindowOwner::None: return nullptr;
+    case WindowOwner::MainWindow: return "mainWindow";
+    case WindowOwner::Application: return "application";
+    }
+    return "?";
+}
+
 void putText(QJsonObject &object, const char *key, const char *text)
 {
     if (text)
@@ -150,6 +160,7 @@ QJsonObject EntryToJson(const CatalogEntry &entry)
         e[QStringLiteral("adjustments")] = adjustments;
     putText(e, "special", specialName(entry.special));
     putText(e, "windowClass", entry.windowClass);
+    putText(e, "owner", ownerName(entry.owner));
     if (entry.modeless)
         e[QStringLiteral("modeless")] = true;
     putText(e, "viewSwitch", entry.viewSwitch);

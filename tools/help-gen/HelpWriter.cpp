@@ -419,8 +419,8 @@ const SwitchHelp Switches[] = {
     {"/n", "security name (user name)", true},
     {"/A", "authentication password", true},
     {"/P", "privacy password", true},
-    {"/a", "authentication protocol: 1 = none, 2 = HMAC-MD5, 3 = HMAC-SHA", true},
-    {"/p", "privacy protocol: 1 = none, 2 = DES", true},
+    {"/a", "authentication protocol: 1 = none, 2 = HMAC-MD5, 3 = HMAC-SHA (4 to 7: HMAC-SHA-224 to -512)", true},
+    {"/p", "privacy protocol: 1 = none, 2 = DES, 3 = AES-128", true},
 };
 
 QString indexPage()
