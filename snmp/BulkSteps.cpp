@@ -33,42 +33,24 @@ int oidBytes(const QString &text)
     return bytes;
 }
 
-bool isNumber(uint32_t syntax)
+// Octets a key of the syntax adds to an instance name, and of a value.
+struct SyntaxOctets {
+    int index;
+    int value;
+};
+
+SyntaxOctets octetsOf(uint32_t syntax)
 {
     switch (syntax) {
     case boolean: case integer: case counter: case guage: case timeticks: case uinteger:
     case bool8: case int8: case uint8: case bool16: case int16: case uint16:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Octets a key of the syntax adds to an instance name.
-int indexBytes(uint32_t syntax)
-{
-    if (isNumber(syntax))
-        return 3;
-    switch (syntax) {
-    case ipaddress: return 8;
-    case macaddress: return 12;
-    case objectid: return 12;
-    default: return 17; // a length and a short text
-    }
-}
-
-// Octets of a value of the syntax.
-int valueBytes(uint32_t syntax)
-{
-    if (isNumber(syntax))
-        return 5;
-    switch (syntax) {
-    case counter64: return 9;
-    case ipaddress: return 4;
-    case macaddress: return 6;
-    case objectid: return 12;
-    case datetime: case bcdatetime: return 11;
-    default: return 24;
+        return {3, 5};
+    case counter64: return {10, 9};
+    case ipaddress: return {8, 4};
+    case macaddress: return {12, 6};
+    case objectid: return {12, 12};
+    case datetime: case bcdatetime: return {17, 11};
+    default: return {17, 24}; // a length and a short text
     }
 }
 
@@ -78,11 +60,11 @@ int BulkSteps::Repetitions(const DiDARUVarList &list)
 {
     int index = 0;
     for (int i = 0; i < list.KeyCount && i < list.Count(); ++i)
-        index += indexBytes(list.EntryAt(i).syntax);
+        index += octetsOf(list.EntryAt(i).syntax).index;
     int row = 0;
     for (int i = 0; i < list.Count(); ++i)
         if (list.IsReadable(i))
-            row += VarbindOverhead + oidBytes(list.ColumnName(i)) + index + valueBytes(list.EntryAt(i).syntax);
+            row += VarbindOverhead + oidBytes(list.ColumnName(i)) + index + octetsOf(list.EntryAt(i).syntax).value;
     return std::clamp(PayloadBudget / std::max(row, 1), 1, MaxRepetitions);
 }
 

@@ -17,13 +17,6 @@ Varbind vb(const QString &name, VbType type = VbType::Integer)
     return v;
 }
 
-SnmpAnswer answerOf(std::vector<Varbind> vbs)
-{
-    SnmpAnswer a;
-    a.varbinds = std::move(vbs);
-    return a;
-}
-
 std::vector<Varbind> names(const QStringList &list)
 {
     std::vector<Varbind> vbs;
@@ -48,7 +41,7 @@ TEST(BulkStepsTest, GetNextAnswersComeFromTheChains)
 {
     BulkSteps steps;
     // Three repetitions of two columns, the last cut short by the agent.
-    ASSERT_TRUE(steps.Take(answerOf({vb(T ".2.1"), vb(T ".3.1"), vb(T ".2.2"), vb(T ".3.2"), vb(T ".2.3")}),
+    ASSERT_TRUE(steps.Take(SnmpAnswer{.varbinds = {vb(T ".2.1"), vb(T ".3.1"), vb(T ".2.2"), vb(T ".3.2"), vb(T ".2.3")}},
                            names({T ".2", T ".3"}), 3));
     EXPECT_EQ(step(steps, {T ".2", T ".3"}), QStringList({T ".2.1", T ".3.1"}));
     EXPECT_EQ(step(steps, {T ".2.1", T ".3.1"}), QStringList({T ".2.2", T ".3.2"}));
@@ -58,7 +51,7 @@ TEST(BulkStepsTest, GetNextAnswersComeFromTheChains)
     EXPECT_EQ(step(steps, {T ".1", T ".3"}), QStringList({"none"}));     // before the chain of .2
 
     // Past the end of the view every name is followed by the end.
-    ASSERT_TRUE(steps.Take(answerOf({vb(T ".2.9"), vb(T ".2.9", VbType::EndOfMibView)}), names({T ".2.8"}), 2));
+    ASSERT_TRUE(steps.Take(SnmpAnswer{.varbinds = {vb(T ".2.9"), vb(T ".2.9", VbType::EndOfMibView)}}, names({T ".2.8"}), 2));
     EXPECT_EQ(step(steps, {T ".2.8"}), QStringList({T ".2.9"}));
     EXPECT_EQ(step(steps, {T ".2.9"}), QStringList({T ".2.9 end"}));
     EXPECT_EQ(step(steps, {T ".2.99"}), QStringList({T ".2.99 end"}));
@@ -79,7 +72,7 @@ TEST(BulkStepsTest, AnswersThatCannotBeGetBulkAnswersAreRefused)
     };
     for (const Case &c : cases) {
         BulkSteps steps;
-        EXPECT_FALSE(steps.Take(answerOf(c.varbinds), names({T ".2", T ".3"}), 2)) << c.what;
+        EXPECT_FALSE(steps.Take(SnmpAnswer{.varbinds = c.varbinds}, names({T ".2", T ".3"}), 2)) << c.what;
         EXPECT_TRUE(steps.Empty()) << c.what;
     }
 }
