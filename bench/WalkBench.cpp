@@ -10,10 +10,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 
 using namespace qsr;
 
@@ -29,8 +31,27 @@ const VariableDefinition FdbTable[] = {
 struct Walk {
     int rows = 0;
     double seconds = 0;
+    double cpuSeconds = -1; // of this process; none for the tools
+    double simCpuSeconds = 0;
     double rate() const { return seconds > 0 ? rows / seconds : 0; }
 };
+
+// CPU time a process has had so far (the kernel's scheduler statistics).
+double processCpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    return stat.readAll().split(' ').value(0).toDouble() / 1e9;
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 std::unique_ptr<DiDARURequest> fdbRequest(const test::SimulatorFixture &sim, bool bulk)
 {
@@ -49,11 +70,13 @@ Walk blockingWalk(const test::SimulatorFixture &sim, bool bulk)
 {
     auto r = fdbRequest(sim, bulk);
     Walk w;
+    const double cpu = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
     for (bool first = true; r->ReadNow(first); first = false)
         ++w.rows;
     w.seconds = double(clock.nsecsElapsed()) / 1e9;
+    w.cpuSeconds = cpuSeconds() - cpu;
     return w;
 }
 
@@ -70,12 +93,14 @@ Walk asyncWalk(const test::SimulatorFixture &sim, bool bulk)
         ++w.rows;
         r->ReadAsync(step, nullptr, false);
     };
+    const double cpu = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
     r->ReadAsync(step, nullptr, true);
     while (!finished)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     w.seconds = double(clock.nsecsElapsed()) / 1e9;
+    w.cpuSeconds = cpuSeconds() - cpu;
     return w;
 }
 
@@ -101,13 +126,16 @@ Walk toolWalk(const test::SimulatorFixture &sim, const QString &program, const Q
     return w;
 }
 
-// The fastest of runs walks: the one least disturbed by the machine's other work.
-Walk best(int runs, const std::function<Walk()> &walk)
+// The fastest of runs walks (the one least disturbed by the machine's other
+// work), with the simulator's CPU time during it.
+Walk best(int runs, const test::SimulatorFixture &sim, const std::function<Walk()> &walk)
 {
-    Walk fastest = walk();
-    for (int i = 1; i < runs; ++i) {
-        const Walk w = walk();
-        if (w.seconds < fastest.seconds)
+    Walk fastest;
+    for (int i = 0; i < runs; ++i) {
+        const double simCpu = processCpuSeconds(sim.pid());
+        Walk w = walk();
+        w.simCpuSeconds = processCpuSeconds(sim.pid()) - simCpu;
+        if (i == 0 || w.seconds < fastest.seconds)
             fastest = w;
     }
     return fastest;
@@ -115,7 +143,11 @@ Walk best(int runs, const std::function<Walk()> &walk)
 
 void print(const QString &what, const Walk &w)
 {
-    std::printf("%-32s %7d rows %8.3f s %9.0f rows/s\n", qPrintable(what), w.rows, w.seconds, w.rate());
+    std::printf("%-34s %7d rows %8.3f s %9.0f rows/s", qPrintable(what), w.rows, w.seconds, w.rate());
+    std::printf("   CPU: simulator %.3f s", w.simCpuSeconds);
+    if (w.cpuSeconds >= 0)
+        std::printf(", console %.3f s", w.cpuSeconds);
+    std::printf("\n");
 }
 
 double ratio(const Walk &a, const Walk &b)
@@ -149,24 +181,24 @@ int main(int argc, char **argv)
                 size, runs, n);
 
     std::printf("one row per get-next:\n");
-    const Walk snmptable = best(runs, [&] { return toolWalk(sim, "snmptable", QStringList{"-CB"} + csv, table, 1); });
+    const Walk snmptable = best(runs, sim, [&] { return toolWalk(sim, "snmptable", QStringList{"-CB"} + csv, table, 1); });
     print("  snmptable -CB", snmptable);
-    const Walk now = best(runs, [&] { return blockingWalk(sim, false); });
+    const Walk now = best(runs, sim, [&] { return blockingWalk(sim, false); });
     print("  ReadNow walk", now);
-    const Walk async = best(runs, [&] { return asyncWalk(sim, false); });
+    const Walk async = best(runs, sim, [&] { return asyncWalk(sim, false); });
     print("  ReadAsync walk (event pump)", async);
 
     std::printf("several rows per GETBULK:\n");
     const Walk bulkTable =
-        best(runs, [&] { return toolWalk(sim, "snmptable", QStringList{"-Cr", repetitions} + csv, table, 1); });
+        best(runs, sim, [&] { return toolWalk(sim, "snmptable", QStringList{"-Cr", repetitions} + csv, table, 1); });
     print("  snmptable -Cr" + repetitions, bulkTable);
-    const Walk bulkWalk = best(runs, [&] {
+    const Walk bulkWalk = best(runs, sim, [&] {
         return toolWalk(sim, "snmpbulkwalk", {"-Cr" + repetitions, "-On"}, "1.3.6.1.2.1.17.4.3.1", 3);
     });
     print("  snmpbulkwalk -Cr" + repetitions, bulkWalk);
-    const Walk bulkNow = best(runs, [&] { return blockingWalk(sim, true); });
+    const Walk bulkNow = best(runs, sim, [&] { return blockingWalk(sim, true); });
     print("  ReadNow bulk walk", bulkNow);
-    const Walk bulkAsync = best(runs, [&] { return asyncWalk(sim, true); });
+    const Walk bulkAsync = best(runs, sim, [&] { return asyncWalk(sim, true); });
     print("  ReadAsync bulk walk (event pump)", bulkAsync);
 
     std::printf("time of the bulk walk through the pump / snmptable -Cr%d: %.2f (goal at most 1.0)\n", n,
