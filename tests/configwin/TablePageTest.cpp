@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -92,6 +93,39 @@ TEST(TablePageTest, LongWalksShowTheirProgress)
     EXPECT_TRUE(page->Binding->Busy());
     EXPECT_TRUE(test::WaitFor([&] { return progress->isHidden(); }));
     EXPECT_EQ(page->ListPanel->ListView->topLevelItemCount(), 10);
+}
+
+// A table page in a window of its own, read once from the simulator.
+struct ReadPage {
+    TConfigForm form{nullptr};
+    TSNMPListViewPanel *page;
+
+    explicit ReadPage(const VariableTable &table)
+        : page(form.AddTable(binding(&form, table.definitions, table.keyCount), -1, {}, -1, {}))
+    {
+        form.show();
+        EXPECT_TRUE(test::WaitFor([this] { return page->Memo()->toPlainText().contains("Get: Ok"); }));
+    }
+};
+
+TEST(TablePageTest, GetBulkFillsTheRowsOfTheGetNextWalk)
+{
+    test::TempDir boots;
+    OpenSnmpSession(boots.path());
+    test::SimulatorFixture sim({"--fdb-size", "200"});
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    SessionDevice.Address = sim.address();
+    SessionDevice.Port = sim.port();
+    SessionSecurity.Version = 1;
+
+    const ReadPage getNext(tables::ForwardingTableVars);
+    SessionBulkWalk = true;
+    const ReadPage bulk(tables::ForwardingTableVars);
+    SessionBulkWalk = false;
+    EXPECT_TRUE(bulk.page->Binding->Request.UsesBulk());
+    EXPECT_FALSE(bulk.page->Binding->Busy());
+    EXPECT_EQ(bulk.page->Rows(false).size(), 200);
+    EXPECT_EQ(bulk.page->Rows(false), getNext.page->Rows(false));
 }
 
 } // namespace
