@@ -63,6 +63,7 @@ TEST_F(BulkWalkTest, TablesWithHolesGiveTheRowsOfTheGetNextWalk)
             SCOPED_TRACE(std::string(t.what) + ", version code " + std::to_string(version));
             expectRowsOfGetNextWalk([&] {
                 auto r = request(agent->address(), agent->port(), t.table, 1, version);
+                r->Timeout = 500; // the tables with holes come from a shell script, slowly on a busy machine
                 r->SecurityModel = 3;
                 r->SecurityLevel = 3;
                 r->SecurityName = "shaaesuser";
