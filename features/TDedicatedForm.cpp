@@ -5,9 +5,11 @@
 #include "catalog/tables/VariableTables.h"
 #include "features/TPortUitForm.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/SessionParameters.h"
 #include "snmp/SnmpEventProcessor.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -136,9 +138,21 @@ QLabel *TDedicatedForm::NewStaticText(const char *name)
     return text;
 }
 
-QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list)
+QBoxLayout *TDedicatedForm::ListLayout(QTreeWidget *list, QPlainTextEdit *memo)
 {
-    QLabel *count = NewStaticText("ST_Count2");
+    auto *layout = new QHBoxLayout(this);
+    auto *main = new QVBoxLayout;
+    main->addWidget(list, 3);
+    main->addWidget(memo, 1);
+    layout->addLayout(main, 1);
+    auto *column = new QVBoxLayout;
+    layout->addLayout(column);
+    return column;
+}
+
+QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list, const char *name)
+{
+    QLabel *count = NewStaticText(name);
     count->setAlignment(Qt::AlignCenter);
     count->setText(QStringLiteral("0"));
     column->addWidget(count);
@@ -155,6 +169,18 @@ QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list)
 QLabel *TDedicatedForm::NewCaption(const QString &text)
 {
     return new QLabel(text, this);
+}
+
+void TDedicatedForm::WriteRowStatus(DiDARURequest2Edits &binding, QComboBox *status, const QString &option)
+{
+    status->setCurrentIndex(status->findText(option));
+    binding.Request.Active = true;
+    Guarded(binding, [&binding] { binding.Write(true, true); });
+}
+
+QString TDedicatedForm::AgentAddressText()
+{
+    return SessionDevice.Address;
 }
 
 void TDedicatedForm::Warn(const QString &text)
@@ -175,8 +201,22 @@ void TDedicatedForm::FormClose()
 
 void TDedicatedForm::done(int result)
 {
+    if (!m_closed && !FormCloseQuery())
+        return;
     FormClose();
     QDialog::done(result);
+}
+
+LeaveOut::LeaveOut(DiDARUVarList &list, std::initializer_list<int> entries) : m_list(list), m_entries(entries)
+{
+    for (const int i : m_entries)
+        m_list.EntryAt(i).access |= invalid;
+}
+
+LeaveOut::~LeaveOut()
+{
+    for (const int i : m_entries)
+        m_list.EntryAt(i).access &= ~uint32_t(invalid);
 }
 
 } // namespace qsr

@@ -3,10 +3,12 @@
 #include <QDialog>
 #include <QPointer>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 class QBoxLayout;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -15,6 +17,7 @@ class QTreeWidget;
 
 namespace qsr {
 
+class DiDARUVarList;
 class DiDARURequest2Controls;
 class DiDARURequest2Edits;
 class TPortUitForm;
@@ -34,6 +37,7 @@ public:
     // The port grids; a grid is null once closing has freed it.
     const QList<QPointer<TPortUitForm>> &Grids() const { return m_grids; }
 
+    // Closing runs FormCloseQuery first and stays open when it refuses.
     void done(int result) override;
 
 protected:
@@ -62,14 +66,26 @@ protected:
     QTreeWidget *NewListView(const char *name);
     // A framed static text.
     QLabel *NewStaticText(const char *name);
-    // The row counter ST_Count2 over the label "Samples", kept at the list's
-    // row count whenever its rows change.
-    QLabel *AddRowCounter(QBoxLayout *column, QTreeWidget *list);
+    // The layout of a list window: the list over the memo, and at the right
+    // a column for buttons, which is returned.
+    QBoxLayout *ListLayout(QTreeWidget *list, QPlainTextEdit *memo);
+    // A row counter over the label "Samples", kept at the list's row count
+    // whenever its rows change.
+    QLabel *AddRowCounter(QBoxLayout *column, QTreeWidget *list, const char *name = "ST_Count2");
     // A caption for a control: "text" left of it in a row of a form layout.
     QLabel *NewCaption(const QString &text);
+    // Writes the row the controls bound to a table binding show, with the
+    // status combo box at an option (its label); the list is read again once
+    // the write is answered. A failure becomes a status line.
+    static void WriteRowStatus(DiDARURequest2Edits &binding, QComboBox *status, const QString &option);
     // A warning box with an OK button.
     void Warn(const QString &text);
 
+    // The switch address that ends window captions.
+    static QString AgentAddressText();
+
+    // Asked before the window closes; false keeps it open.
+    virtual bool FormCloseQuery() { return true; }
     // Stops every binding and waits while it is busy, then frees the grids.
     void FormClose();
 
@@ -77,6 +93,20 @@ private:
     std::vector<std::unique_ptr<DiDARURequest2Edits>> m_bindings;
     QList<QPointer<TPortUitForm>> m_grids;
     bool m_closed = false;
+};
+
+// Marks entries of a variable list invalid while it lives, so that writes
+// leave them out; they are valid again afterwards, however the scope ends.
+class LeaveOut {
+public:
+    LeaveOut(DiDARUVarList &list, std::initializer_list<int> entries);
+    ~LeaveOut();
+    LeaveOut(const LeaveOut &) = delete;
+    LeaveOut &operator=(const LeaveOut &) = delete;
+
+private:
+    DiDARUVarList &m_list;
+    std::vector<int> m_entries;
 };
 
 } // namespace qsr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/tables/RecordLayout.h"
 #include "catalog/tables/VariableTables.h"
 
 #include <cstdint>
@@ -36,6 +37,29 @@ struct Hole {
 struct InitialValue {
     const char *oid;
     const char *value; // the console's text form; option labels accepted
+};
+
+// What an object takes beyond its syntax and option list: an integer object
+// (or index column) a range, an octet string the layout of a record.
+struct ValueRule {
+    const char *oid;
+    int64_t min = 0;
+    int64_t max = 0;
+    const RecordLayout *record = nullptr;
+};
+
+// A test mail: writing sendValue to the trigger object starts one. The state
+// object shows busyValue, and after some seconds successValue (while the
+// service object holds enabledValue, else failureValue), when the trigger
+// returns to idleValue.
+struct TestMailModel {
+    const char *triggerOid;
+    int sendValue, idleValue;
+    const char *stateOid;
+    int busyValue, successValue, failureValue;
+    const char *serviceOid;
+    int enabledValue;
+    unsigned seconds;
 };
 
 // Front-panel LEDs: one status octet each.
@@ -95,6 +119,8 @@ std::span<const VariableTable> SimulatorTables();
 std::span<const TableRows> Rows();
 std::span<const Hole> Holes();
 std::span<const InitialValue> InitialValues();
+std::span<const ValueRule> ValueRules();
+const TestMailModel &TestMail();
 const FrontPanelLayout &FrontPanel();
 const ForwardingTables &Forwarding();
 // The community table served by the simulator (SNMP-COMMUNITY-MIB).

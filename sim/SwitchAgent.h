@@ -3,6 +3,7 @@
 #include "sim/CommunityTable.h"
 #include "sim/FaultInjector.h"
 #include "sim/FrontPanelLeds.h"
+#include "sim/MailTest.h"
 #include "sim/MibStore.h"
 #include "sim/SimOptions.h"
 #include "sim/StateStore.h"
@@ -51,6 +52,7 @@ private:
     StateStore m_state;
     std::unique_ptr<CommunityTable> m_communities;
     std::unique_ptr<FrontPanelLeds> m_leds;
+    std::unique_ptr<MailTest> m_mailTest;
     FaultInjector m_faults;
     QStringList m_warnings;
     bool m_running = false;

@@ -1,0 +1,93 @@
+#include "features/THostTableForm.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "binding/ProgramMessage.h"
+#include "catalog/tables/VariableTables.h"
+#include "features/DedicatedWindows.h"
+#include "features/THostTableEditForm.h"
+
+#include <QBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace qsr {
+
+namespace {
+
+const DedicatedWindowRegistration<THostTableForm> registration("THostTableForm");
+
+} // namespace
+
+THostTableForm::THostTableForm(QWidget *owner) : TDedicatedForm(owner, "HostTableForm", {500, 400})
+{
+    setWindowTitle(QStringLiteral("Host Table"));
+    ListView1 = NewListView("ListView1");
+    Memo1 = NewMemo();
+    QBoxLayout *column = ListLayout(ListView1, Memo1);
+    StaticText1 = AddRowCounter(column, ListView1, "StaticText1");
+    GetButton = TDedicatedForm::AddButton(column, "GetButton", QStringLiteral("Refresh"));
+    AddButton = TDedicatedForm::AddButton(column, "AddButton", QStringLiteral("Add"));
+    DeleteButton = TDedicatedForm::AddButton(column, "DeleteButton", QStringLiteral("Delete"));
+    CloseButton = TDedicatedForm::AddButton(column, "CloseButton", QStringLiteral("Close"));
+    column->addStretch();
+
+    Editor = new THostTableEditForm(this);
+    m_binding = AddBinding(tables::TrustHostVars, MVT_UMV, Memo1);
+    m_binding->SetConstraintOwner(Editor);
+    m_binding->BindListView(ListView1, true);
+    m_binding->BindFormatted(IndexVar, QStringLiteral("%i{n1x10l2}"), {Editor->IndexEdit});
+    m_binding->BindFormatted(IpVar, QStringLiteral("%s{l16}"), {Editor->IpEdit});
+    m_binding->BindCombo(StatusVar, Editor->StatusComboBox);
+    m_binding->BindFormatted(MaskVar, QStringLiteral("%s{l16}"), {Editor->IPSubnetEdit});
+
+    connect(GetButton, &QPushButton::clicked, this, &THostTableForm::GetButtonClick);
+    connect(AddButton, &QPushButton::clicked, this, &THostTableForm::AddButtonClick);
+    connect(DeleteButton, &QPushButton::clicked, this, &THostTableForm::DeleteButtonClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this,
+            [this] { DeleteButton->setEnabled(!ListView1->selectedItems().isEmpty()); });
+
+    Guarded(*m_binding, [this] { m_binding->Read(); });
+    DeleteButton->setEnabled(false);
+}
+
+void THostTableForm::WriteRow(const QString &status, std::initializer_list<int> leftOut)
+{
+    const LeaveOut leave(m_binding->Request.Variables, leftOut);
+    WriteRowStatus(*m_binding, Editor->StatusComboBox, status);
+}
+
+void THostTableForm::GetButtonClick()
+{
+    if (m_binding->Busy())
+        return;
+    Guarded(*m_binding, [this] { m_binding->Read(); });
+    DeleteButton->setEnabled(false);
+}
+
+void THostTableForm::AddButtonClick()
+{
+    Editor->setWindowTitle(windowTitle() + QStringLiteral(" (Add)"));
+    Editor->exec();
+    Unselect();
+}
+
+void THostTableForm::DeleteButtonClick()
+{
+    if (ListView1->selectedItems().isEmpty())
+        ShowProgramMessage(this, QStringLiteral("Choose the item first."));
+    else if (m_binding->Busy())
+        ShowProgramMessage(this, QStringLiteral("Get data not complete"));
+    else
+        WriteRow(QStringLiteral("destroy"), {IpVar, MaskVar});
+    Unselect();
+}
+
+void THostTableForm::Unselect()
+{
+    ListView1->clearSelection();
+    DeleteButton->setEnabled(false);
+}
+
+} // namespace qsr

@@ -1,0 +1,73 @@
+#include "features/TNewBootpCtrlForm.h"
+
+#include "binding/ProgramMessage.h"
+#include "features/TBOOTCtrlTableForm.h"
+#include "features/TrustHostAddress.h"
+#include "snmp/ValueText.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace qsr {
+
+TNewBootpCtrlForm::TNewBootpCtrlForm(TBOOTCtrlTableForm *listWindow)
+    : TDedicatedForm(listWindow, "NewBootpCtrlForm", {341, 99}), m_listWindow(listWindow)
+{
+    setWindowTitle(QStringLiteral("New DHCP Ctrl Entry"));
+    auto *layout = new QHBoxLayout(this);
+    auto *fields = new QFormLayout;
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    fields->addRow(NewCaption(QStringLiteral("Interface Name")), Edit1);
+    fields->addRow(NewCaption(QStringLiteral("DHCP Server IP")), Edit2);
+    layout->addLayout(fields, 1);
+    auto *column = new QVBoxLayout;
+    DeleteBtn = AddButton(column, "DeleteBtn", QStringLiteral("Set"));
+    BitBtn1 = AddButton(column, "BitBtn1", QStringLiteral("Close"));
+    column->addStretch();
+    layout->addLayout(column);
+
+    connect(DeleteBtn, &QPushButton::clicked, this, &TNewBootpCtrlForm::DeleteBtnClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TNewBootpCtrlForm::showEvent(QShowEvent *event)
+{
+    FormActivate();
+    TDedicatedForm::showEvent(event);
+}
+
+void TNewBootpCtrlForm::FormActivate()
+{
+    for (QLineEdit *edit : {Edit1, Edit2}) {
+        edit->setEnabled(true);
+        edit->clear();
+    }
+}
+
+void TNewBootpCtrlForm::DeleteBtnClick()
+{
+    const QList<QTreeWidgetItem *> rows =
+        m_listWindow->ListView1->findItems(Edit1->text(), Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
+    if (rows.size() >= TBOOTCtrlTableForm::ServersPerInterface) {
+        Warn(QStringLiteral("One interface can support four bootp servers at most."));
+        return;
+    }
+    if (!ValueText::Ipv4FromText(Edit2->text())) {
+        ShowProgramMessage(this, QLatin1String(TrustHostAddress::Invalid));
+        Edit2->setFocus();
+        return;
+    }
+    m_listWindow->WriteRow(QStringLiteral("createAndGo"));
+    Edit1->clear();
+    Edit2->clear();
+    close();
+}
+
+} // namespace qsr

@@ -1,0 +1,133 @@
+#include "features/TSMTPControlForm.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "binding/ProgramMessage.h"
+#include "catalog/tables/VariableTables.h"
+#include "features/DedicatedWindows.h"
+#include "features/TProgressForm.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace qsr {
+
+namespace {
+
+const DedicatedWindowRegistration<TSMTPControlForm> registration("TSMTPControlForm");
+
+constexpr int TimeoutCs = 500; // hundredths of a second: sending takes the switch a while
+
+} // namespace
+
+TSMTPControlForm::TSMTPControlForm(QWidget *owner) : TDedicatedForm(owner, "SMTPControlForm", {476, 369})
+{
+    setWindowTitle(QStringLiteral("SMTP Control Table : ") + AgentAddressText());
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    auto *fields = new QFormLayout;
+    const auto newEdit = [this](const char *name) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        return edit;
+    };
+    CB_Status = new QComboBox(this);
+    Ed_SourceAddress = newEdit("Ed_SourceAddress");
+    Ed_SourcePort = newEdit("Ed_SourcePort");
+    Ed_SelfMailAddress = newEdit("Ed_SelfMailAddress");
+    ED_Subject = newEdit("ED_Subject");
+    Ed_Content = newEdit("Ed_Content");
+    CB_SendTest = new QComboBox(this);
+    fields->addRow(NewCaption(QStringLiteral("SMTP Status")), CB_Status);
+    fields->addRow(NewCaption(QStringLiteral("Source Address")), Ed_SourceAddress);
+    fields->addRow(NewCaption(QStringLiteral("Source Port")), Ed_SourcePort);
+    fields->addRow(NewCaption(QStringLiteral("Self Mail Address ")), Ed_SelfMailAddress);
+    fields->addRow(NewCaption(QStringLiteral("Test Message Subject")), ED_Subject);
+    fields->addRow(NewCaption(QStringLiteral("Test message Content")), Ed_Content);
+    fields->addRow(NewCaption(QStringLiteral("SMTP Send Test Message")), CB_SendTest);
+    top->addLayout(fields, 1);
+    auto *column = new QVBoxLayout;
+    Btn_Refresh = AddButton(column, "Btn_Refresh", QStringLiteral("Refresh"));
+    Btn_Set = AddButton(column, "Btn_Set", QStringLiteral("Set"));
+    Button1 = AddButton(column, "Button1", QStringLiteral("Close"));
+    column->addStretch();
+    top->addLayout(column);
+    layout->addLayout(top, 1);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    layout->addWidget(StatusBar1);
+
+    m_binding = AddBinding(tables::SmtpControlVars, SVT_SV, StatusBar1);
+    m_binding->Request.Timeout = TimeoutCs;
+    m_binding->BindCombo(StatusVar, CB_Status);
+    m_binding->BindFormatted(AddressVar, QStringLiteral("%s"), {Ed_SourceAddress});
+    m_binding->BindFormatted(PortVar, QStringLiteral("%i{n0x65535l5a}"), {Ed_SourcePort});
+    m_binding->BindFormatted(SelfAddressVar, QStringLiteral("%s"), {Ed_SelfMailAddress});
+    m_binding->BindFormatted(SubjectVar, QStringLiteral("%s"), {ED_Subject});
+    m_binding->BindFormatted(ContentVar, QStringLiteral("%s"), {Ed_Content});
+    m_binding->BindCombo(SendTestVar, CB_SendTest);
+    m_binding->OnSetDone = [this](DiDARURequest2Controls &, const DiDARUError &) {
+        if (--m_writes == 0 && m_readAfterWrites) {
+            m_readAfterWrites = false;
+            Guarded(*m_binding, [this] { m_binding->Read(); });
+        }
+    };
+
+    connect(Btn_Refresh, &QPushButton::clicked, this, &TSMTPControlForm::Btn_RefreshClick);
+    connect(Btn_Set, &QPushButton::clicked, this, &TSMTPControlForm::Btn_SetClick);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::close);
+
+    Guarded(*m_binding, [this] { m_binding->Read(); });
+}
+
+void TSMTPControlForm::WriteSettings()
+{
+    if (Guarded(*m_binding, [this] { m_binding->Write(true, true); }) && m_binding->Request.Active)
+        ++m_writes;
+}
+
+void TSMTPControlForm::ReadAfterWrites()
+{
+    if (m_writes > 0)
+        m_readAfterWrites = true;
+    else
+        Guarded(*m_binding, [this] { m_binding->Read(); });
+}
+
+void TSMTPControlForm::Btn_RefreshClick()
+{
+    Guarded(*m_binding, [this] { m_binding->Read(); });
+}
+
+void TSMTPControlForm::Btn_SetClick()
+{
+    if (Ed_SourceAddress->text().isEmpty() || Ed_SourcePort->text().isEmpty()) {
+        StatusBar1->showMessage(QStringLiteral("Please Input Value!"));
+        return;
+    }
+    if (CB_SendTest->currentIndex() == 0) { // "send"
+        if (CB_Status->currentIndex() == 0) { // "disabled"
+            ShowProgramMessage(this, QStringLiteral("Enable SMTP first if you want send a mail"));
+            return;
+        }
+        if (QMessageBox::question(this, QStringLiteral("Confirm"),
+                                  QStringLiteral("To Send the mail may take a long time. Do you want to go on?"),
+                                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
+            TProgressForm progress(this);
+            progress.setWindowTitle(QStringLiteral("Send the mail Progress"));
+            progress.LB_Prompt->setText(QStringLiteral("Send the mail is doing..."));
+            progress.exec();
+        }
+    } else if (CB_SendTest->currentIndex() == 1) { // "noAction"
+        const LeaveOut leave(m_binding->Request.Variables, {SendTestVar});
+        WriteSettings();
+    }
+    ReadAfterWrites();
+}
+
+} // namespace qsr
