@@ -26,13 +26,13 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(QWidget *owner) : TDedicatedForm(owner, "
     setWindowTitle(QStringLiteral("DHCP Relay Control Table"));
     ListView1 = NewListView("ListView1");
     Memo1 = NewMemo();
-    QBoxLayout *column = ListLayout(ListView1, Memo1);
-    RefreshBtn = AddButton(column, "RefreshBtn", QStringLiteral("Refresh"));
-    DeleteBtn = AddButton(column, "DeleteBtn", QStringLiteral("Delete"));
-    AddBtn = AddButton(column, "AddBtn", QStringLiteral("Add"));
-    btnStop = AddButton(column, "btnStop", QStringLiteral("Stop"));
-    CloseBtn = AddButton(column, "CloseBtn", QStringLiteral("Close"));
-    column->addStretch();
+    auto *column = new QVBoxLayout;
+    RefreshBtn = AddButton(column, "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
+    DeleteBtn = AddButton(column, "DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
+    AddBtn = AddButton(column, "AddBtn", QStringLiteral("Add"), [this] { AddBtnClick(); });
+    btnStop = AddButton(column, "btnStop", QStringLiteral("Stop"), [this] { btnStopClick(); });
+    CloseBtn = AddButton(column, "CloseBtn", QStringLiteral("Close"), [this] { close(); });
+    Arrange(ListView1, column, Memo1);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->hide();
@@ -45,11 +45,6 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(QWidget *owner) : TDedicatedForm(owner, "
     m_binding->BindFormatted(ServerVar, QStringLiteral("%s"), {Editor->Edit2});
     m_binding->BindCombo(StatusVar, ComboBox1);
 
-    connect(RefreshBtn, &QPushButton::clicked, this, &TBOOTCtrlTableForm::RefreshBtnClick);
-    connect(DeleteBtn, &QPushButton::clicked, this, &TBOOTCtrlTableForm::DeleteBtnClick);
-    connect(AddBtn, &QPushButton::clicked, this, &TBOOTCtrlTableForm::AddBtnClick);
-    connect(btnStop, &QPushButton::clicked, this, &TBOOTCtrlTableForm::btnStopClick);
-    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::close);
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this,
             [this] { DeleteBtn->setEnabled(!ListView1->selectedItems().isEmpty()); });
 

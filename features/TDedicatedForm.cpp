@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -23,6 +24,7 @@ namespace qsr {
 namespace {
 
 constexpr int DesignFontPoints = 8; // in the desktop's UI font family
+constexpr int MemoHeight = 90;
 
 } // namespace
 
@@ -106,12 +108,14 @@ bool TDedicatedForm::Guarded(DiDARURequest2Controls &binding, const std::functio
     return Guarded(action, [&binding](const QString &message) { binding.ShowStatus(message); });
 }
 
-QPushButton *TDedicatedForm::AddButton(QBoxLayout *column, const char *name, const QString &text)
+QPushButton *TDedicatedForm::AddButton(QBoxLayout *column, const char *name, const QString &text,
+                                       const std::function<void()> &click)
 {
     auto *button = new QPushButton(text, this);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     column->addWidget(button);
+    connect(button, &QPushButton::clicked, this, click);
     return button;
 }
 
@@ -120,6 +124,7 @@ QPlainTextEdit *TDedicatedForm::NewMemo(const char *name)
     auto *memo = new QPlainTextEdit(this);
     memo->setObjectName(QLatin1String(name));
     memo->setReadOnly(true);
+    memo->setMaximumHeight(MemoHeight);
     return memo;
 }
 
@@ -138,21 +143,9 @@ QLabel *TDedicatedForm::NewStaticText(const char *name)
     return text;
 }
 
-QBoxLayout *TDedicatedForm::ListLayout(QTreeWidget *list, QPlainTextEdit *memo)
+QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list)
 {
-    auto *layout = new QHBoxLayout(this);
-    auto *main = new QVBoxLayout;
-    main->addWidget(list, 3);
-    main->addWidget(memo, 1);
-    layout->addLayout(main, 1);
-    auto *column = new QVBoxLayout;
-    layout->addLayout(column);
-    return column;
-}
-
-QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list, const char *name)
-{
-    QLabel *count = NewStaticText(name);
+    QLabel *count = NewStaticText("ST_Count2");
     count->setAlignment(Qt::AlignCenter);
     count->setText(QStringLiteral("0"));
     column->addWidget(count);
@@ -166,9 +159,27 @@ QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list, con
     return count;
 }
 
-QLabel *TDedicatedForm::NewCaption(const QString &text)
+void TDedicatedForm::Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom)
 {
-    return new QLabel(text, this);
+    buttons->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addWidget(main, 1);
+    top->addLayout(buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(bottom);
+}
+
+QStatusBar *TDedicatedForm::NewStatusBar(QLabel **panel)
+{
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    if (panel) {
+        *panel = new QLabel(bar);
+        bar->addWidget(*panel, 1);
+    }
+    return bar;
 }
 
 void TDedicatedForm::WriteRowStatus(DiDARURequest2Edits &binding, QComboBox *status, const QString &option)

@@ -12,13 +12,14 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QStatusBar;
 class QTabWidget;
 class QTreeWidget;
 
 namespace qsr {
 
-class DiDARUVarList;
 class DiDARURequest2Controls;
+class DiDARUVarList;
 class DiDARURequest2Edits;
 class TPortUitForm;
 struct VariableTable;
@@ -37,8 +38,11 @@ public:
     // The port grids; a grid is null once closing has freed it.
     const QList<QPointer<TPortUitForm>> &Grids() const { return m_grids; }
 
-    // Closing runs FormCloseQuery first and stays open when it refuses.
+    // Closing asks FormCloseQuery first and stays open when it refuses.
     void done(int result) override;
+
+    // The switch address that ends window captions.
+    static QString AgentAddressText();
 
 protected:
     // name: the form's object name; size: its design size in pixels.
@@ -61,28 +65,28 @@ protected:
     static bool Guarded(DiDARURequest2Controls &binding, const std::function<void()> &action);
 
     // Parts of the layouts.
-    QPushButton *AddButton(QBoxLayout *column, const char *name, const QString &text);
+    QPushButton *AddButton(QBoxLayout *column, const char *name, const QString &text,
+                           const std::function<void()> &click);
+    // A read-only memo for status lines.
     QPlainTextEdit *NewMemo(const char *name = "Memo1");
     QTreeWidget *NewListView(const char *name);
     // A framed static text.
     QLabel *NewStaticText(const char *name);
-    // The layout of a list window: the list over the memo, and at the right
-    // a column for buttons, which is returned.
-    QBoxLayout *ListLayout(QTreeWidget *list, QPlainTextEdit *memo);
-    // A row counter over the label "Samples", kept at the list's row count
-    // whenever its rows change.
-    QLabel *AddRowCounter(QBoxLayout *column, QTreeWidget *list, const char *name = "ST_Count2");
-    // A caption for a control: "text" left of it in a row of a form layout.
-    QLabel *NewCaption(const QString &text);
+    // The row counter ST_Count2 over the label "Samples", kept at the list's
+    // row count whenever its rows change.
+    QLabel *AddRowCounter(QBoxLayout *column, QTreeWidget *list);
+    // The window's layout: main beside the button column, bottom below both.
+    void Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom);
+    // A status bar without size grip whose one panel, returned in panel when
+    // asked for, fills it.
+    QStatusBar *NewStatusBar(QLabel **panel = nullptr);
+    // A warning box with an OK button.
+    void Warn(const QString &text);
+
     // Writes the row the controls bound to a table binding show, with the
     // status combo box at an option (its label); the list is read again once
     // the write is answered. A failure becomes a status line.
     static void WriteRowStatus(DiDARURequest2Edits &binding, QComboBox *status, const QString &option);
-    // A warning box with an OK button.
-    void Warn(const QString &text);
-
-    // The switch address that ends window captions.
-    static QString AgentAddressText();
 
     // Asked before the window closes; false keeps it open.
     virtual bool FormCloseQuery() { return true; }

@@ -26,7 +26,7 @@ THostTableEditForm::THostTableEditForm(THostTableForm *listWindow)
         check = new QCheckBox(this);
         check->setObjectName(QLatin1String(name));
         rows->addWidget(check, row, 0);
-        rows->addWidget(NewCaption(caption), row, 1);
+        rows->addWidget(new QLabel(caption, this), row, 1);
         rows->addWidget(input, row, 2);
         ++row;
     };
@@ -47,17 +47,12 @@ THostTableEditForm::THostTableEditForm(THostTableForm *listWindow)
     StatusComboBox->setEnabled(false);
 
     auto *column = new QVBoxLayout;
-    SetButton = AddButton(column, "SetButton", QStringLiteral("Set Checked"));
-    CheckAllButton = AddButton(column, "CheckAllButton", QStringLiteral("CheckAll"));
-    ClearButton = AddButton(column, "ClearButton", QStringLiteral("Clear Checked"));
-    CloseButton = AddButton(column, "CloseButton", QStringLiteral("Close"));
+    SetButton = AddButton(column, "SetButton", QStringLiteral("Set Checked"), [this] { SetButtonClick(); });
+    CheckAllButton = AddButton(column, "CheckAllButton", QStringLiteral("CheckAll"), [this] { CheckAllButtonClick(); });
+    ClearButton = AddButton(column, "ClearButton", QStringLiteral("Clear Checked"), [this] { ClearButtonClick(); });
+    CloseButton = AddButton(column, "CloseButton", QStringLiteral("Close"), [this] { close(); });
     column->addStretch();
     layout->addLayout(column);
-
-    connect(SetButton, &QPushButton::clicked, this, &THostTableEditForm::SetButtonClick);
-    connect(CheckAllButton, &QPushButton::clicked, this, &THostTableEditForm::CheckAllButtonClick);
-    connect(ClearButton, &QPushButton::clicked, this, &THostTableEditForm::ClearButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void THostTableEditForm::showEvent(QShowEvent *event)

@@ -7,6 +7,7 @@
 #include "features/THostTableEditForm.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -24,13 +25,15 @@ THostTableForm::THostTableForm(QWidget *owner) : TDedicatedForm(owner, "HostTabl
     setWindowTitle(QStringLiteral("Host Table"));
     ListView1 = NewListView("ListView1");
     Memo1 = NewMemo();
-    QBoxLayout *column = ListLayout(ListView1, Memo1);
-    StaticText1 = AddRowCounter(column, ListView1, "StaticText1");
-    GetButton = TDedicatedForm::AddButton(column, "GetButton", QStringLiteral("Refresh"));
-    AddButton = TDedicatedForm::AddButton(column, "AddButton", QStringLiteral("Add"));
-    DeleteButton = TDedicatedForm::AddButton(column, "DeleteButton", QStringLiteral("Delete"));
-    CloseButton = TDedicatedForm::AddButton(column, "CloseButton", QStringLiteral("Close"));
-    column->addStretch();
+    auto *column = new QVBoxLayout;
+    StaticText1 = AddRowCounter(column, ListView1);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    GetButton = TDedicatedForm::AddButton(column, "GetButton", QStringLiteral("Refresh"), [this] { GetButtonClick(); });
+    AddButton = TDedicatedForm::AddButton(column, "AddButton", QStringLiteral("Add"), [this] { AddButtonClick(); });
+    DeleteButton =
+        TDedicatedForm::AddButton(column, "DeleteButton", QStringLiteral("Delete"), [this] { DeleteButtonClick(); });
+    CloseButton = TDedicatedForm::AddButton(column, "CloseButton", QStringLiteral("Close"), [this] { close(); });
+    Arrange(ListView1, column, Memo1);
 
     Editor = new THostTableEditForm(this);
     m_binding = AddBinding(tables::TrustHostVars, MVT_UMV, Memo1);
@@ -41,10 +44,6 @@ THostTableForm::THostTableForm(QWidget *owner) : TDedicatedForm(owner, "HostTabl
     m_binding->BindCombo(StatusVar, Editor->StatusComboBox);
     m_binding->BindFormatted(MaskVar, QStringLiteral("%s{l16}"), {Editor->IPSubnetEdit});
 
-    connect(GetButton, &QPushButton::clicked, this, &THostTableForm::GetButtonClick);
-    connect(AddButton, &QPushButton::clicked, this, &THostTableForm::AddButtonClick);
-    connect(DeleteButton, &QPushButton::clicked, this, &THostTableForm::DeleteButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this,
             [this] { DeleteButton->setEnabled(!ListView1->selectedItems().isEmpty()); });
 

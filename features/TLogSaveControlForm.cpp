@@ -26,35 +26,26 @@ constexpr int TimeInterval = 0; // the method whose period is set
 TLogSaveControlForm::TLogSaveControlForm(QWidget *owner) : TDedicatedForm(owner, "LogSaveControlForm", {434, 136})
 {
     setWindowTitle(QStringLiteral("Log Save Control"));
-    auto *layout = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    auto *fields = new QFormLayout;
+    auto *main = new QWidget(this);
+    auto *fields = new QFormLayout(main);
+    fields->setContentsMargins(0, 0, 0, 0);
     cbxLogSaveMethod = new QComboBox(this);
     cbxLogSaveMethod->setObjectName(QStringLiteral("cbxLogSaveMethod"));
     EdLogSavetimeInterval = new QLineEdit(this);
     EdLogSavetimeInterval->setObjectName(QStringLiteral("EdLogSavetimeInterval"));
-    fields->addRow(NewCaption(QStringLiteral("Log Save Method")), cbxLogSaveMethod);
-    fields->addRow(NewCaption(QStringLiteral("Log SaveTime\nInterval")), EdLogSavetimeInterval);
-    top->addLayout(fields, 1);
+    fields->addRow(QStringLiteral("Log Save Method"), cbxLogSaveMethod);
+    fields->addRow(QStringLiteral("Log SaveTime\nInterval"), EdLogSavetimeInterval);
     auto *column = new QVBoxLayout;
-    btnRefresh = AddButton(column, "btnRefresh", QStringLiteral("Refresh"));
-    btnSet = AddButton(column, "btnSet", QStringLiteral("Set"));
-    column->addStretch();
-    top->addLayout(column);
-    layout->addLayout(top, 1);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusPanel = new QLabel(StatusBar1);
-    StatusBar1->addWidget(StatusPanel, 1);
-    layout->addWidget(StatusBar1);
+    btnRefresh = AddButton(column, "btnRefresh", QStringLiteral("Refresh"), [this] { btnRefreshClick(); });
+    btnSet = AddButton(column, "btnSet", QStringLiteral("Set"), [this] { btnSetClick(); });
+    StatusBar1 = NewStatusBar(&StatusPanel);
+    Arrange(main, column, StatusBar1);
 
     m_binding = AddBinding(tables::LogSaveControlVars, SVT_SV, StatusPanel);
     m_binding->BindCombo(MethodVar, cbxLogSaveMethod);
     m_binding->BindFormatted(IntervalVar, QStringLiteral("%i{n1x65535l5a}"), {EdLogSavetimeInterval});
     m_binding->RequestMode = DiDARURequest2Controls::rmBlocking;
 
-    connect(btnRefresh, &QPushButton::clicked, this, &TLogSaveControlForm::btnRefreshClick);
-    connect(btnSet, &QPushButton::clicked, this, &TLogSaveControlForm::btnSetClick);
     connect(cbxLogSaveMethod, &QComboBox::currentIndexChanged, this, &TLogSaveControlForm::cbxLogSaveMethodChange);
 
     Guarded(*m_binding, [this] { m_binding->Read(); });

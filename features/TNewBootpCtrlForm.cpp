@@ -7,7 +7,6 @@
 
 #include <QBoxLayout>
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -24,17 +23,14 @@ TNewBootpCtrlForm::TNewBootpCtrlForm(TBOOTCtrlTableForm *listWindow)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    fields->addRow(NewCaption(QStringLiteral("Interface Name")), Edit1);
-    fields->addRow(NewCaption(QStringLiteral("DHCP Server IP")), Edit2);
+    fields->addRow(QStringLiteral("Interface Name"), Edit1);
+    fields->addRow(QStringLiteral("DHCP Server IP"), Edit2);
     layout->addLayout(fields, 1);
     auto *column = new QVBoxLayout;
-    DeleteBtn = AddButton(column, "DeleteBtn", QStringLiteral("Set"));
-    BitBtn1 = AddButton(column, "BitBtn1", QStringLiteral("Close"));
+    DeleteBtn = AddButton(column, "DeleteBtn", QStringLiteral("Set"), [this] { DeleteBtnClick(); });
+    BitBtn1 = AddButton(column, "BitBtn1", QStringLiteral("Close"), [this] { close(); });
     column->addStretch();
     layout->addLayout(column);
-
-    connect(DeleteBtn, &QPushButton::clicked, this, &TNewBootpCtrlForm::DeleteBtnClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void TNewBootpCtrlForm::showEvent(QShowEvent *event)

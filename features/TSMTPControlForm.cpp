@@ -28,9 +28,9 @@ constexpr int TimeoutCs = 500; // hundredths of a second: sending takes the swit
 TSMTPControlForm::TSMTPControlForm(QWidget *owner) : TDedicatedForm(owner, "SMTPControlForm", {476, 369})
 {
     setWindowTitle(QStringLiteral("SMTP Control Table : ") + AgentAddressText());
-    auto *layout = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    auto *fields = new QFormLayout;
+    auto *main = new QWidget(this);
+    auto *fields = new QFormLayout(main);
+    fields->setContentsMargins(0, 0, 0, 0);
     const auto newEdit = [this](const char *name) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
@@ -43,24 +43,19 @@ TSMTPControlForm::TSMTPControlForm(QWidget *owner) : TDedicatedForm(owner, "SMTP
     ED_Subject = newEdit("ED_Subject");
     Ed_Content = newEdit("Ed_Content");
     CB_SendTest = new QComboBox(this);
-    fields->addRow(NewCaption(QStringLiteral("SMTP Status")), CB_Status);
-    fields->addRow(NewCaption(QStringLiteral("Source Address")), Ed_SourceAddress);
-    fields->addRow(NewCaption(QStringLiteral("Source Port")), Ed_SourcePort);
-    fields->addRow(NewCaption(QStringLiteral("Self Mail Address ")), Ed_SelfMailAddress);
-    fields->addRow(NewCaption(QStringLiteral("Test Message Subject")), ED_Subject);
-    fields->addRow(NewCaption(QStringLiteral("Test message Content")), Ed_Content);
-    fields->addRow(NewCaption(QStringLiteral("SMTP Send Test Message")), CB_SendTest);
-    top->addLayout(fields, 1);
+    fields->addRow(QStringLiteral("SMTP Status"), CB_Status);
+    fields->addRow(QStringLiteral("Source Address"), Ed_SourceAddress);
+    fields->addRow(QStringLiteral("Source Port"), Ed_SourcePort);
+    fields->addRow(QStringLiteral("Self Mail Address "), Ed_SelfMailAddress);
+    fields->addRow(QStringLiteral("Test Message Subject"), ED_Subject);
+    fields->addRow(QStringLiteral("Test message Content"), Ed_Content);
+    fields->addRow(QStringLiteral("SMTP Send Test Message"), CB_SendTest);
     auto *column = new QVBoxLayout;
-    Btn_Refresh = AddButton(column, "Btn_Refresh", QStringLiteral("Refresh"));
-    Btn_Set = AddButton(column, "Btn_Set", QStringLiteral("Set"));
-    Button1 = AddButton(column, "Button1", QStringLiteral("Close"));
-    column->addStretch();
-    top->addLayout(column);
-    layout->addLayout(top, 1);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setSizeGripEnabled(false);
-    layout->addWidget(StatusBar1);
+    Btn_Refresh = AddButton(column, "Btn_Refresh", QStringLiteral("Refresh"), [this] { Btn_RefreshClick(); });
+    Btn_Set = AddButton(column, "Btn_Set", QStringLiteral("Set"), [this] { Btn_SetClick(); });
+    Button1 = AddButton(column, "Button1", QStringLiteral("Close"), [this] { close(); });
+    StatusBar1 = NewStatusBar();
+    Arrange(main, column, StatusBar1);
 
     m_binding = AddBinding(tables::SmtpControlVars, SVT_SV, StatusBar1);
     m_binding->Request.Timeout = TimeoutCs;
@@ -77,10 +72,6 @@ TSMTPControlForm::TSMTPControlForm(QWidget *owner) : TDedicatedForm(owner, "SMTP
             Guarded(*m_binding, [this] { m_binding->Read(); });
         }
     };
-
-    connect(Btn_Refresh, &QPushButton::clicked, this, &TSMTPControlForm::Btn_RefreshClick);
-    connect(Btn_Set, &QPushButton::clicked, this, &TSMTPControlForm::Btn_SetClick);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::close);
 
     Guarded(*m_binding, [this] { m_binding->Read(); });
 }
