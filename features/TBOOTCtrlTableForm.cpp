@@ -33,20 +33,16 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(QWidget *owner) : TDedicatedForm(owner, "
     btnStop = AddButton(column, "btnStop", QStringLiteral("Stop"), [this] { btnStopClick(); });
     CloseBtn = AddButton(column, "CloseBtn", QStringLiteral("Close"), [this] { close(); });
     Arrange(ListView1, column, Memo1);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = NewCombo("ComboBox1");
     ComboBox1->hide();
 
     Editor = new TNewBootpCtrlForm(this);
-    m_binding = AddBinding(tables::DhcpRelayControlVars, MVT_FMV, Memo1);
-    m_binding->SetConstraintOwner(Editor);
-    m_binding->BindListView(ListView1, true);
+    m_binding = AddListBinding(tables::DhcpRelayControlVars, MVT_FMV, ListView1, Memo1, Editor);
     m_binding->BindFormatted(InterfaceVar, QStringLiteral("%s"), {Editor->Edit1});
     m_binding->BindFormatted(ServerVar, QStringLiteral("%s"), {Editor->Edit2});
     m_binding->BindCombo(StatusVar, ComboBox1);
 
-    connect(ListView1, &QTreeWidget::itemSelectionChanged, this,
-            [this] { DeleteBtn->setEnabled(!ListView1->selectedItems().isEmpty()); });
+    EnableWhileSelected(DeleteBtn, ListView1);
 
     Guarded(*m_binding, [this] { m_binding->Read(); });
     DeleteBtn->setEnabled(false);

@@ -10,7 +10,9 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -60,6 +62,15 @@ DiDARURequest2Edits *TDedicatedForm::AddBinding(const VariableTable &table, uint
     binding->SetStatusTarget(statusTarget);
     m_bindings.push_back(std::move(binding));
     return m_bindings.back().get();
+}
+
+DiDARURequest2Edits *TDedicatedForm::AddListBinding(const VariableTable &table, uint8_t listKind, QTreeWidget *list,
+                                                    QPlainTextEdit *memo, QWidget *editor)
+{
+    DiDARURequest2Edits *binding = AddBinding(table, listKind, memo);
+    binding->SetConstraintOwner(editor);
+    binding->BindListView(list, true);
+    return binding;
 }
 
 TPortUitForm *TDedicatedForm::AddGrid(QWidget *parent, QWidget **scrollBox)
@@ -135,6 +146,33 @@ QTreeWidget *TDedicatedForm::NewListView(const char *name)
     return list;
 }
 
+QLineEdit *TDedicatedForm::NewEdit(const char *name)
+{
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QComboBox *TDedicatedForm::NewCombo(const char *name)
+{
+    auto *combo = new QComboBox(this);
+    combo->setObjectName(QLatin1String(name));
+    return combo;
+}
+
+QFormLayout *TDedicatedForm::NewFields()
+{
+    auto *fields = new QFormLayout(new QWidget(this));
+    fields->setContentsMargins(0, 0, 0, 0);
+    return fields;
+}
+
+void TDedicatedForm::EnableWhileSelected(QPushButton *button, QTreeWidget *list)
+{
+    connect(list, &QTreeWidget::itemSelectionChanged, button,
+            [button, list] { button->setEnabled(!list->selectedItems().isEmpty()); });
+}
+
 QLabel *TDedicatedForm::NewStaticText(const char *name)
 {
     auto *text = new QLabel(this);
@@ -167,7 +205,8 @@ void TDedicatedForm::Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom
     top->addLayout(buttons);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addWidget(bottom);
+    if (bottom)
+        layout->addWidget(bottom);
 }
 
 QStatusBar *TDedicatedForm::NewStatusBar(QLabel **panel)
@@ -208,6 +247,12 @@ void TDedicatedForm::FormClose()
         StopAndWait(*binding, StopWaitMs);
     for (const QPointer<TPortUitForm> &grid : m_grids)
         delete grid.data();
+}
+
+void TDedicatedForm::showEvent(QShowEvent *event)
+{
+    FormActivate();
+    QDialog::showEvent(event);
 }
 
 void TDedicatedForm::done(int result)

@@ -19,8 +19,9 @@ THostTableEditForm::THostTableEditForm(THostTableForm *listWindow)
     : TDedicatedForm(listWindow, "HostTableEditForm", {499, 185}), m_listWindow(listWindow)
 {
     setWindowTitle(QStringLiteral("Host Table Edit"));
-    auto *layout = new QHBoxLayout(this);
-    auto *rows = new QGridLayout;
+    auto *main = new QWidget(this);
+    auto *rows = new QGridLayout(main);
+    rows->setContentsMargins(0, 0, 0, 0);
     int row = 0;
     const auto addRow = [&](QCheckBox *&check, const char *name, const QString &caption, QWidget *input) {
         check = new QCheckBox(this);
@@ -30,17 +31,16 @@ THostTableEditForm::THostTableEditForm(THostTableForm *listWindow)
         rows->addWidget(input, row, 2);
         ++row;
     };
-    IndexEdit = new QLineEdit(this);
-    IpEdit = new QLineEdit(this);
-    StatusComboBox = new QComboBox(this);
-    IPSubnetEdit = new QLineEdit(this);
+    IndexEdit = NewEdit("IndexEdit");
+    IpEdit = NewEdit("IpEdit");
+    StatusComboBox = NewCombo("StatusComboBox");
+    IPSubnetEdit = NewEdit("IPSubnetEdit");
     addRow(IndexCBox, "IndexCBox", QStringLiteral("Trust Host Index"), IndexEdit);
     addRow(IPCBox, "IPCBox", QStringLiteral("Trust Host IP Address"), IpEdit);
     addRow(StatusCBox, "StatusCBox", QStringLiteral("Trust Host Status"), StatusComboBox);
     addRow(IPnetCBox, "IPnetCBox", QStringLiteral("Trust Host IP Subnet Mask"), IPSubnetEdit);
     rows->setColumnStretch(2, 1);
     rows->setRowStretch(row, 1);
-    layout->addLayout(rows, 1);
     IndexCBox->setChecked(true);
     StatusCBox->setChecked(true);
     StatusCBox->setEnabled(false);
@@ -51,14 +51,7 @@ THostTableEditForm::THostTableEditForm(THostTableForm *listWindow)
     CheckAllButton = AddButton(column, "CheckAllButton", QStringLiteral("CheckAll"), [this] { CheckAllButtonClick(); });
     ClearButton = AddButton(column, "ClearButton", QStringLiteral("Clear Checked"), [this] { ClearButtonClick(); });
     CloseButton = AddButton(column, "CloseButton", QStringLiteral("Close"), [this] { close(); });
-    column->addStretch();
-    layout->addLayout(column);
-}
-
-void THostTableEditForm::showEvent(QShowEvent *event)
-{
-    FormActivate();
-    TDedicatedForm::showEvent(event);
+    Arrange(main, column, nullptr);
 }
 
 void THostTableEditForm::FormActivate()

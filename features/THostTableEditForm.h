@@ -36,10 +36,9 @@ public:
     void ClearButtonClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormActivate() override;
 
 private:
-    void FormActivate();
     // Shows text and moves the focus to edit, when it takes it.
     void Refuse(const QString &text, QLineEdit *edit);
 

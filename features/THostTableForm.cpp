@@ -36,16 +36,13 @@ THostTableForm::THostTableForm(QWidget *owner) : TDedicatedForm(owner, "HostTabl
     Arrange(ListView1, column, Memo1);
 
     Editor = new THostTableEditForm(this);
-    m_binding = AddBinding(tables::TrustHostVars, MVT_UMV, Memo1);
-    m_binding->SetConstraintOwner(Editor);
-    m_binding->BindListView(ListView1, true);
+    m_binding = AddListBinding(tables::TrustHostVars, MVT_UMV, ListView1, Memo1, Editor);
     m_binding->BindFormatted(IndexVar, QStringLiteral("%i{n1x10l2}"), {Editor->IndexEdit});
     m_binding->BindFormatted(IpVar, QStringLiteral("%s{l16}"), {Editor->IpEdit});
     m_binding->BindCombo(StatusVar, Editor->StatusComboBox);
     m_binding->BindFormatted(MaskVar, QStringLiteral("%s{l16}"), {Editor->IPSubnetEdit});
 
-    connect(ListView1, &QTreeWidget::itemSelectionChanged, this,
-            [this] { DeleteButton->setEnabled(!ListView1->selectedItems().isEmpty()); });
+    EnableWhileSelected(DeleteButton, ListView1);
 
     Guarded(*m_binding, [this] { m_binding->Read(); });
     DeleteButton->setEnabled(false);

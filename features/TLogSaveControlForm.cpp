@@ -26,20 +26,16 @@ constexpr int TimeInterval = 0; // the method whose period is set
 TLogSaveControlForm::TLogSaveControlForm(QWidget *owner) : TDedicatedForm(owner, "LogSaveControlForm", {434, 136})
 {
     setWindowTitle(QStringLiteral("Log Save Control"));
-    auto *main = new QWidget(this);
-    auto *fields = new QFormLayout(main);
-    fields->setContentsMargins(0, 0, 0, 0);
-    cbxLogSaveMethod = new QComboBox(this);
-    cbxLogSaveMethod->setObjectName(QStringLiteral("cbxLogSaveMethod"));
-    EdLogSavetimeInterval = new QLineEdit(this);
-    EdLogSavetimeInterval->setObjectName(QStringLiteral("EdLogSavetimeInterval"));
+    QFormLayout *fields = NewFields();
+    cbxLogSaveMethod = NewCombo("cbxLogSaveMethod");
+    EdLogSavetimeInterval = NewEdit("EdLogSavetimeInterval");
     fields->addRow(QStringLiteral("Log Save Method"), cbxLogSaveMethod);
     fields->addRow(QStringLiteral("Log SaveTime\nInterval"), EdLogSavetimeInterval);
     auto *column = new QVBoxLayout;
     btnRefresh = AddButton(column, "btnRefresh", QStringLiteral("Refresh"), [this] { btnRefreshClick(); });
     btnSet = AddButton(column, "btnSet", QStringLiteral("Set"), [this] { btnSetClick(); });
     StatusBar1 = NewStatusBar(&StatusPanel);
-    Arrange(main, column, StatusBar1);
+    Arrange(fields->parentWidget(), column, StatusBar1);
 
     m_binding = AddBinding(tables::LogSaveControlVars, SVT_SV, StatusPanel);
     m_binding->BindCombo(MethodVar, cbxLogSaveMethod);

@@ -17,26 +17,15 @@ TNewBootpCtrlForm::TNewBootpCtrlForm(TBOOTCtrlTableForm *listWindow)
     : TDedicatedForm(listWindow, "NewBootpCtrlForm", {341, 99}), m_listWindow(listWindow)
 {
     setWindowTitle(QStringLiteral("New DHCP Ctrl Entry"));
-    auto *layout = new QHBoxLayout(this);
-    auto *fields = new QFormLayout;
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    QFormLayout *fields = NewFields();
+    Edit1 = NewEdit("Edit1");
+    Edit2 = NewEdit("Edit2");
     fields->addRow(QStringLiteral("Interface Name"), Edit1);
     fields->addRow(QStringLiteral("DHCP Server IP"), Edit2);
-    layout->addLayout(fields, 1);
     auto *column = new QVBoxLayout;
     DeleteBtn = AddButton(column, "DeleteBtn", QStringLiteral("Set"), [this] { DeleteBtnClick(); });
     BitBtn1 = AddButton(column, "BitBtn1", QStringLiteral("Close"), [this] { close(); });
-    column->addStretch();
-    layout->addLayout(column);
-}
-
-void TNewBootpCtrlForm::showEvent(QShowEvent *event)
-{
-    FormActivate();
-    TDedicatedForm::showEvent(event);
+    Arrange(fields->parentWidget(), column, nullptr);
 }
 
 void TNewBootpCtrlForm::FormActivate()

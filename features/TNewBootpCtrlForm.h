@@ -24,11 +24,9 @@ public:
     void DeleteBtnClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormActivate() override;
 
 private:
-    void FormActivate();
-
     TBOOTCtrlTableForm *m_listWindow;
 };
 

@@ -28,21 +28,14 @@ constexpr int TimeoutCs = 500; // hundredths of a second: sending takes the swit
 TSMTPControlForm::TSMTPControlForm(QWidget *owner) : TDedicatedForm(owner, "SMTPControlForm", {476, 369})
 {
     setWindowTitle(QStringLiteral("SMTP Control Table : ") + AgentAddressText());
-    auto *main = new QWidget(this);
-    auto *fields = new QFormLayout(main);
-    fields->setContentsMargins(0, 0, 0, 0);
-    const auto newEdit = [this](const char *name) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        return edit;
-    };
-    CB_Status = new QComboBox(this);
-    Ed_SourceAddress = newEdit("Ed_SourceAddress");
-    Ed_SourcePort = newEdit("Ed_SourcePort");
-    Ed_SelfMailAddress = newEdit("Ed_SelfMailAddress");
-    ED_Subject = newEdit("ED_Subject");
-    Ed_Content = newEdit("Ed_Content");
-    CB_SendTest = new QComboBox(this);
+    QFormLayout *fields = NewFields();
+    CB_Status = NewCombo("CB_Status");
+    Ed_SourceAddress = NewEdit("Ed_SourceAddress");
+    Ed_SourcePort = NewEdit("Ed_SourcePort");
+    Ed_SelfMailAddress = NewEdit("Ed_SelfMailAddress");
+    ED_Subject = NewEdit("ED_Subject");
+    Ed_Content = NewEdit("Ed_Content");
+    CB_SendTest = NewCombo("CB_SendTest");
     fields->addRow(QStringLiteral("SMTP Status"), CB_Status);
     fields->addRow(QStringLiteral("Source Address"), Ed_SourceAddress);
     fields->addRow(QStringLiteral("Source Port"), Ed_SourcePort);
@@ -55,7 +48,7 @@ TSMTPControlForm::TSMTPControlForm(QWidget *owner) : TDedicatedForm(owner, "SMTP
     Btn_Set = AddButton(column, "Btn_Set", QStringLiteral("Set"), [this] { Btn_SetClick(); });
     Button1 = AddButton(column, "Button1", QStringLiteral("Close"), [this] { close(); });
     StatusBar1 = NewStatusBar();
-    Arrange(main, column, StatusBar1);
+    Arrange(fields->parentWidget(), column, StatusBar1);
 
     m_binding = AddBinding(tables::SmtpControlVars, SVT_SV, StatusBar1);
     m_binding->Request.Timeout = TimeoutCs;

@@ -132,6 +132,7 @@ void TSummerTimeForm::MakeRecordRow(int var, const RecordLayout &layout, const I
         if (field.options) {
             auto *combo = new QComboBox(panel);
             m_binding->BindPart(var, field.offset, field.syntax, field.options, combo);
+            combo->setCurrentIndex(-1); // nothing chosen until a read shows the switch's value
             panel->AddField(combo);
         } else {
             auto *edit = new QLineEdit(panel);

@@ -4,9 +4,7 @@
 #include "catalog/tables/VariableTables.h"
 #include "features/TBOOTCtrlTableForm.h"
 #include "features/TNewBootpCtrlForm.h"
-#include "tests/binding/MessageBoxCatcher.h"
-#include "tests/support/AgentSuites.h"
-#include "tests/support/GuiHelpers.h"
+#include "tests/features/DedicatedWindowSuite.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,33 +16,17 @@ using namespace qsr;
 
 namespace {
 
-class DhcpRelayWindowTest : public test::SimulatorSuite {
+class DhcpRelayWindowTest : public test::DedicatedWindowSuite<TBOOTCtrlTableForm> {
 protected:
-    void SetUp() override
-    {
-        test::SimulatorSuite::SetUp();
-        form = std::make_unique<TBOOTCtrlTableForm>(nullptr);
-        form->show();
-        waitIdle();
-    }
-
-    void waitIdle() { ASSERT_TRUE(test::WaitFor([&] { return form->ReadComplete(); })); }
-
     // Adds a pair through the editor; the message boxes shown meanwhile.
     std::vector<test::MessageBoxCatcher::Box> add(const QString &interface, const QString &server)
     {
-        std::vector<test::MessageBoxCatcher::Box> boxes;
-        test::WhenModal([&](QWidget *) {
-            form->Editor->Edit1->setText(interface);
-            form->Editor->Edit2->setText(server);
-            test::MessageBoxCatcher catcher;
-            form->Editor->DeleteBtn->click();
-            boxes = catcher.boxes;
-            form->Editor->close();
-        });
-        form->AddBtn->click();
-        waitIdle();
-        return boxes;
+        TNewBootpCtrlForm *editor = form->Editor;
+        const auto fill = [&] {
+            editor->Edit1->setText(interface);
+            editor->Edit2->setText(server);
+        };
+        return useEditor(form->AddBtn, editor, fill, editor->DeleteBtn);
     }
 
     // Rows of the switch's relay table for an interface name.
@@ -58,8 +40,6 @@ protected:
     }
 
     QString lastMemoLine() const { return form->Memo1->toPlainText().section('\n', -1); }
-
-    std::unique_ptr<TBOOTCtrlTableForm> form;
 };
 
 TEST_F(DhcpRelayWindowTest, FifthServerOfAnInterfaceIsRefused)

@@ -4,9 +4,7 @@
 #include "catalog/tables/VariableTables.h"
 #include "features/TProgressForm.h"
 #include "features/TSMTPControlForm.h"
-#include "tests/binding/MessageBoxCatcher.h"
-#include "tests/support/AgentSuites.h"
-#include "tests/support/GuiHelpers.h"
+#include "tests/features/DedicatedWindowSuite.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,18 +19,8 @@ using namespace qsr;
 
 namespace {
 
-class SmtpControlWindowTest : public test::SimulatorSuite {
+class SmtpControlWindowTest : public test::DedicatedWindowSuite<TSMTPControlForm> {
 protected:
-    void SetUp() override
-    {
-        test::SimulatorSuite::SetUp();
-        form = std::make_unique<TSMTPControlForm>(nullptr);
-        form->show();
-        waitIdle();
-    }
-
-    void waitIdle() { ASSERT_TRUE(test::WaitFor([&] { return !form->Binding()->Busy(); })); }
-
     static QString setting(int var)
     {
         return get(QLatin1String(tables::SmtpControlVars.definitions[var].oid) + ".0");
@@ -56,8 +44,6 @@ protected:
             static_cast<QMessageBox *>(question)->button(answer)->click();
         });
     }
-
-    std::unique_ptr<TSMTPControlForm> form;
 };
 
 TEST_F(SmtpControlWindowTest, TestMailIsSentUnderTheProgressWindow)

@@ -5,9 +5,7 @@
 #include "features/THostTableEditForm.h"
 #include "features/THostTableForm.h"
 #include "features/TrustHostAddress.h"
-#include "tests/binding/MessageBoxCatcher.h"
-#include "tests/support/AgentSuites.h"
-#include "tests/support/GuiHelpers.h"
+#include "tests/features/DedicatedWindowSuite.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -59,7 +57,7 @@ TEST(TrustHostAddress, RulesAcceptAndRefuseWithTheirMessages)
         EXPECT_EQ(TrustHostAddress::Refusal(QLatin1String(c.text)), c.refusal) << c.text;
 }
 
-class TrustHostWindowTest : public test::SimulatorSuite {
+class TrustHostWindowTest : public test::DedicatedWindowSuite<THostTableForm> {
 protected:
     struct Host {
         QString index;
@@ -69,36 +67,19 @@ protected:
         bool checkAddress = true;
     };
 
-    void SetUp() override
-    {
-        test::SimulatorSuite::SetUp();
-        form = std::make_unique<THostTableForm>(nullptr);
-        form->show();
-        waitIdle();
-    }
-
-    void waitIdle() { ASSERT_TRUE(test::WaitFor([&] { return !form->Binding()->Busy(); })); }
-
-    // Fills the editor as a user does and presses "Set Checked"; closes an
-    // editor that stayed open. The message boxes shown meanwhile.
+    // Fills the editor as a user does and presses "Set Checked"; the message
+    // boxes shown meanwhile.
     std::vector<test::MessageBoxCatcher::Box> add(const Host &host)
     {
-        std::vector<test::MessageBoxCatcher::Box> boxes;
-        test::WhenModal([&](QWidget *) {
-            THostTableEditForm *editor = form->Editor;
+        THostTableEditForm *editor = form->Editor;
+        const auto fill = [&] {
             editor->IndexEdit->setText(host.index);
             editor->IPCBox->setChecked(host.checkAddress);
             editor->IpEdit->setText(host.address);
             editor->IPnetCBox->setChecked(host.checkMask);
             editor->IPSubnetEdit->setText(host.mask);
-            test::MessageBoxCatcher catcher;
-            editor->SetButton->click();
-            boxes = catcher.boxes;
-            editor->close();
-        });
-        form->AddButton->click();
-        waitIdle();
-        return boxes;
+        };
+        return useEditor(form->AddButton, editor, fill, editor->SetButton);
     }
 
     bool select(const QString &index)
@@ -113,8 +94,6 @@ protected:
     QString lastMemoLine() const { return form->Memo1->toPlainText().section('\n', -1); }
 
     static QString column(int var) { return QLatin1String(tables::TrustHostVars.definitions[var].oid); }
-
-    std::unique_ptr<THostTableForm> form;
 };
 
 TEST_F(TrustHostWindowTest, HostIsAddedListedAndDeleted)
