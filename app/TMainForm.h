@@ -16,6 +16,7 @@ class QStatusBar;
 namespace qsr {
 
 class DiDARURequest2Edits;
+class HelpViewer;
 struct CatalogEntry;
 class ProcessLauncher;
 class UserPrompts;
@@ -53,13 +54,15 @@ public:
     void EmbedPanel(QWidget *panel);
     // Reads the RMON state again and enables or disables the RMON statistics entries.
     void UpdateRmonEntries();
-    // Starts the sibling MIB program with a view switch such as "/TMIB_Info".
+    // Starts the sibling MIB program with a view switch such as "/TMIB_Info";
+    // where the program is missing, opens the console's own view of the switch.
     void LaunchMibProgram(const QString &viewSwitch);
 
     void RMON1Click();
     // The device actions of the catalog entries "SaveChanges1" and "Reset2".
     void SaveChanges1Click(const CatalogEntry &entry);
     void Reset2Click(const CatalogEntry &entry);
+    // Opens the help in the desktop's browser, else in the console's own help viewer.
     void Help2Click();
     void About1Click();
 
@@ -67,6 +70,9 @@ public:
     QString HelpFile() const;
 
 protected:
+    // Hovering a menu entry leaves the status line alone: the entries carry
+    // no status tips, and the line holds the last outcome.
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -94,6 +100,7 @@ private:
     QList<QWidget *> m_embeddedPanels;
     QPointer<QWidget> m_lastEmbeddedPanel;
     QPointer<TQSR7110FPanelForm> m_frontPanel;
+    QPointer<HelpViewer> m_helpViewer;
     bool m_activated = false;
 };
 

@@ -2,6 +2,7 @@
 // the settings store, then the main window.
 
 #include "app/ConsoleStartup.h"
+#include "app/DetachedProcessLauncher.h"
 #include "app/MessageBoxPrompts.h"
 #include "app/MibProgram.h"
 #include "app/SettingsStore.h"

@@ -33,7 +33,9 @@ public:
     // The configuration window, built and adjusted, not shown. The owner
     // window owns it; an opener without owner hands it to the caller.
     TConfigForm *Build(const CatalogEntry &entry) const;
-    // The window of an entry that Opens, not shown; null for any other.
+    // The window of an entry, not shown: the configuration window of its
+    // pages (also for an action such as "Save Changes"), or the registered
+    // window of a modal dedicated entry; null for any other entry.
     QDialog *Create(const CatalogEntry &entry) const;
     // Creates the window, shows it modally and frees it.
     void Open(const CatalogEntry &entry) const;

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace qsr {
 
 TCtrlBtnPanel::TCtrlBtnPanel(QWidget *owner) : QFrame(owner)
@@ -13,6 +15,7 @@ TCtrlBtnPanel::TCtrlBtnPanel(QWidget *owner) : QFrame(owner)
     auto button = [this](const char *caption, const char *name) {
         auto *b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false); // Enter in an edit of the page presses no button
         return b;
     };
     SamplesLabel = new QLabel(QStringLiteral("Samples"), this);
@@ -57,6 +60,13 @@ void TCtrlBtnPanel::LoadPictures()
         b->setIcon(picture);
         b->setIconSize(picture.size());
     }
+}
+
+void TCtrlBtnPanel::AddControl(QWidget *control)
+{
+    control->setParent(this);
+    LayoutList.insert(std::find(LayoutList.begin(), LayoutList.end(), CloseButton), control);
+    Arrange();
 }
 
 void TCtrlBtnPanel::Arrange()

@@ -16,6 +16,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qsr {
 
 TEditsPanel::TEditsPanel(QWidget *parent, DiDARURequest2Edits *binding)
@@ -56,17 +58,25 @@ void TEditsPanel::BuildRows()
         row.Format = QStringLiteral("%s");
         row.CheckBox = new QCheckBox(m_box);
         row.CheckBox->setFixedWidth(EditorLayout::CheckWidth);
-        row.CheckBox->setFocusPolicy(Qt::NoFocus);
         connect(row.CheckBox, &QCheckBox::clicked, this, &TEditsPanel::CheckClicked);
         row.Label = new QLabel(entry.label, m_box);
         row.Label->adjustSize();
+        // A value the user changes selects its row for the next write.
+        const auto select = [this, check = row.CheckBox] {
+            if (check->isEnabled() && !check->isChecked()) {
+                check->setChecked(true);
+                CheckClicked();
+            }
+        };
         if (row.Kind == WritableCombo) {
             auto *combo = new QComboBox(m_box);
             Binding->BindCombo(i, combo);
+            connect(combo, &QComboBox::activated, this, select);
             row.Editor = combo;
         } else {
             auto *edit = new QLineEdit(m_box);
             Binding->BindFormatted(i, row.Format, {edit});
+            connect(edit, &QLineEdit::textEdited, this, select);
             row.Editor = edit;
         }
         for (QObject *control : {static_cast<QObject *>(row.CheckBox), static_cast<QObject *>(row.Label),
@@ -212,16 +222,22 @@ void TEditsPanel::Layout(bool resize)
                          label.height(), bool(list.EntryAt(i).access & hidden)});
     }
     const EditorLayout::Result placed = EditorLayout::Place(sizes, EditorWidth);
+    QSize box = placed.size;
     for (size_t i = 0; i < Rows.size(); ++i) {
         if (sizes[i].hidden)
             continue;
         Rows[i].Editor->setGeometry(placed.rows[i].editor);
         Rows[i].CheckBox->setGeometry(placed.rows[i].check);
         Rows[i].Label->setGeometry(placed.rows[i].label);
+        if (QLabel *note = Rows[i].Note) {
+            const QRect editor = placed.rows[i].editor;
+            note->setGeometry(editor.right() + 1 + EditorLayout::Gap, editor.top(), NoteWidth, editor.height());
+            box.setWidth(std::max(box.width(), note->geometry().right() + 1 + EditorLayout::Margin));
+        }
     }
-    m_box->resize(placed.size);
+    m_box->resize(box);
     if (resize) {
-        m_preferred = placed.size;
+        m_preferred = box;
         this->resize(m_preferred);
         updateGeometry();
     }
@@ -234,6 +250,8 @@ void TEditsPanel::HideRow(int i)
     row.Editor->hide();
     row.CheckBox->hide();
     row.Label->hide();
+    if (row.Note)
+        row.Note->hide();
 }
 
 void TEditsPanel::ShowRow(int i)
@@ -243,6 +261,8 @@ void TEditsPanel::ShowRow(int i)
     row.Editor->show();
     row.Label->show();
     row.CheckBox->setVisible(row.checkWanted);
+    if (row.Note)
+        row.Note->show();
 }
 
 void TEditsPanel::UncheckRow(int i)
@@ -266,6 +286,19 @@ void TEditsPanel::ClearRows()
         ClearRow(i);
 }
 
+void TEditsPanel::SetRowNote(int i, const QString &text)
+{
+    Row &row = Rows.at(size_t(i));
+    if (!row.Note) {
+        row.Note = new QLabel(m_box);
+        row.Note->setObjectName(QStringLiteral("Note%1").arg(i));
+        SetControlTag(row.Note, i);
+        row.Note->setVisible(!row.Editor->isHidden());
+        Layout(true);
+    }
+    row.Note->setText(text);
+}
+
 void TEditsPanel::SetRowValue(int i, const QString &text)
 {
     Row &row = Rows[size_t(i)];
@@ -274,6 +307,18 @@ void TEditsPanel::SetRowValue(int i, const QString &text)
     else if (auto *combo = qobject_cast<QComboBox *>(row.Editor))
         combo->setCurrentIndex(combo->findText(text));
     Binding->Request.Variables.EntryAt(i).value = text;
+}
+
+void TEditsPanel::FocusRow(int i)
+{
+    if (i < 0 || i >= int(Rows.size()))
+        return;
+    QWidget *editor = Rows[size_t(i)].Editor;
+    if (!editor || !editor->isEnabled() || editor->focusPolicy() == Qt::NoFocus)
+        return;
+    editor->setFocus();
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        edit->selectAll();
 }
 
 } // namespace qsr

@@ -174,6 +174,12 @@ void TSNMPListViewPanel::RefreshClick()
     UpdateCount();
 }
 
+void TSNMPListViewPanel::SelectRow(QTreeWidgetItem *item)
+{
+    ListPanel->ListView->setCurrentItem(item);
+    ListClick();
+}
+
 void TSNMPListViewPanel::ListClick()
 {
     const bool selected = !ListPanel->ListView->selectedItems().isEmpty();
@@ -356,6 +362,7 @@ void TSNMPListViewPanel::DeleteClick()
             list.EntryAt(ListPanel->DeleteStatusVar).value = ListPanel->DeleteStatusText;
         Binding->Write(false, false);
     } catch (const DiDARUException &e) {
+        Binding->LastKind = 1;
         Binding->ShowStatus(e.Message());
     }
     for (int i : marked)

@@ -5,8 +5,13 @@
 #include "sim/FrontPanelLeds.h"
 #include "sim/MailTest.h"
 #include "sim/MibStore.h"
+#include "sim/PortCounters.h"
+#include "sim/PortTraffic.h"
+#include "sim/RmonHistory.h"
 #include "sim/SimOptions.h"
 #include "sim/StateStore.h"
+#include "sim/TriggerActions.h"
+#include "sim/VlanTables.h"
 
 #include <QTemporaryDir>
 #include <csignal>
@@ -42,6 +47,9 @@ private:
     void buildStore();
     bool applyFaults(QString *error);
     bool listen(QString *error);
+    void startTraffic();
+    // One second of traffic, shown by the LEDs and counted by the interface objects.
+    void onTick(unsigned tick);
 
     SimOptions m_options;
     QTemporaryDir m_scratch;
@@ -53,6 +61,11 @@ private:
     std::unique_ptr<CommunityTable> m_communities;
     std::unique_ptr<FrontPanelLeds> m_leds;
     std::unique_ptr<MailTest> m_mailTest;
+    std::unique_ptr<VlanTables> m_vlans;
+    std::unique_ptr<TriggerActions> m_triggers;
+    PortTraffic m_traffic{Traffic()};
+    std::unique_ptr<PortCounters> m_counters;
+    std::unique_ptr<RmonHistory> m_history;
     FaultInjector m_faults;
     QStringList m_warnings;
     bool m_running = false;

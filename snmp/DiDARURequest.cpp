@@ -12,10 +12,12 @@ namespace qsr {
 
 namespace {
 
-[[noreturn]] void raiseStatus(int status)
+[[noreturn]] void raiseStatus(int status, int varIndex = -1)
 {
     const auto [code, message] = TranslateStatus(status);
-    throw DiDARUException(code, message);
+    DiDARUException error(code, message);
+    error.SetVarIndex(varIndex);
+    throw error;
 }
 
 // The engine session; -8 once it has been shut down (or before it was opened).
@@ -131,9 +133,7 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
             vb.name = entry.currentName.isEmpty() ? ColumnName(i) : entry.currentName;
             break;
         case PduKind::Set:
-            if (IsTableKind(kind) && i < Variables.KeyCount)
-                continue;
-            if (!Variables.IsWritable(i))
+            if (!SentInSet(i))
                 continue;
             if (kind == SVT_SV)
                 vb.name = ColumnName(i) + QLatin1String(".0");
@@ -143,7 +143,12 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
                 vb.name = ColumnName(i) + QLatin1Char('.') + EncodeRowIndex();
             else
                 throw LayerError(LayerCode::BadListKind);
-            LoadValue(i, vb);
+            try {
+                LoadValue(i, vb);
+            } catch (DiDARUException &e) {
+                e.SetVarIndex(i);
+                throw;
+            }
             break;
         }
         pdu.push_back(std::move(vb));
@@ -213,18 +218,21 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
     const DiDARUVarList saved(Variables);
     SnmpAnswer answer;
     int status = 0;
+    int failedEntry = -1;
     try {
         PrepareWrite(selection, valueSource);
         const SnmpTarget target = BuildTarget();
         const std::vector<Varbind> pdu = BuildPdu(PduKind::Set);
         status = openEngine().Exchange(PduKind::Set, target, pdu, answer);
+        if (status != 0)
+            failedEntry = SetEntryAt(answer.errorIndex);
     } catch (...) {
         Variables.Assign(saved);
         throw;
     }
     Variables.Assign(saved);
     if (status != 0)
-        raiseStatus(status);
+        raiseStatus(status, failedEntry);
     return readBack ? TakeRow(answer, 0, nullptr) : false;
 }
 
@@ -295,6 +303,21 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
     int readable = 0;
     int done = 0;
     QString rowIndex;
+    // The index of the row taken before, from its keys as they are before this
+    // answer changes them; none before a first row.
+    QString previousRow;
+    if (Variables.IsTable()) {
+        try {
+            previousRow = EncodeRowIndex();
+        } catch (const DiDARUException &) {
+        }
+    }
+    if (m_highestNames.size() < size_t(Variables.Count()))
+        m_highestNames.resize(size_t(Variables.Count()));
+    // Pass 1: which varbind answers each readable entry, and whether its
+    // column is done. A column that ended at a hole restarts from the row
+    // key; it must still move past the last name it gave in this walk.
+    std::vector<const Varbind *> answered(size_t(Variables.Count()), nullptr);
     size_t p = 0;
     for (int i = 0; i < Variables.Count(); ++i) {
         if (!Variables.IsReadable(i))
@@ -306,8 +329,7 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
             throw DiDARUException(c, message);
         }
         const Varbind &vb = answer.varbinds[p++];
-        VarEntry &entry = Variables.EntryAt(i);
-        const QString column = ColumnName(i);
+        const VarEntry &entry = Variables.EntryAt(i);
         if (code == CodeNoSuchName) {
             // SNMPv1 end of a walk: the agent echoes the names it was asked.
             const bool ended = entry.currentName == vb.name;
@@ -321,23 +343,39 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
             asyncError->Finished = true;
             return false;
         }
-        // A column that ended at a hole restarts from the row key; it must
-        // still move past the last name it gave in this walk.
-        if (m_highestNames.size() < size_t(Variables.Count()))
-            m_highestNames.resize(size_t(Variables.Count()));
-        QString &highest = m_highestNames[size_t(i)];
+        const QString column = ColumnName(i);
+        const QString &highest = m_highestNames[size_t(i)];
         const QString previous = !highest.isEmpty() ? highest : entry.currentName.isEmpty() ? column : entry.currentName;
         if (IsColumnDone(column, previous, vb.name)) {
             ++done;
-            entry.value = QString::fromLatin1(NotDoneMarker);
-            entry.currentName = column + QLatin1Char('.') + EncodeRowIndex();
             continue;
         }
-        StoreValue(i, vb);
-        entry.currentName = vb.name;
-        highest = vb.name;
-        if (rowIndex.isEmpty() && vb.name.size() > column.size())
-            rowIndex = vb.name.mid(column.size() + 1);
+        answered[size_t(i)] = &vb;
+        // The row is the lowest index any live column returned: a column
+        // whose next name lies beyond it has a hole in this row.
+        const QString index = vb.name.size() > column.size() ? vb.name.mid(column.size() + 1) : QString();
+        if (rowIndex.isEmpty() || (Variables.IsTable() && ValueText::CompareOids(index, rowIndex) < 0))
+            rowIndex = index;
+    }
+    // Pass 2: store the columns of that row; the others show no value in it.
+    const QString heldRow = rowIndex;
+    for (int i = 0; i < Variables.Count(); ++i) {
+        if (!Variables.IsReadable(i))
+            continue;
+        VarEntry &entry = Variables.EntryAt(i);
+        const QString column = ColumnName(i);
+        const Varbind *vb = answered[size_t(i)];
+        const bool inRow = vb && (!Variables.IsTable() || vb->name.mid(column.size() + 1) == heldRow);
+        if (!inRow) {
+            entry.value = QString::fromLatin1(NotDoneMarker);
+            // Done: ask again from the row before; a hole: from this row.
+            const QString &from = vb ? heldRow : previousRow;
+            entry.currentName = from.isEmpty() ? column : column + QLatin1Char('.') + from;
+            continue;
+        }
+        StoreValue(i, *vb);
+        entry.currentName = vb->name;
+        m_highestNames[size_t(i)] = vb->name;
     }
     const bool rowStored = readable > done;
     if (asyncError)
@@ -349,6 +387,22 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
     for (int i = 0; i < Variables.Count(); ++i)
         ApplyConversion(i, true);
     return Variables.IsTable();
+}
+
+bool DiDARURequest::SentInSet(int i) const
+{
+    if (IsTableKind(Variables.Kind) && i < Variables.KeyCount)
+        return false; // keys travel in the instance of the other columns
+    return Variables.IsWritable(i);
+}
+
+int DiDARURequest::SetEntryAt(int errorIndex) const
+{
+    int position = 0;
+    for (int i = 0; i < Variables.Count(); ++i)
+        if (SentInSet(i) && ++position == errorIndex)
+            return i;
+    return -1;
 }
 
 bool DiDARURequest::IsColumnDone(const QString &columnName, const QString &previousName, const QString &returnedName)

@@ -30,7 +30,8 @@ public:
 
 // The exchange object: owns a variable list and a copy of the session
 // parameters, and reads or writes the list blocking or asynchronously.
-// Failures of blocking operations and of sends are raised as DiDARUException.
+// Failures of blocking operations and of sends are raised as DiDARUException;
+// a write's failure names the entry whose value was refused, when known.
 class DiDARURequest {
 public:
     using Callback = std::function<void(void *userData, const DiDARUError &error, DiDARUVarList &variables)>;
@@ -79,6 +80,11 @@ public:
     QString EncodeRowIndex();
     // Stores the key values read from instance sub-identifiers; throws -514.
     void DecodeRowIndex(const QString &indexText);
+
+    // Entry i goes into a set: writable and, in a table, not a key.
+    bool SentInSet(int i) const;
+    // The entry a set's 1-based error index names; -1 for none.
+    int SetEntryAt(int errorIndex) const;
 
     // Name used to address column i (OID, or OID "." IndexSuffix).
     QString ColumnName(int i) const { return Variables.ColumnName(i); }

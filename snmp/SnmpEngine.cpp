@@ -268,6 +268,8 @@ struct SnmpEngine::Private {
     std::vector<Transaction *> ready;    // answered, to be handed out
     std::vector<std::unique_ptr<Transaction>> owned; // asynchronous exchanges until handed out
     bool inProcess = false;
+    int blockingWaits = 0; // waits of blocking exchanges so far
+    static constexpr long MaxIdleWaitUs = 100000;
 
     std::unique_ptr<Transaction> release(Transaction *t);
 
@@ -655,10 +657,15 @@ bool SnmpEngine::Private::pollOnce()
     fd_set fds;
     FD_ZERO(&fds);
     int nfds = 0;
-    int block = 0;
+    // On input, block = 1 leaves the time-out to the library: the time to the
+    // next retry or time-out of an outstanding request.
+    int block = 1;
     timeval timeout{};
     snmp_sess_select_info(session, &nfds, &fds, &timeout, &block);
-    const int n = select(nfds, &fds, nullptr, nullptr, block ? nullptr : &timeout);
+    if (block) // nothing outstanding: look again soon rather than sleep for good
+        timeout = {0, MaxIdleWaitUs};
+    ++blockingWaits;
+    const int n = select(nfds, &fds, nullptr, nullptr, &timeout);
     if (n > 0)
         snmp_sess_read(session, &fds);
     else if (n < 0 && errno != EINTR)
@@ -770,6 +777,11 @@ int SnmpEngine::Socket() const
 {
     netsnmp_transport *transport = d->session ? snmp_sess_transport(d->session) : nullptr;
     return transport ? transport->sock : -1;
+}
+
+int SnmpEngine::BlockingWaits() const
+{
+    return d->blockingWaits;
 }
 
 int SnmpEngine::Outstanding() const

@@ -100,6 +100,8 @@ public:
     int Socket() const;
     // Answers still expected.
     int Outstanding() const;
+    // How often blocking exchanges have waited for the socket or a time-out so far.
+    int BlockingWaits() const;
 
     // Closes the session; outstanding exchanges complete with status -8.
     static void Shutdown();

@@ -33,6 +33,24 @@ constexpr CatalogPage rowTablePage(const VariableTable &vars, uint8_t listKind, 
     return page;
 }
 
+// A table page of RMON's kind, whose EntryStatus variable `statusVar` creates
+// rows with "createRequest" and deletes them with "invalid".
+constexpr CatalogPage entryTablePage(const VariableTable &vars, uint8_t listKind, int statusVar)
+{
+    CatalogPage page = tablePage(vars, listKind);
+    page.statusVar = statusVar;
+    page.addStatus = "createRequest";
+    page.deleteStatus = "invalid";
+    return page;
+}
+
+// A table page with the chart of its selected row's traffic.
+constexpr CatalogPage withTraffic(CatalogPage page, TrafficChart chart)
+{
+    page.traffic = chart;
+    return page;
+}
+
 // An editor page whose `rows` rows after the first show only while the first
 // row's choice is its first option ("Get IP From": "Manual" shows the addresses).
 constexpr CatalogPage withFirstChoiceRows(CatalogPage page, int rows)
@@ -364,6 +382,83 @@ constexpr CatalogEntry Entries[] = {
      .modeless = true},
 };
 
+// The views of the sibling entries' view switches. Counter views refresh on
+// request and show rates; the interface and RMON statistics draw the selected
+// row's traffic.
+constexpr TrafficChart InterfaceTraffic{
+    .title = "Traffic of %1",
+    .labelVar = 1, // ifDescr
+    .lines = {TrafficLine{"In octets/s", false, {2, -1}}, TrafficLine{"Out octets/s", false, {8, -1}},
+              TrafficLine{"In packets/s", true, {3, 4}}, TrafficLine{"Out packets/s", true, {9, 10}}},
+};
+constexpr TrafficChart RmonTraffic{
+    .title = "Traffic of statistics row %1",
+    .labelVar = 0, // etherStatsIndex
+    .lines = {TrafficLine{"Octets/s", false, {3, -1}}, TrafficLine{"Packets/s", true, {4, -1}}},
+};
+
+constexpr CatalogEntry Views[] = {
+    // "MIB II"
+    {.kind = Editor, .captionKind = Title, .caption = "MIB II System Information",
+     .pages = {editorPage(tables::Information3Vars, 250)}, .viewSwitch = "/TMIB_Info"},
+    {.kind = Table, .captionKind = Title, .caption = "MIB II Interface Table",
+     .pages = {tablePage(tables::IfTable1Vars, MVT_FMV)}, .width = 800, .viewSwitch = "/TMIB_IFTable"},
+    {.kind = Table, .captionKind = Title, .caption = "MIB II Interface Counters",
+     .pages = {withTraffic(tablePage(tables::IFCounter1Vars, MVT_FMV), InterfaceTraffic)}, .width = 800,
+     .height = 680, .viewSwitch = "/TMIB_IFCounters", .counters = true},
+    {.kind = Editor, .captionKind = Title, .caption = "MIB II IP Counters",
+     .pages = {editorPage(tables::IPCounters1Vars)}, .viewSwitch = "/TMIB_IPCounters", .counters = true},
+    {.kind = Table, .captionKind = Title, .caption = "MIB II IP Routing Table",
+     .pages = {tablePage(tables::IPRouting1Vars, MVT_UMV)}, .width = 800, .viewSwitch = "/TMIB_IPRouting"},
+    {.kind = Table, .captionKind = Title, .caption = "MIB II IP Address Table",
+     .pages = {tablePage(tables::IPAddressTable1Vars, MVT_UMV)}, .viewSwitch = "/TMIB_IPAddress"},
+    {.kind = Editor, .captionKind = Title, .caption = "MIB II ICMP Counters",
+     .pages = {editorPage(tables::ICMPCounters1Vars)}, .viewSwitch = "/TMIB_ICMPCounters", .counters = true},
+    {.kind = Pages, .captionKind = Title, .caption = "MIB II UDP Counters",
+     .pages = {tabPage("UDP Counters", editorPage(tables::UDPCounters1Vars)),
+               tabPage("UDP Listeners", tablePage(tables::UdpListenersVars, MVT_UMV))},
+     .viewSwitch = "/TMIB_UDPCounters", .counters = true},
+    {.kind = Editor, .captionKind = Title, .caption = "MIB II SNMP Counters",
+     .pages = {editorPage(tables::SNMPCounters1Vars)}, .viewSwitch = "/TMIB_SNMPCounters", .counters = true},
+    // "IF-MIB", "dot3 Statistics"
+    {.kind = Editor, .captionKind = Title, .caption = "IF-MIB General Table",
+     .pages = {editorPage(tables::GeneralTable1Vars)}, .viewSwitch = "/TIFMib_LastChangeTable"},
+    {.kind = Table, .captionKind = Title, .caption = "IF-MIB IfX Table",
+     .pages = {tablePage(tables::IFXTable1Vars, MVT_FMV)}, .width = 800, .viewSwitch = "/TIFMib_ifXEntry",
+     .counters = true},
+    {.kind = Table, .captionKind = Title, .caption = "dot3 Statistics",
+     .pages = {tablePage(tables::dot3Statistics1Vars, MVT_FMV)}, .width = 800,
+     .viewSwitch = "/TEthernetLike_dot3StatsTable", .counters = true},
+    // "Bridge"
+    {.kind = Table, .captionKind = Title, .caption = "Transparent Bridge Port Counters",
+     .pages = {tablePage(tables::PortCounters1Vars, MVT_FMV)}, .width = 800, .viewSwitch = "/TBridge_TpPortInfo",
+     .counters = true},
+    // "VLAN"
+    {.kind = Pages, .captionKind = Title, .caption = "802.1P Priority Information",
+     .pages = {tabPage("Port Priority", tablePage(tables::PortPriorityVars, MVT_FMV)),
+               tabPage("User Priority Regeneration", tablePage(tables::UserPriorityRegenVars, MVT_FMV)),
+               tabPage("Traffic Classes", tablePage(tables::TrafficClassVars, MVT_FMV))},
+     .viewSwitch = "/TVLan_8021DPriority"},
+    {.kind = Table, .captionKind = Title, .caption = "802.1P Port Capability",
+     .pages = {tablePage(tables::PortCapbility1Vars, MVT_FMV)}, .viewSwitch = "/TVLan_PortCapability"},
+    {.kind = Pages, .captionKind = Title, .caption = "802.1Q Forwarding/Filtering",
+     .pages = {tabPage("Bridge", editorPage(tables::BasicConfigureVars)),
+               tabPage("Filtering Databases", tablePage(tables::FilteringDatabaseVars, MVT_UMV))},
+     .viewSwitch = "/TVLan_TpBridge8021Q"},
+    // "RMON"
+    {.kind = Table, .captionKind = Title, .caption = "RMON Statistics",
+     .pages = {withTraffic(entryTablePage(tables::Statistics1Vars, MVT_UMV, 20), RmonTraffic)}, .width = 800,
+     .height = 680, .viewSwitch = "/TRmon_Statistics", .counters = true},
+    {.kind = Pages, .captionKind = Title, .caption = "RMON History",
+     .pages = {tabPage("History Control", entryTablePage(tables::HistoryControlVars, MVT_UMV, 6)),
+               tabPage("Ethernet History", tablePage(tables::EtherHistoryVars, MVT_UMV))},
+     .width = 800, .viewSwitch = "/TRmon_History"},
+    {.kind = Pages, .captionKind = Title, .caption = "RMON Alarm/Event",
+     .pages = {tabPage("Alarms", entryTablePage(tables::AlarmTableVars, MVT_UMV, 11)),
+               tabPage("Events", entryTablePage(tables::EventTableVars, MVT_UMV, 6))},
+     .width = 800, .viewSwitch = "/TRmon_AlarmEvent"},
+};
+
 } // namespace
 
 int CatalogEntry::pageCount() const
@@ -383,6 +478,19 @@ const CatalogEntry *FindCatalogEntry(std::string_view component)
 {
     for (const CatalogEntry &e : FeatureCatalog())
         if (component == e.component)
+            return &e;
+    return nullptr;
+}
+
+std::span<const CatalogEntry> MibViewCatalog()
+{
+    return Views;
+}
+
+const CatalogEntry *FindMibView(std::string_view viewSwitch)
+{
+    for (const CatalogEntry &e : MibViewCatalog())
+        if (viewSwitch == e.viewSwitch)
             return &e;
     return nullptr;
 }

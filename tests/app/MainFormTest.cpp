@@ -1,4 +1,6 @@
 #include "app/ConsoleStartup.h"
+#include "app/HelpViewer.h"
+#include "app/MessageBoxPrompts.h"
 #include "catalog/MenuTree.h"
 #include "app/MibProgram.h"
 #include "app/SettingsStore.h"
@@ -7,6 +9,7 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/FeatureCatalog.h"
 #include "configwin/TConfigForm.h"
+#include "features/DedicatedWindows.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEngine.h"
 #include "snmp/VendorRoot.h"
@@ -14,7 +17,6 @@
 #include "tests/support/GuiHelpers.h"
 #include "tests/support/SnmpTool.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -22,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,7 +40,10 @@ class RecordingPrompts : public UserPrompts {
 public:
     void ShowMessage(const QString &text) override { shown << text; }
     bool AskYesNo(const QString &caption, const QString &question) override { return ask(caption, question); }
-    bool AskOkCancel(const QString &caption, const QString &question) override { return ask(caption, question); }
+    bool AskOkCancel(const QString &caption, const QString &question, DefaultButton defaultButton) override
+    {
+        return ask(caption, question + (defaultButton == DefaultButton::Cancel ? "|Cancel" : "|OK"));
+    }
     void ShowError(const QString &text) override { shown << QStringLiteral("error|") + text; }
 
     bool ask(const QString &caption, const QString &question)
@@ -51,19 +57,20 @@ public:
 
 class RecordingLauncher : public ProcessLauncher {
 public:
-    void StartDetached(const QString &program, const QStringList &arguments) override
+    bool StartDetached(const QString &program, const QStringList &arguments) override
     {
         starts << QStringList{program} + arguments;
+        return startable;
+    }
+    bool OpenInBrowser(const QUrl &url) override
+    {
+        browsed << url;
+        return browser;
     }
     QList<QStringList> starts;
-};
-
-// Receives the URLs the console hands to the desktop.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void open(const QUrl &url) { urls << url; }
-    QList<QUrl> urls;
+    QList<QUrl> browsed;
+    bool startable = true;
+    bool browser = true; // a desktop browser is configured
 };
 
 // The main window started with a device file that points it at the
@@ -85,7 +92,7 @@ protected:
             SettingsStore(dir.file(QStringLiteral("none.ini"))), dir.path(), prompts);
         if (timeout)
             DefaultRequestTimeout = timeout;
-        return std::make_unique<TMainForm>(parameters, prompts, launcher, ConsoleDirectory);
+        return std::make_unique<TMainForm>(parameters, prompts, launcher, consoleDirectory);
     }
 
     static QString get(const QString &oid)
@@ -107,6 +114,7 @@ protected:
     test::TempDir dir;
     RecordingPrompts prompts;
     RecordingLauncher launcher;
+    QString consoleDirectory = ConsoleDirectory; // holds no sibling program
 };
 
 TEST_F(MainFormTest, MenuTreeIsTheTableLetterForLetter)
@@ -163,7 +171,9 @@ TEST_F(MainFormTest, FirstShowingEmbedsTheLiveFrontPanel)
 {
     const std::unique_ptr<TMainForm> form = start();
     form->show();
-    ASSERT_TRUE(test::WaitFor([&] { return form->FrontPanel() && form->FrontPanel()->LedBinding(); }));
+    ASSERT_TRUE(test::WaitFor([&] {
+        return form->FrontPanel() && form->FrontPanel()->LedBinding() && !form->FrontPanel()->LedBinding()->Busy();
+    }));
     TQSR7110FPanelForm *panel = form->FrontPanel();
     EXPECT_EQ(form->EmbeddedPanels(), QList<QWidget *>{panel});
     EXPECT_EQ(panel->geometry(), QRect(0, 0, 673, 94));
@@ -203,8 +213,14 @@ TEST_F(MainFormTest, OpeningRmonFollowsTheSwitchsRmonState)
     EXPECT_EQ(enabled(), (QList<bool>{true, true, true}));
 }
 
+// Sibling programs that are there are started as the host's other modules
+// are; one that fails to start says so.
 TEST_F(MainFormTest, SiblingEntriesStartTheMibProgramWithTheConsolesParameters)
 {
+    consoleDirectory = dir.path();
+    for (const char *program : {"MIB", "IFMib", "EthernetLike", "Bridge", "VLan", "Rmon"})
+        QFile(dir.write(QLatin1String(program) + QStringLiteral(".EXE"), "#!/bin/sh\n"))
+            .setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     const std::unique_ptr<TMainForm> form = start();
     // One by a real click in the "MIB II" menu.
     form->show();
@@ -213,8 +229,8 @@ TEST_F(MainFormTest, SiblingEntriesStartTheMibProgramWithTheConsolesParameters)
     QAction *information = form->action(QStringLiteral("Information3"));
     QTest::mouseClick(mib2->menu(), Qt::LeftButton, {}, mib2->menu()->actionGeometry(information).center());
     ASSERT_EQ(launcher.starts.size(), 1);
-    EXPECT_EQ(launcher.starts.front(), (QStringList{ConsoleDirectory + QStringLiteral("/MIB.EXE"), "/I127.0.0.1",
-                                                     "/Rrdcomm", "/Wwrcommx", "/TMIB_Info"}));
+    EXPECT_EQ(launcher.starts.front(), (QStringList{dir.file(QStringLiteral("MIB.EXE")), "/I127.0.0.1", "/Rrdcomm",
+                                                     "/Wwrcommx", "/TMIB_Info"}));
 
     launcher.starts.clear();
     int siblings = 0;
@@ -228,9 +244,61 @@ TEST_F(MainFormTest, SiblingEntriesStartTheMibProgramWithTheConsolesParameters)
                                                                QLatin1String(entry.viewSwitch)}));
     }
     EXPECT_EQ(siblings, 19);
-    EXPECT_TRUE(launcher.starts.contains(QStringList{ConsoleDirectory + QStringLiteral("/Rmon.EXE"), "/I127.0.0.1",
+    EXPECT_TRUE(launcher.starts.contains(QStringList{dir.file(QStringLiteral("Rmon.EXE")), "/I127.0.0.1",
                                                      "/Rrdcomm", "/Wwrcommx", "/TRmon_Statistics"}));
+    EXPECT_TRUE(prompts.shown.isEmpty());
+
+    launcher.startable = false;
+    form->action(QStringLiteral("Statistics1"))->trigger();
+    EXPECT_EQ(prompts.shown, QStringList{QStringLiteral("error|The MIB program %1 could not be started.")
+                                             .arg(dir.file(QStringLiteral("Rmon.EXE")))});
 }
+
+// Where the sibling program is missing, each sibling entry opens the
+// console's own view of its objects, modally, with the console's session.
+class MibViewEntryTest : public MainFormTest, public ::testing::WithParamInterface<const CatalogEntry *> {
+};
+
+TEST_P(MibViewEntryTest, OpensTheBuiltInViewAndReads)
+{
+    const CatalogEntry &entry = *GetParam();
+    const CatalogEntry *view = FindMibView(entry.viewSwitch);
+    ASSERT_NE(view, nullptr) << entry.viewSwitch;
+    const std::unique_ptr<TMainForm> form = start();
+    form->show();
+    QString caption, status;
+    test::WhenModal([&](QWidget *window) {
+        auto *config = qobject_cast<TConfigForm *>(window);
+        ASSERT_NE(config, nullptr);
+        caption = config->windowTitle();
+        EXPECT_TRUE(config->isModal());
+        test::WaitFor([&] {
+            auto *memo = config->CurrentBinding ? qobject_cast<QPlainTextEdit *>(config->CurrentBinding->StatusTarget())
+                                                : nullptr;
+            status = memo ? memo->toPlainText() : QString();
+            return !status.isEmpty() && !config->CurrentBinding->Busy();
+        });
+        window->close();
+    });
+    form->action(QLatin1String(entry.component))->trigger();
+    EXPECT_TRUE(launcher.starts.isEmpty());
+    EXPECT_EQ(caption, QLatin1String(view->caption) + QStringLiteral(" : 127.0.0.1"));
+    EXPECT_TRUE(status.startsWith("Get: Ok. Receive at ")) << status.toStdString();
+}
+
+std::vector<const CatalogEntry *> siblingEntries()
+{
+    std::vector<const CatalogEntry *> entries;
+    for (const CatalogEntry &e : FeatureCatalog())
+        if (e.kind == EntryKind::Sibling)
+            entries.push_back(&e);
+    return entries;
+}
+
+INSTANTIATE_TEST_SUITE_P(Siblings, MibViewEntryTest, ::testing::ValuesIn(siblingEntries()),
+                         [](const ::testing::TestParamInfo<const CatalogEntry *> &info) {
+                             return std::string(info.param->component);
+                         });
 
 TEST_F(MainFormTest, CatalogEntriesOpenTheirWindowsModally)
 {
@@ -264,6 +332,43 @@ TEST_F(MainFormTest, CatalogEntriesOpenTheirWindowsModally)
     }
 }
 
+// Every dedicated entry whose window is built opens it from the menu: its
+// class, owned as its row says, with its caption, modal, and freed on close.
+TEST_F(MainFormTest, DedicatedEntriesOpenTheirWindowsModally)
+{
+    for (const char *windowClass : {"TVlanStaticForm", "TVLanCurrentTableForm", "TIGMPRouterPortsForm", "TGuestVlanForm"})
+        EXPECT_TRUE(DedicatedWindows::Has(windowClass)) << windowClass;
+    const std::unique_ptr<TMainForm> form = start();
+    form->show();
+    int opened = 0;
+    for (const CatalogEntry &entry : FeatureCatalog()) {
+        if (entry.kind != EntryKind::Dedicated || !DedicatedWindows::Has(entry.windowClass))
+            continue;
+        SCOPED_TRACE(entry.component);
+        QString className;
+        QString caption;
+        QWidget *parent = nullptr;
+        bool modal = false;
+        test::WhenModal([&](QWidget *window) {
+            className = QLatin1String(window->metaObject()->className());
+            caption = window->windowTitle();
+            parent = window->parentWidget();
+            modal = window->isModal();
+            window->close();
+        });
+        form->action(QLatin1String(entry.component))->trigger();
+        ++opened;
+        EXPECT_EQ(className, QStringLiteral("qsr::") + QLatin1String(entry.windowClass));
+        if (entry.captionKind == CaptionKind::Prefix) {
+            EXPECT_EQ(caption, QLatin1String(entry.caption) + QStringLiteral("127.0.0.1"));
+        }
+        EXPECT_EQ(parent, entry.owner == WindowOwner::MainWindow ? form.get() : nullptr);
+        EXPECT_TRUE(modal);
+    }
+    EXPECT_GE(opened, 4);
+    EXPECT_TRUE(form->findChildren<QDialog *>().isEmpty()); // each freed once closed
+}
+
 TEST_F(MainFormTest, SaveChangesAndRebootAskBeforeTheyAct)
 {
     const std::unique_ptr<TMainForm> form = start();
@@ -272,7 +377,9 @@ TEST_F(MainFormTest, SaveChangesAndRebootAskBeforeTheyAct)
     prompts.answer = false;
     form->action(QStringLiteral("SaveChanges1"))->trigger();
     form->action(QStringLiteral("Reset2"))->trigger();
-    EXPECT_EQ(prompts.shown, (QStringList{"Device Save Changes|Are you sure?", "Device Reboot|Are you sure?"}));
+    // Enter alone does not reboot: Cancel is the reboot question's default.
+    EXPECT_EQ(prompts.shown,
+              (QStringList{"Device Save Changes|Are you sure?|OK", "Device Reboot|Are you sure?|Cancel"}));
     EXPECT_EQ(get(SystemReset), "4");
 
     prompts.answer = true;
@@ -323,17 +430,62 @@ TEST_F(MainFormTest, AboutShowsTheReleaseOnShiftAltF3)
     EXPECT_TRUE(about.isNull());
 }
 
+// The contents of the shipped help, in the desktop's browser or, without
+// one, in the console's own viewer.
 TEST_F(MainFormTest, HelpOpensTheContentsOfTheShippedHelp)
 {
+    for (const bool browser : {true, false}) {
+        SCOPED_TRACE(browser ? "browser" : "no browser");
+        const std::unique_ptr<TMainForm> form = start();
+        launcher.browser = browser;
+        launcher.browsed.clear();
+        form->action(QStringLiteral("Help1"))->trigger();
+        ASSERT_EQ(launcher.browsed.size(), 1);
+        const QFileInfo help(launcher.browsed.front().toLocalFile());
+        EXPECT_EQ(help.fileName(), "index.html");
+        EXPECT_TRUE(help.exists()) << help.filePath().toStdString();
+
+        auto *viewer = form->findChild<HelpViewer *>();
+        ASSERT_EQ(viewer != nullptr, !browser);
+        if (!viewer)
+            continue;
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(viewer->Browser()->source(), launcher.browsed.front());
+        EXPECT_EQ(viewer->windowTitle(), "QSR-7110F console help");
+        // Asked again, the same window comes to the front.
+        form->action(QStringLiteral("Help1"))->trigger();
+        EXPECT_EQ(form->findChildren<HelpViewer *>().size(), 1);
+    }
+}
+
+TEST_F(MainFormTest, HoveringTheMenuLeavesTheStatusLine)
+{
     const std::unique_ptr<TMainForm> form = start();
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    form->action(QStringLiteral("Help1"))->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(catcher.urls.size(), 1);
-    const QFileInfo help(catcher.urls.front().toLocalFile());
-    EXPECT_EQ(help.fileName(), "index.html");
-    EXPECT_TRUE(help.exists()) << help.filePath().toStdString();
+    form->show();
+    // After the first LED poll, whose status line would come in between.
+    ASSERT_TRUE(test::WaitFor([&] {
+        return form->FrontPanel() && form->FrontPanel()->LedBinding() && !form->FrontPanel()->LedBinding()->Busy();
+    }));
+    form->StatusBar()->showMessage(QStringLiteral("Get: time-out"));
+    QAction *configuration = form->action(QStringLiteral("Configuration1"));
+    QTest::mouseClick(form->menuBar(), Qt::LeftButton, {}, form->menuBar()->actionGeometry(configuration).center());
+    QMenu *menu = configuration->menu();
+    ASSERT_TRUE(menu->isVisible());
+    for (const char *entry : {"BasicInfo1", "MIBCapabilities1"})
+        QTest::mouseMove(menu, menu->actionGeometry(form->action(QLatin1String(entry))).center());
+    EXPECT_EQ(menu->activeAction(), form->action(QStringLiteral("MIBCapabilities1")));
+    menu->close();
+    EXPECT_EQ(form->StatusBar()->currentMessage(), "Get: time-out");
+}
+
+TEST(MessageBoxPromptsTest, EnterAnswersWithTheDefaultButton)
+{
+    MessageBoxPrompts prompts;
+    using Default = UserPrompts::DefaultButton;
+    for (const auto &[preset, answer] : {std::pair{Default::Ok, true}, std::pair{Default::Cancel, false}}) {
+        test::WhenModal([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
+        EXPECT_EQ(prompts.AskOkCancel(QStringLiteral("Device Reboot"), QStringLiteral("Are you sure?"), preset), answer);
+    }
 }
 
 TEST_F(MainFormTest, ClosingAsksFirst)
@@ -350,4 +502,3 @@ TEST_F(MainFormTest, ClosingAsksFirst)
 
 } // namespace
 
-#include "MainFormTest.moc"

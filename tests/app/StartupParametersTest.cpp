@@ -309,7 +309,10 @@ public:
         messages << caption + QLatin1Char('|') + question;
         return answer;
     }
-    bool AskOkCancel(const QString &caption, const QString &question) override { return AskYesNo(caption, question); }
+    bool AskOkCancel(const QString &caption, const QString &question, DefaultButton) override
+    {
+        return AskYesNo(caption, question);
+    }
     void ShowError(const QString &text) override { messages << text; }
     QStringList messages;
     bool answer = false;

@@ -209,6 +209,31 @@ TEST_F(RequestAgentTest, FailuresCarryTheirCodes)
     EXPECT_FALSE(r->ReadNow(true));
 }
 
+TEST_F(RequestAgentTest, BlockingExchangesSleepUntilTheAnswerOrTheTimeOut)
+{
+    SnmpEngine &engine = *SnmpEngine::Instance();
+    auto waitsOf = [&](DiDARURequest &r) {
+        const int before = engine.BlockingWaits();
+        try {
+            r.ReadNow(true);
+        } catch (const DiDARUException &) {
+        }
+        return engine.BlockingWaits() - before;
+    };
+    auto answered = request(SystemScalars, SVT_SV, 0);
+    EXPECT_LE(waitsOf(*answered), 2);
+
+    // Two tries against an agent that never answers: about one wait per try.
+    QUdpSocket silent;
+    ASSERT_TRUE(silent.bind(QHostAddress::LocalHost, 0));
+    auto unanswered = request(SystemScalars, SVT_SV, 0);
+    unanswered->Port = silent.localPort();
+    unanswered->Timeout = 30;
+    const int waits = waitsOf(*unanswered);
+    EXPECT_GE(waits, 2);
+    EXPECT_LE(waits, 6);
+}
+
 TEST_F(RequestAgentTest, Version1WalkEndsWithNoSuchName)
 {
     auto r = request(SysOrTable, MVT_FMV, 1, 0);
@@ -227,11 +252,12 @@ TEST_F(RequestAgentTest, WalksTablesWithHoles)
 {
     auto r = request(HolesTable, MVT_FMV, 1);
     const std::vector<QStringList> rows = walkNow(*r);
-    // Each step stores what the columns return; a column that ended holds (NOTDONE).
+    // Each value stays in its own row; a column without a value in a row
+    // holds (NOTDONE) there.
     const std::vector<QStringList> expected = {
-        {"1", "1", "one", "20"},
-        {"2", "2", "three", "30"},
-        {"3", "3", "(NOTDONE)", "(NOTDONE)"},
+        {"1", "1", "one", "(NOTDONE)"},
+        {"2", "2", "(NOTDONE)", "20"},
+        {"3", "3", "three", "30"},
     };
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(walkAsync(*request(HolesTable, MVT_FMV, 1)), expected);
@@ -245,7 +271,7 @@ TEST_F(RequestAgentTest, WalksTablesWithHoles)
     const std::vector<QStringList> sparseRows = {{"1", "11"}, {"2", "12"}};
     EXPECT_EQ(walkNow(*request(sparse, MVT_FMV, 1)), sparseRows);
 
-    // When the first column ends early, the row key comes from one that goes on.
+    // When the first column lacks a row, the row key comes from one that has it.
     const VariableDefinition firstEndsEarly[] = {
         {H ".1.1.1", "Index", integer, notaccess},
         {H ".1.1.3", "Value", integer, readonly},
@@ -254,8 +280,8 @@ TEST_F(RequestAgentTest, WalksTablesWithHoles)
     };
     auto early = request(firstEndsEarly, MVT_FMV, 1);
     const std::vector<QStringList> earlyRows = walkNow(*early);
-    ASSERT_EQ(earlyRows.size(), 3u);
-    EXPECT_EQ(earlyRows[2], (QStringList{"3", "(NOTDONE)", "3"}));
+    const std::vector<QStringList> firstLacksRow = {{"1", "(NOTDONE)", "1"}, {"2", "20", "2"}, {"3", "30", "3"}};
+    EXPECT_EQ(earlyRows, firstLacksRow);
 }
 
 TEST_F(RequestAgentTest, PumpStepsNeverNest)
