@@ -5,7 +5,6 @@
 #include "features/TLogSaveControlForm.h"
 #include "tests/binding/MessageBoxCatcher.h"
 #include "tests/support/AgentSuites.h"
-#include "tests/support/SnmpTool.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,12 +21,7 @@ protected:
     static QString name(int var) { return QLatin1String(tables::LogSaveControlVars.definitions[var].oid) + ".0"; }
     static QString method() { return get(name(TLogSaveControlForm::MethodVar)); }
     static QString interval() { return get(name(TLogSaveControlForm::IntervalVar)); }
-    static void set(int var, int value)
-    {
-        const QStringList args = sim->communityArguments("2c", sim->writeCommunity()) << name(var) << "i"
-                                                                                      << QString::number(value);
-        ASSERT_TRUE(test::SnmpTool::run("snmpset", args).ok());
-    }
+    static void setNumber(int var, int value) { set({name(var), "i", QString::number(value)}); }
 };
 
 TEST_F(LogSaveWindowTest, PeriodIsSentOnlyForTheTimeIntervalMethod)
@@ -47,8 +41,8 @@ TEST_F(LogSaveWindowTest, PeriodIsSentOnlyForTheTimeIntervalMethod)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.method) + " " + c.interval);
-        set(TLogSaveControlForm::MethodVar, 2);
-        set(TLogSaveControlForm::IntervalVar, 30);
+        setNumber(TLogSaveControlForm::MethodVar, 2);
+        setNumber(TLogSaveControlForm::IntervalVar, 30);
         TLogSaveControlForm form(nullptr);
         form.cbxLogSaveMethod->setCurrentIndex(form.cbxLogSaveMethod->findText(c.method));
         form.EdLogSavetimeInterval->setText(c.interval);
@@ -66,8 +60,8 @@ TEST_F(LogSaveWindowTest, PeriodIsSentOnlyForTheTimeIntervalMethod)
 
 TEST_F(LogSaveWindowTest, PeriodIsEnabledOnlyForTheTimeIntervalMethod)
 {
-    set(TLogSaveControlForm::MethodVar, 1);
-    set(TLogSaveControlForm::IntervalVar, 45);
+    setNumber(TLogSaveControlForm::MethodVar, 1);
+    setNumber(TLogSaveControlForm::IntervalVar, 45);
     TLogSaveControlForm form(nullptr);
     EXPECT_EQ(form.cbxLogSaveMethod->currentText(), "time-interval");
     EXPECT_TRUE(form.EdLogSavetimeInterval->isEnabled());

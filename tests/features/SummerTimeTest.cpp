@@ -8,7 +8,6 @@
 #include "features/TSummerTimeForm.h"
 #include "tests/binding/MessageBoxCatcher.h"
 #include "tests/support/AgentSuites.h"
-#include "tests/support/SnmpTool.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,12 +26,6 @@ protected:
     using Form = TSummerTimeForm;
 
     static QString name(int var) { return QLatin1String(tables::SummerTimeVars.definitions[var].oid) + ".0"; }
-    // A value as upper-case hexadecimal without separators.
-    static QString hex(int var)
-    {
-        const QStringList args = sim->communityArguments("2c", sim->readCommunity()) << "-Oqvx" << name(var);
-        return test::SnmpTool::run("snmpget", args).out.remove(QRegularExpression("[^0-9A-Fa-f]")).toUpper();
-    }
 
     static QComboBox *combo(const Form &form, int var)
     {
@@ -95,8 +88,8 @@ TEST_F(SummerTimeWindowTest, RecordsAreWrittenFieldByFieldAndReadBack)
             form.Page->ButtonPanel->SetCheckedButton->click();
             EXPECT_FALSE(memo(form).contains("Set: (")) << memo(form).toStdString();
         }
-        EXPECT_EQ(hex(c.start), c.startOctets);
-        EXPECT_EQ(hex(c.start + 1), c.endOctets);
+        EXPECT_EQ(hex(name(c.start)), c.startOctets);
+        EXPECT_EQ(hex(name(c.start + 1)), c.endOctets);
         const Form again(nullptr);
         EXPECT_EQ(combo(again, Form::StatusVar)->currentText(), c.mode);
         EXPECT_EQ(shown(again, c.start), c.startFields);

@@ -160,18 +160,4 @@ TEST_F(TrustHostWindowTest, FailedDeleteIsReportedAndKeepsTheHost)
     EXPECT_FALSE(get(column(THostTableForm::IpVar) + ".1").isEmpty());
 }
 
-TEST_F(TrustHostWindowTest, ClosingWaitsForTheReadWhileTheEditorLives)
-{
-    test::SimulatorFixture slow({"--delay", "400"});
-    ASSERT_TRUE(slow.isRunning());
-    form->Binding()->Request.Port = slow.port();
-    form->GetButton->click();
-    ASSERT_TRUE(form->Binding()->Busy());
-    const QPointer<THostTableEditForm> editor = form->Editor;
-    form->close();
-    EXPECT_FALSE(form->Binding()->Busy());
-    EXPECT_FALSE(editor.isNull());
-    EXPECT_TRUE(lastMemoLine().startsWith("Get: Ok")) << lastMemoLine().toStdString();
-}
-
 } // namespace

@@ -3,6 +3,8 @@
 #include "snmp/SessionParameters.h"
 #include "tests/support/SnmpTool.h"
 
+#include <QRegularExpression>
+
 namespace qsr::test {
 
 int ErrorCodeOf(const std::function<void()> &f)
@@ -91,6 +93,18 @@ QString SimulatorSuite::get(const QString &name)
     const ToolResult r = SnmpTool::run("snmpget", sim->communityArguments("2c", sim->readCommunity()) << "-Oqv" << name);
     const QString value = r.out.trimmed();
     return r.ok() && !value.startsWith("No Such") ? value : QString();
+}
+
+QString SimulatorSuite::hex(const QString &name)
+{
+    ToolResult r = SnmpTool::run("snmpget", sim->communityArguments("2c", sim->readCommunity()) << "-Oqvx" << name);
+    return r.out.remove(QRegularExpression("[^0-9A-Fa-f]")).toUpper();
+}
+
+void SimulatorSuite::set(const QStringList &triples)
+{
+    const ToolResult r = SnmpTool::run("snmpset", sim->communityArguments("2c", sim->writeCommunity()) + triples);
+    ASSERT_TRUE(r.ok()) << r.err.toStdString();
 }
 
 } // namespace qsr::test

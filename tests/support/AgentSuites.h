@@ -38,6 +38,10 @@ protected:
     static QStringList walk(const QString &column);
     // The value of one instance through snmpget; empty when it has none.
     static QString get(const QString &name);
+    // An octet string's value in upper-case hexadecimal without separators.
+    static QString hex(const QString &name);
+    // Writes through snmpset: triples of name, type letter and value.
+    static void set(const QStringList &triples);
 
     static inline TempDir *bootDir = nullptr;
     static inline SimulatorFixture *sim = nullptr;
