@@ -9,6 +9,7 @@
 #include "app/TMainForm.h"
 #include "catalog/tables/Model.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/SnmpEngine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,5 +38,9 @@ int main(int argc, char **argv)
     DetachedProcessLauncher launcher;
     TMainForm mainForm(*parameters, prompts, launcher, QApplication::applicationDirPath());
     mainForm.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    // Answers still outstanding end now, so closing the windows waits for
+    // none of them while the process exits.
+    SnmpEngine::Shutdown();
+    return exitCode;
 }
