@@ -35,18 +35,6 @@ protected:
         return form;
     }
     static QString memo(TSNMPListViewPanel *page) { return page ? page->Memo()->toPlainText() : QString(); }
-
-    // The lines of a walk of a column, "<instance suffix> <value>".
-    static QStringList walk(const QString &column)
-    {
-        const test::ToolResult r =
-            test::SnmpTool::run("snmpwalk", sim->communityArguments("2c", sim->readCommunity()) + QStringList{"-Oq", column});
-        QStringList lines;
-        for (const QString &line : r.out.split('\n', Qt::SkipEmptyParts))
-            if (line.startsWith(column + '.'))
-                lines << line.mid(column.size() + 1);
-        return lines;
-    }
 };
 
 TEST_F(CatalogRowsTest, SystemLogServersAreAddedAndDeleted)
