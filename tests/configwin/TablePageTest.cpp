@@ -74,15 +74,24 @@ TEST(TablePageTest, CopiesSelectedRowsAndExportsTheTable)
     EXPECT_FALSE(error.isEmpty());
 }
 
+// The SNMP session open and aimed at a simulator started with the arguments, over SNMPv2c.
+struct SimulatorSession {
+    test::TempDir boots;
+    test::SimulatorFixture sim;
+
+    explicit SimulatorSession(const QStringList &arguments) : sim(arguments)
+    {
+        OpenSnmpSession(boots.path());
+        SessionDevice.Address = sim.address();
+        SessionDevice.Port = sim.port();
+        SessionSecurity.Version = 1;
+    }
+};
+
 TEST(TablePageTest, LongWalksShowTheirProgress)
 {
-    test::TempDir boots;
-    OpenSnmpSession(boots.path());
-    test::SimulatorFixture sim({"--delay", "100"});
-    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
-    SessionDevice.Address = sim.address();
-    SessionDevice.Port = sim.port();
-    SessionSecurity.Version = 1;
+    const SimulatorSession session({"--delay", "100"});
+    ASSERT_TRUE(session.sim.isRunning()) << session.sim.error().toStdString();
 
     TConfigForm form(nullptr);
     const VariableTable &table = tables::CableDiagnosticsInformation1Vars;
@@ -110,13 +119,8 @@ struct ReadPage {
 
 TEST(TablePageTest, GetBulkFillsTheRowsOfTheGetNextWalk)
 {
-    test::TempDir boots;
-    OpenSnmpSession(boots.path());
-    test::SimulatorFixture sim({"--fdb-size", "200"});
-    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
-    SessionDevice.Address = sim.address();
-    SessionDevice.Port = sim.port();
-    SessionSecurity.Version = 1;
+    const SimulatorSession session({"--fdb-size", "200"});
+    ASSERT_TRUE(session.sim.isRunning()) << session.sim.error().toStdString();
 
     const ReadPage getNext(tables::ForwardingTableVars);
     SessionBulkWalk = true;
