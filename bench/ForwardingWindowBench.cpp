@@ -7,13 +7,13 @@
 // next. Prints figures only.
 //
 //   forwarding_window_bench [--runs N] [entries...]   (defaults: 3 runs; 10000 and 50000 entries)
-#include "bench/SnmpTableReference.h"
 #include "binding/DiDARURequest2Edits.h"
 #include "features/TForwarding_Table.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
 #include "tests/support/SimulatorFixture.h"
+#include "tests/support/SnmpTool.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -122,6 +122,25 @@ double cpuSeconds(int who)
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+struct ToolWalk {
+    int rows = 0;
+    double seconds = 0;
+};
+
+// snmptable -CB (get-next, one row per request) on the simulator's forwarding
+// table, with its indexes numeric so that snmptable sees them increase.
+ToolWalk snmptable(const test::SimulatorFixture &sim)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const test::ToolResult r = test::SnmpTool::run(
+        QStringLiteral("snmptable"), {"-M", QStringLiteral(QSR_BENCH_MIBS), "-m", "QSR-BENCH-FDB-MIB", "-v2c", "-c",
+                                      sim.readCommunity(), "-CB", "-Ob", "-Cf", ",", "-CH", sim.target(),
+                                      "QSR-BENCH-FDB-MIB::dot1dTpFdbTable"},
+        600000);
+    return {int(r.out.count('\n')), double(clock.nsecsElapsed()) / 1e9};
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -145,7 +164,7 @@ int measure(int size, int runs)
     const double idleMiB = statusMiB("VmRSS:");
     auto *window = new TForwarding_Table(nullptr);
     window->show();
-    if (!awaitRead(window->Binding())) {
+    if (!awaitRead(*window->Binding())) {
         std::fprintf(stderr, "first read: %s\n", qPrintable(window->StatusPanel->text()));
         return 1;
     }
@@ -158,7 +177,7 @@ int measure(int size, int runs)
     bool ok = true;
     for (int run = 0; run < runs && ok; ++run) {
         const double childCpu = cpuSeconds(RUSAGE_CHILDREN);
-        const bench::SnmpTableReference::Walk reference = bench::SnmpTableReference::Run(sim);
+        const ToolWalk reference = snmptable(sim);
         references.push_back(reference.seconds);
         referenceCpu.push_back(cpuSeconds(RUSAGE_CHILDREN) - childCpu);
         const double ownCpu = cpuSeconds(RUSAGE_SELF);
@@ -168,7 +187,7 @@ int measure(int size, int runs)
         QElapsedTimer clock;
         clock.start();
         window->BT_Get->click();
-        ok = awaitRead(window->Binding());
+        ok = awaitRead(*window->Binding());
         QCoreApplication::processEvents(); // the last row painted
         refreshes.push_back(double(clock.nsecsElapsed()) / 1e9);
         refreshCpu.push_back(cpuSeconds(RUSAGE_SELF) - ownCpu);

@@ -9,12 +9,14 @@
 #include "snmp/SnmpEventProcessor.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -64,6 +66,15 @@ DiDARURequest2Edits *TDedicatedForm::AddBinding(const VariableTable &table, uint
     return m_bindings.back().get();
 }
 
+DiDARURequest2Edits *TDedicatedForm::AddListBinding(const VariableTable &table, uint8_t listKind, QTreeWidget *list,
+                                                    QPlainTextEdit *memo, QWidget *editor)
+{
+    DiDARURequest2Edits *binding = AddBinding(table, listKind, memo);
+    binding->SetConstraintOwner(editor);
+    binding->BindListView(list, true);
+    return binding;
+}
+
 TPortUitForm *TDedicatedForm::AddGrid(QWidget *parent, QWidget **scrollBox)
 {
     auto *box = new QScrollArea(parent);
@@ -92,24 +103,6 @@ void TDedicatedForm::ClearGrids()
     for (const QPointer<TPortUitForm> &grid : m_grids)
         if (grid)
             grid->ClearChecks();
-}
-
-void TDedicatedForm::SetCaption(const QString &prefix)
-{
-    setWindowTitle(prefix + SessionDevice.Address);
-}
-
-void TDedicatedForm::WriteLeavingOut(DiDARURequest2Controls &binding, std::initializer_list<int> leftOut,
-                                     bool refreshAfter, bool collect)
-{
-    DiDARUVarList &list = binding.Request.Variables;
-    for (const int i : leftOut)
-        list.EntryAt(i).access |= invalid;
-    const auto restore = qScopeGuard([&list, leftOut] {
-        for (const int i : leftOut)
-            list.EntryAt(i).access &= ~uint32_t(invalid);
-    });
-    binding.Write(refreshAfter, collect);
 }
 
 void TDedicatedForm::OnRowClick(QTreeWidget *list, const std::function<void(QTreeWidgetItem *row)> &handler)
@@ -166,6 +159,33 @@ QTreeWidget *TDedicatedForm::NewListView(const char *name)
     return list;
 }
 
+QLineEdit *TDedicatedForm::NewEdit(const char *name)
+{
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QComboBox *TDedicatedForm::NewCombo(const char *name)
+{
+    auto *combo = new QComboBox(this);
+    combo->setObjectName(QLatin1String(name));
+    return combo;
+}
+
+QFormLayout *TDedicatedForm::NewFields()
+{
+    auto *fields = new QFormLayout(new QWidget(this));
+    fields->setContentsMargins(0, 0, 0, 0);
+    return fields;
+}
+
+void TDedicatedForm::EnableWhileSelected(QPushButton *button, QTreeWidget *list)
+{
+    connect(list, &QTreeWidget::itemSelectionChanged, button,
+            [button, list] { button->setEnabled(!list->selectedItems().isEmpty()); });
+}
+
 QLabel *TDedicatedForm::NewStaticText(const char *name)
 {
     auto *text = new QLabel(this);
@@ -192,20 +212,6 @@ QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list, con
     return count;
 }
 
-QLabel *TDedicatedForm::NewStatusBar()
-{
-    auto *bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setSizeGripEnabled(false);
-    auto *panel = new QLabel(bar);
-    // Long status lines are cut at the window's edge rather than widening it.
-    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    panel->setMinimumWidth(StatusPanelWidth);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    bar->addWidget(panel, 1);
-    return panel;
-}
-
 void TDedicatedForm::Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom)
 {
     buttons->addStretch();
@@ -214,7 +220,36 @@ void TDedicatedForm::Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom
     top->addLayout(buttons);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addWidget(bottom);
+    if (bottom)
+        layout->addWidget(bottom);
+}
+
+QStatusBar *TDedicatedForm::NewStatusBar(QLabel **panel)
+{
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    if (panel) {
+        *panel = new QLabel(bar);
+        // Long status lines are cut at the window's edge rather than widening it.
+        (*panel)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        (*panel)->setMinimumWidth(StatusPanelWidth);
+        (*panel)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bar->addWidget(*panel, 1);
+    }
+    return bar;
+}
+
+void TDedicatedForm::WriteRowStatus(DiDARURequest2Edits &binding, QComboBox *status, const QString &option)
+{
+    status->setCurrentIndex(status->findText(option));
+    binding.Request.Active = true;
+    Guarded(binding, [&binding] { binding.Write(true, true); });
+}
+
+QString TDedicatedForm::AgentAddressText()
+{
+    return SessionDevice.Address;
 }
 
 void TDedicatedForm::Warn(const QString &text)
@@ -233,10 +268,30 @@ void TDedicatedForm::FormClose()
         delete grid.data();
 }
 
+void TDedicatedForm::showEvent(QShowEvent *event)
+{
+    FormActivate();
+    QDialog::showEvent(event);
+}
+
 void TDedicatedForm::done(int result)
 {
+    if (!m_closed && !FormCloseQuery())
+        return;
     FormClose();
     QDialog::done(result);
+}
+
+LeaveOut::LeaveOut(DiDARUVarList &list, std::initializer_list<int> entries) : m_list(list), m_entries(entries)
+{
+    for (const int i : m_entries)
+        m_list.EntryAt(i).access |= invalid;
+}
+
+LeaveOut::~LeaveOut()
+{
+    for (const int i : m_entries)
+        m_list.EntryAt(i).access &= ~uint32_t(invalid);
 }
 
 } // namespace qsr

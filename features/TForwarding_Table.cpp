@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 namespace qsr {
@@ -21,12 +22,11 @@ constexpr int RequestTimeout = 1000; // hundredths of a second: a large table an
 
 TForwarding_Table::TForwarding_Table(QWidget *owner) : TDedicatedForm(owner, "Forwarding_Table", {490, 347})
 {
-    SetCaption(QStringLiteral(" Transparent Bridge Forwarding Table: "));
+    setWindowTitle(QStringLiteral(" Transparent Bridge Forwarding Table: ") + AgentAddressText());
     LV_Forwarding = NewListView("LV_Forwarding");
     auto *buttons = new QVBoxLayout;
     BT_Get = AddButton(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
-    StatusPanel = NewStatusBar();
-    Arrange(LV_Forwarding, buttons, StatusPanel->parentWidget());
+    Arrange(LV_Forwarding, buttons, NewStatusBar(&StatusPanel));
 
     DiDARURequest2Edits *binding = AddBinding(tables::ForwardingTableVars, MVT_UMV, StatusPanel);
     binding->Request.Timeout = RequestTimeout;
@@ -38,7 +38,7 @@ TForwarding_Table::TForwarding_Table(QWidget *owner) : TDedicatedForm(owner, "Fo
 
 void TForwarding_Table::BT_GetClick()
 {
-    Guarded(Binding(), [this] { Binding().Read(); });
+    Guarded(*Binding(), [this] { Binding()->Read(); });
 }
 
 } // namespace qsr

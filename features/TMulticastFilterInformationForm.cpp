@@ -55,7 +55,7 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(QWidget *owner)
     SetBtn->setEnabled(false);
     btnDelete->setEnabled(false);
     OnRowClick(List(), [this](QTreeWidgetItem *row) { LV_dot1qStaticMulticastEntryClick(row); });
-    Binding().OnSetDone = [this](DiDARURequest2Controls &, const DiDARUError &outcome) { SetDone(outcome); };
+    Binding()->OnSetDone = [this](DiDARURequest2Controls &, const DiDARUError &outcome) { SetDone(outcome); };
 }
 
 void TMulticastFilterInformationForm::ClearInputs()
@@ -78,8 +78,8 @@ void TMulticastFilterInformationForm::LV_dot1qStaticMulticastEntryClick(QTreeWid
 
 void TMulticastFilterInformationForm::RefreshBtnClick()
 {
-    Guarded(Binding(), [this] {
-        Binding().Read();
+    Guarded(*Binding(), [this] {
+        Binding()->Read();
         ClearInputs();
     });
 }
@@ -88,7 +88,7 @@ void TMulticastFilterInformationForm::SetBtnClick()
 {
     if (RefuseWhileBusy())
         return;
-    Guarded(Binding(), [this] { Binding().Write(true, true); });
+    Guarded(*Binding(), [this] { Binding()->Write(true, true); });
     ClearInputs();
 }
 
@@ -102,12 +102,13 @@ void TMulticastFilterInformationForm::AddBtnClick()
     if (RefuseWhileBusy())
         return;
     StatusCombo()->setCurrentIndex(StatusPermanent);
-    Guarded(Binding(), [this] {
-        Binding().CollectValues();
-        m_pendingAdd = valuesOf(Binding().Request.Variables);
-        WriteLeavingOut(Binding(), {PortsVar}, false, false);
+    Guarded(*Binding(), [this] {
+        Binding()->CollectValues();
+        m_pendingAdd = valuesOf(Binding()->Request.Variables);
+        const LeaveOut ports(Binding()->Request.Variables, {PortsVar});
+        Binding()->Write(false, false);
     });
-    if (!Binding().Busy())
+    if (!Binding()->Busy())
         m_pendingAdd.reset(); // nothing was sent
     ClearInputs();
 }
@@ -119,9 +120,10 @@ void TMulticastFilterInformationForm::SetDone(const DiDARUError &outcome)
     const QStringList values = *std::exchange(m_pendingAdd, std::nullopt);
     if (outcome.Code != 0)
         return; // the binding has shown the failure; the ports could not go without the row
-    Guarded(Binding(), [this, &values] {
-        restoreValues(Binding().Request.Variables, values);
-        WriteLeavingOut(Binding(), {StatusVar}, true, false);
+    Guarded(*Binding(), [this, &values] {
+        restoreValues(Binding()->Request.Variables, values);
+        const LeaveOut status(Binding()->Request.Variables, {StatusVar});
+        Binding()->Write(true, false);
     });
 }
 
@@ -129,7 +131,10 @@ void TMulticastFilterInformationForm::btnDeleteClick()
 {
     StatusCombo()->setCurrentIndex(StatusInvalid);
     // Only the status goes; the write's own refresh reads the table once.
-    Guarded(Binding(), [this] { WriteLeavingOut(Binding(), {PortsVar}, true); });
+    Guarded(*Binding(), [this] {
+        const LeaveOut ports(Binding()->Request.Variables, {PortsVar});
+        Binding()->Write(true, true);
+    });
     ClearInputs();
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace qsr {
 
@@ -24,19 +25,14 @@ constexpr int RequestTimeout = 300; // hundredths of a second
 
 TSTP_Info::TSTP_Info(QWidget *owner) : TDedicatedForm(owner, "STP_Info", {390, 236})
 {
-    SetCaption(QStringLiteral("Spanning Tree Control : "));
+    setWindowTitle(QStringLiteral("Spanning Tree Control : ") + AgentAddressText());
     setFixedSize(size());
-    auto *mainArea = new QWidget(this);
-    auto *main = new QVBoxLayout(mainArea);
-    main->setContentsMargins(0, 0, 0, 0);
-    auto *inputs = new QFormLayout;
-    main->addLayout(inputs);
+    QFormLayout *inputs = NewFields();
     auto *buttons = new QVBoxLayout;
     BT_Get = AddButton(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
     BT_Set = AddButton(buttons, "BT_Set", QStringLiteral("Set"), [this] { BT_SetClick(); });
 
-    Combo_STPVersion = new QComboBox(this);
-    Combo_STPVersion->setObjectName(QStringLiteral("Combo_STPVersion"));
+    Combo_STPVersion = NewCombo("Combo_STPVersion");
     struct Input {
         QLineEdit *&edit;
         const char *name;
@@ -52,15 +48,12 @@ TSTP_Info::TSTP_Info(QWidget *owner) : TDedicatedForm(owner, "STP_Info", {390, 2
     };
     inputs->addRow(QStringLiteral("STP Version"), Combo_STPVersion);
     for (const Input &input : edits) {
-        input.edit = new QLineEdit(this);
-        input.edit->setObjectName(QLatin1String(input.name));
+        input.edit = NewEdit(input.name);
         inputs->addRow(QLatin1String(input.caption), input.edit);
     }
-    main->addWidget(new QLabel(QStringLiteral("Notes : 2*(Forward Delay - 100) >= Max Age"), this));
-    main->addWidget(new QLabel(QStringLiteral("Max Age>= 2*(Hello Time + 100)"), this));
-    main->addStretch(1);
-    StatusPanel = NewStatusBar();
-    Arrange(mainArea, buttons, StatusPanel->parentWidget());
+    inputs->addRow(new QLabel(QStringLiteral("Notes : 2*(Forward Delay - 100) >= Max Age"), this));
+    inputs->addRow(new QLabel(QStringLiteral("Max Age>= 2*(Hello Time + 100)"), this));
+    Arrange(inputs->parentWidget(), buttons, NewStatusBar(&StatusPanel));
 
     DiDARURequest2Edits *binding = AddBinding(tables::StpInfoVars, SVT_SV, StatusPanel);
     binding->Request.Timeout = RequestTimeout;
@@ -74,12 +67,12 @@ TSTP_Info::TSTP_Info(QWidget *owner) : TDedicatedForm(owner, "STP_Info", {390, 2
 
 void TSTP_Info::BT_GetClick()
 {
-    Guarded(Binding(), [this] { Binding().Read(); });
+    Guarded(*Binding(), [this] { Binding()->Read(); });
 }
 
 void TSTP_Info::BT_SetClick()
 {
-    Guarded(Binding(), [this] {
+    Guarded(*Binding(), [this] {
         const QString refusal = StpTimerRules::Refusal(ET_Priority->text(), ET_AgingTime->text(),
                                                        ET_HelloTime->text(), ET_ForwardDelay->text());
         if (!refusal.isEmpty()) {
@@ -87,7 +80,7 @@ void TSTP_Info::BT_SetClick()
             return;
         }
         // All six settings; a list of scalars is not read again after a write.
-        Binding().Write(true, true);
+        Binding()->Write(true, true);
     });
 }
 

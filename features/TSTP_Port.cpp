@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 namespace qsr {
@@ -27,7 +28,7 @@ constexpr int InputColumns = 2; // caption and input pairs per row
 
 TSTP_Port::TSTP_Port(QWidget *owner) : TDedicatedForm(owner, "STP_Port", {474, 376})
 {
-    SetCaption(QStringLiteral("STP Port Table :"));
+    setWindowTitle(QStringLiteral("STP Port Table :") + AgentAddressText());
     auto *buttons = new QVBoxLayout;
     BT_Get = AddButton(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
     BT_Set = AddButton(buttons, "BT_Set", QStringLiteral("Set"), [this] { BT_SetClick(); });
@@ -36,22 +37,12 @@ TSTP_Port::TSTP_Port(QWidget *owner) : TDedicatedForm(owner, "STP_Port", {474, 3
     main->setContentsMargins(0, 0, 0, 0);
     LV_STP_Port = NewListView("LV_STP_Port");
     main->addWidget(LV_STP_Port, 1);
-    auto newEdit = [this](const char *name) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        return edit;
-    };
-    auto newCombo = [this](const char *name) {
-        auto *combo = new QComboBox(this);
-        combo->setObjectName(QLatin1String(name));
-        return combo;
-    };
-    ET_Priority = newEdit("ET_Priority");
-    ET_PathCost = newEdit("ET_PathCost");
-    Combo_Status = newCombo("Combo_Status");
-    Combo_Migration = newCombo("Combo_Migration");
-    Combo_Edge = newCombo("Combo_Edge");
-    Combo_P2P = newCombo("Combo_P2P");
+    ET_Priority = NewEdit("ET_Priority");
+    ET_PathCost = NewEdit("ET_PathCost");
+    Combo_Status = NewCombo("Combo_Status");
+    Combo_Migration = NewCombo("Combo_Migration");
+    Combo_Edge = NewCombo("Combo_Edge");
+    Combo_P2P = NewCombo("Combo_P2P");
     const std::pair<const char *, QWidget *> inputs[] = {
         {"Priority (0-255)", ET_Priority}, {"Path Cost (1-200000000)", ET_PathCost}, {"State", Combo_Status},
         {"Migration", Combo_Migration},    {"Edge", Combo_Edge},                     {"P2P", Combo_P2P},
@@ -64,8 +55,7 @@ TSTP_Port::TSTP_Port(QWidget *owner) : TDedicatedForm(owner, "STP_Port", {474, 3
         grid->addWidget(new QLabel(QLatin1String(inputs[i].first), this), row, at);
         grid->addWidget(inputs[i].second, row, at + 1);
     }
-    StatusPanel = NewStatusBar();
-    Arrange(mainArea, buttons, StatusPanel->parentWidget());
+    Arrange(mainArea, buttons, NewStatusBar(&StatusPanel));
 
     DiDARURequest2Edits *binding = AddBinding(tables::StpPortVars, MVT_UMV, StatusPanel);
     binding->RequestMode = DiDARURequest2Controls::rmBlocking;
@@ -93,8 +83,8 @@ void TSTP_Port::LV_STP_PortClick(QTreeWidgetItem *row)
 
 void TSTP_Port::BT_GetClick()
 {
-    Guarded(Binding(), [this] {
-        Binding().Read();
+    Guarded(*Binding(), [this] {
+        Binding()->Read();
         BT_Set->setEnabled(false);
         ET_Priority->clear();
         ET_PathCost->clear();
@@ -107,8 +97,8 @@ void TSTP_Port::BT_SetClick()
         StatusPanel->setText(QStringLiteral("Please Input Value!"));
         return;
     }
-    Guarded(Binding(), [this] {
-        Binding().Write(true, true);
+    Guarded(*Binding(), [this] {
+        Binding()->Write(true, true);
         BT_Set->setEnabled(false);
         if (m_selectedRow < LV_STP_Port->topLevelItemCount())
             LV_STP_Port->selectionModel()->setCurrentIndex(LV_STP_Port->model()->index(m_selectedRow, 0),

@@ -37,12 +37,9 @@ TStaticFilterForm::TStaticFilterForm(QWidget *owner, const StaticFilterLayout &l
 
     auto *inputs = new QHBoxLayout;
     main->addLayout(inputs);
-    m_vid = new QLineEdit(this);
-    m_vid->setObjectName(QLatin1String(layout.vidName));
-    m_mac = new QLineEdit(this);
-    m_mac->setObjectName(QLatin1String(layout.macName));
-    m_status = new QComboBox(this);
-    m_status->setObjectName(QLatin1String(layout.statusName));
+    m_vid = NewEdit(layout.vidName);
+    m_mac = NewEdit(layout.macName);
+    m_status = NewCombo(layout.statusName);
     const std::pair<const char *, QWidget *> captioned[] = {
         {"VID", m_vid}, {layout.macCaption, m_mac}, {"Status", m_status}};
     for (const auto &[caption, input] : captioned) {
@@ -102,7 +99,7 @@ int TStaticFilterForm::CheckedPorts() const
 
 bool TStaticFilterForm::RefuseWhileBusy()
 {
-    if (!Binding().Busy())
+    if (!Binding()->Busy())
         return false;
     ShowProgramMessage(this, QStringLiteral("Get data not complete"));
     return true;

@@ -67,8 +67,8 @@ void TUnicastFilterInformationForm::LV_dot1qStaticUnicastEntryClick(QTreeWidgetI
 
 void TUnicastFilterInformationForm::RefreshBtnClick()
 {
-    Guarded(Binding(), [this] {
-        Binding().Read();
+    Guarded(*Binding(), [this] {
+        Binding()->Read();
         ClearInputs();
     });
 }
@@ -91,7 +91,7 @@ void TUnicastFilterInformationForm::SetBtnClick()
         return;
     StatusCombo()->setCurrentIndex(StatusPermanent);
     // The instance is VID.MAC.receive port: the port of the selected row, 0 without one.
-    Guarded([this] { Binding().Write(true, true); }, [this](const QString &message) { AddMemoLine(message); });
+    Guarded([this] { Binding()->Write(true, true); }, [this](const QString &message) { AddMemoLine(message); });
     ClearInputs();
 }
 
@@ -103,7 +103,10 @@ void TUnicastFilterInformationForm::DeleteBtnClick()
     }
     StatusCombo()->setCurrentIndex(StatusInvalid);
     // Only the status goes; the write's own refresh reads the table once.
-    Guarded(Binding(), [this] { WriteLeavingOut(Binding(), {PortsVar}, true); });
+    Guarded(*Binding(), [this] {
+        const LeaveOut ports(Binding()->Request.Variables, {PortsVar});
+        Binding()->Write(true, true);
+    });
     ClearInputs();
 }
 

@@ -3,6 +3,7 @@
 #include "sim/CommunityTable.h"
 #include "sim/FaultInjector.h"
 #include "sim/FrontPanelLeds.h"
+#include "sim/MailTest.h"
 #include "sim/MibStore.h"
 #include "sim/PortCounters.h"
 #include "sim/PortTraffic.h"
@@ -59,6 +60,7 @@ private:
     StateStore m_state;
     std::unique_ptr<CommunityTable> m_communities;
     std::unique_ptr<FrontPanelLeds> m_leds;
+    std::unique_ptr<MailTest> m_mailTest;
     std::unique_ptr<VlanTables> m_vlans;
     std::unique_ptr<TriggerActions> m_triggers;
     PortTraffic m_traffic{Traffic()};

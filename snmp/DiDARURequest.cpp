@@ -8,6 +8,8 @@
 #include "snmp/ValueCodec.h"
 #include "snmp/ValueText.h"
 
+#include <QScopeGuard>
+
 namespace qsr {
 
 namespace {
@@ -38,13 +40,28 @@ QByteArray contextEngineIdOctets(const QString &text)
     return text.toLatin1();
 }
 
+// A PDU error status, or varbinds that cannot answer the request: the agent
+// does not take GETBULK as it should.
+bool refusesBulk(int status)
+{
+    return (status >= 1 && status <= 18) || status == EngineStatus::InvalidPdu;
+}
+
 } // namespace
+
+// What a GETBULK asked, to ask it again with get-next.
+struct BulkExchange {
+    SnmpTarget target;
+    std::vector<Varbind> pdu;
+    int repetitions = 0;
+};
 
 struct DiDARURequest::AnswerContext {
     DiDARURequest *request;
     bool takeValues;
     Callback callback;
     void *userData;
+    std::optional<BulkExchange> bulk;
 };
 
 DiDARURequest::DiDARURequest()
@@ -126,6 +143,7 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
             vb.name = kind == SVT_SV ? ColumnName(i) + QLatin1String(".0") : ColumnName(i);
             break;
         case PduKind::GetNext:
+        case PduKind::GetBulk: // the names a get-next asks
             if (!Variables.IsReadable(i))
                 continue;
             if (kind == SVT_SV || kind == MVT_SV)
@@ -165,14 +183,35 @@ static PduKind readKind(uint8_t listKind)
     throw LayerError(LayerCode::BadListKind);
 }
 
+bool DiDARURequest::UsesBulk() const
+{
+    return BulkWalk && !m_bulkRefused && Variables.IsTable() && (Version == 1 || Version == 3);
+}
+
 bool DiDARURequest::ReadNow(bool first)
 {
     if (!Active)
         return false;
+    if (first) {
+        m_bulk.Clear();
+    } else if (!m_bulk.Empty()) {
+        if (const std::optional<SnmpAnswer> step = m_bulk.StepFor(BuildPdu(PduKind::GetNext)))
+            return TakeBulkStep(*step, nullptr);
+    }
     const SnmpTarget target = BuildTarget();
     const std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
     const PduKind kind = readKind(Variables.Kind);
     SnmpAnswer answer;
+    if (UsesBulk() && !pdu.empty()) {
+        const int repetitions = BulkSteps::Repetitions(Variables);
+        const int status = openEngine().Exchange(PduKind::GetBulk, target, pdu, answer, repetitions);
+        if (status == 0 && m_bulk.Take(answer, pdu, repetitions))
+            return TakeBulkStep(*m_bulk.StepFor(pdu), nullptr);
+        if (status != 0 && !refusesBulk(status))
+            raiseStatus(status);
+        m_bulkRefused = true; // this step and the rest go with get-next
+        answer = SnmpAnswer{};
+    }
     const int status = openEngine().Exchange(kind, target, pdu, answer);
     const int code = TranslateStatus(status).first;
     if (code != 0 && !(code == CodeNoSuchName && Variables.IsTable()))
@@ -184,9 +223,22 @@ void DiDARURequest::ReadAsync(Callback callback, void *userData, bool first)
 {
     if (!Active)
         return;
+    // A GETBULK answer is kept only for the steps handed out from it at once.
+    if (first || !m_deliveringBulk) {
+        m_bulk.Clear();
+    } else if (std::optional<SnmpAnswer> step = m_bulk.StepFor(BuildPdu(PduKind::GetNext))) {
+        m_deferred = Deferred{std::move(callback), userData, std::move(*step)};
+        ++Outstanding;
+        return;
+    }
     const SnmpTarget target = BuildTarget();
     std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
-    SendAsync(readKind(Variables.Kind), target, std::move(pdu), true, std::move(callback), userData);
+    const PduKind kind = readKind(Variables.Kind);
+    if (UsesBulk() && !pdu.empty())
+        SendAsync(PduKind::GetBulk, target, std::move(pdu), true, std::move(callback), userData,
+                  BulkSteps::Repetitions(Variables));
+    else
+        SendAsync(kind, target, std::move(pdu), true, std::move(callback), userData);
 }
 
 void DiDARURequest::PrepareWrite(const QString &selection, const ValueSource *valueSource)
@@ -257,13 +309,18 @@ void DiDARURequest::WriteAsync(Callback callback, void *userData, bool takeValue
 }
 
 void DiDARURequest::SendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
-                              Callback callback, void *userData)
+                              Callback callback, void *userData, int repetitions)
 {
-    auto context = std::make_shared<AnswerContext>(AnswerContext{this, takeValues, std::move(callback), userData});
-    const int status = openEngine().Send(kind, target, pdu, [context](const SnmpAnswer &answer) {
-        if (context->request)
-            context->request->OnAnswer(*context, answer);
-    });
+    auto context = std::make_shared<AnswerContext>(AnswerContext{this, takeValues, std::move(callback), userData, {}});
+    if (kind == PduKind::GetBulk)
+        context->bulk = BulkExchange{target, pdu, repetitions};
+    const int status = openEngine().Send(
+        kind, target, pdu,
+        [context](const SnmpAnswer &answer) {
+            if (context->request)
+                context->request->OnAnswer(*context, answer);
+        },
+        repetitions);
     if (status != 0)
         raiseStatus(status);
     std::erase_if(m_contexts, [](const std::weak_ptr<AnswerContext> &w) { return w.expired(); });
@@ -276,6 +333,8 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
     // Counted before the callback, which may destroy the request.
     --Outstanding;
     if (answer.status == EngineStatus::SessionClosed || m_destroying)
+        return;
+    if (context.bulk && TakeBulkAnswer(context, answer))
         return;
     DiDARUError error;
     std::tie(error.Code, error.Message) = TranslateStatus(answer.status);
@@ -296,6 +355,70 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
         error.Finished = true;
     }
     context.callback(context.userData, error, Variables);
+}
+
+bool DiDARURequest::TakeBulkAnswer(AnswerContext &context, const SnmpAnswer &answer)
+{
+    const BulkExchange &bulk = *context.bulk;
+    if (answer.status == 0 && m_bulk.Take(answer, bulk.pdu, bulk.repetitions)) {
+        DeliverBulkSteps(context.callback, context.userData, *m_bulk.StepFor(bulk.pdu));
+        return true;
+    }
+    if (answer.status != 0 && !refusesBulk(answer.status))
+        return false;
+    // The same step again with get-next, and so the rest of the walk.
+    m_bulkRefused = true;
+    try {
+        SendAsync(PduKind::GetNext, bulk.target, bulk.pdu, context.takeValues, context.callback, context.userData);
+    } catch (const DiDARUException &e) {
+        DiDARUError error;
+        error.Code = e.Code();
+        error.Message = e.Message();
+        error.Finished = true;
+        context.callback(context.userData, error, Variables);
+    }
+    return true;
+}
+
+void DiDARURequest::DeliverBulkSteps(Callback callback, void *userData, SnmpAnswer step)
+{
+    m_deliveringBulk = true;
+    const auto delivered = qScopeGuard([this] {
+        m_deliveringBulk = false;
+        if (m_deferred) // a callback asked for a step and then threw
+            --Outstanding;
+        m_deferred.reset();
+    });
+    for (;;) {
+        DiDARUError error;
+        std::tie(error.Code, error.Message) = TranslateStatus(0);
+        error.AgentAddress = step.agentAddress;
+        error.AgentPort = step.agentPort;
+        try {
+            TakeBulkStep(step, &error);
+        } catch (const DiDARUException &e) {
+            error.Code = e.Code();
+            error.Message = e.Message();
+            error.Finished = true;
+        }
+        callback(userData, error, Variables);
+        if (!m_deferred)
+            return; // the walk ended, stopped, or started anew
+        --Outstanding;
+        callback = std::move(m_deferred->callback);
+        userData = m_deferred->userData;
+        step = std::move(m_deferred->step);
+        m_deferred.reset();
+    }
+}
+
+bool DiDARURequest::TakeBulkStep(const SnmpAnswer &step, DiDARUError *asyncError)
+{
+    auto dropRest = qScopeGuard([this] { m_bulk.Clear(); });
+    const bool row = TakeRow(step, 0, asyncError);
+    if (row)
+        dropRest.dismiss();
+    return row;
 }
 
 bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asyncError)

@@ -3,8 +3,8 @@
 #include "snmp/KxOptionList.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
+#include "tests/binding/MessageBoxCatcher.h"
 #include "tests/support/AgentSuites.h"
-#include "tests/support/MessageBoxCatcher.h"
 #include "tests/support/SystemGroupTables.h"
 
 #include <QComboBox>

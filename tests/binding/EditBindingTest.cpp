@@ -2,7 +2,7 @@
 #include "binding/OptionListControls.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/KxOptionList.h"
-#include "tests/support/MessageBoxCatcher.h"
+#include "tests/binding/MessageBoxCatcher.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

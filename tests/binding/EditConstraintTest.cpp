@@ -1,6 +1,6 @@
 #include "binding/KxEditConstraint.h"
 #include "snmp/ErrorCatalog.h"
-#include "tests/support/MessageBoxCatcher.h"
+#include "tests/binding/MessageBoxCatcher.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -35,7 +35,6 @@ protected:
         return form;
     }
     static QString memo(TSNMPListViewPanel *page) { return page ? page->Memo()->toPlainText() : QString(); }
-    static QStringList walk(const QString &column) { return sim->walk(column); }
 };
 
 TEST_F(CatalogRowsTest, SystemLogServersAreAddedAndDeleted)

@@ -9,7 +9,7 @@
 #include "snmp/SessionParameters.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
-#include "tests/support/MessageBoxCatcher.h"
+#include "tests/binding/MessageBoxCatcher.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,7 +47,7 @@ protected:
     template<typename Window>
     static bool settled(const Window &window)
     {
-        return test::WaitFor([&] { return !window.Binding().Busy(); });
+        return test::WaitFor([&] { return !window.Binding()->Busy(); });
     }
     static void fill(TStaticFilterForm &window, const QString &vid, const QString &mac, const QList<int> &ports,
                      int status)
@@ -89,11 +89,11 @@ TEST_F(FilterWindowsTest, UnicastEntryIsAddedAndDeleted)
     ASSERT_EQ(window->List()->topLevelItemCount(), 1);
     fill(*window, "7", "00005E005399", {4}, Permanent);
     window->SetBtn->click();
-    ASSERT_TRUE(test::WaitFor([&] { return window->List()->topLevelItemCount() == 2 && !window->Binding().Busy(); }))
+    ASSERT_TRUE(test::WaitFor([&] { return window->List()->topLevelItemCount() == 2 && !window->Binding()->Busy(); }))
         << memo(*window);
     const QString added = "7.0.0.94.0.83.153.0";
-    EXPECT_TRUE(sim->walk(UnicastStatus).contains(added + " 3"));
-    EXPECT_TRUE(sim->walk(UnicastPorts).contains(added + " \"10 00 00 00 \""));
+    EXPECT_TRUE(walk(UnicastStatus).contains(added + " 3"));
+    EXPECT_TRUE(walk(UnicastPorts).contains(added + " \"10 00 00 00 \""));
     EXPECT_EQ(window->Counter()->text(), "2");
     EXPECT_TRUE(window->VidEdit()->text().isEmpty());
 
@@ -103,7 +103,7 @@ TEST_F(FilterWindowsTest, UnicastEntryIsAddedAndDeleted)
     EXPECT_TRUE(window->VidEdit()->isReadOnly());
     ASSERT_TRUE(window->DeleteBtn->isEnabled());
     EXPECT_EQ(readsOf(*window, [&] { window->DeleteBtn->click(); }), 1);
-    EXPECT_EQ(sim->walk(UnicastStatus), QStringList{UnicastRow + " 3"});
+    EXPECT_EQ(walk(UnicastStatus), QStringList{UnicastRow + " 3"});
     EXPECT_EQ(window->List()->topLevelItemCount(), 1) << memo(*window);
     EXPECT_EQ(window->Counter()->text(), "1");
     EXPECT_FALSE(window->DeleteBtn->isEnabled());
@@ -162,7 +162,7 @@ TEST_F(FilterWindowsTest, UnicastRefusalsSendNothing)
         EXPECT_EQ(boxes.boxes.front().text, c.message);
         EXPECT_EQ(boxes.boxes.front().icon, c.icon);
         ASSERT_TRUE(settled(*window));
-        EXPECT_EQ(sim->walk(UnicastStatus), QStringList{UnicastRow + " 3"});
+        EXPECT_EQ(walk(UnicastStatus), QStringList{UnicastRow + " 3"});
         EXPECT_EQ(linesStarting(*window, "Set:"), 0) << memo(*window);
     }
 }
@@ -174,12 +174,12 @@ TEST_F(FilterWindowsTest, MulticastEntryIsAddedChangedAndDeleted)
     fill(*window, "5", "01005E000005", {2, 4}, -1);
     window->AddBtn->click();
     // The status that makes the row goes first; the ports wait for its answer.
-    EXPECT_EQ(window->Binding().Request.Outstanding, 1);
-    ASSERT_TRUE(test::WaitFor([&] { return window->List()->topLevelItemCount() == 2 && !window->Binding().Busy(); }))
+    EXPECT_EQ(window->Binding()->Request.Outstanding, 1);
+    ASSERT_TRUE(test::WaitFor([&] { return window->List()->topLevelItemCount() == 2 && !window->Binding()->Busy(); }))
         << memo(*window);
     const QString added = "5.1.0.94.0.0.5.0";
-    EXPECT_TRUE(sim->walk(MulticastStatus).contains(added + " 3"));
-    EXPECT_TRUE(sim->walk(MulticastPorts).contains(added + " \"50 00 00 00 \""));
+    EXPECT_TRUE(walk(MulticastStatus).contains(added + " 3"));
+    EXPECT_TRUE(walk(MulticastPorts).contains(added + " \"50 00 00 00 \""));
     EXPECT_EQ(linesStarting(*window, "Set: Ok"), 2) << memo(*window);
     EXPECT_EQ(window->Counter()->text(), "2");
 
@@ -189,12 +189,12 @@ TEST_F(FilterWindowsTest, MulticastEntryIsAddedChangedAndDeleted)
     window->Grid()->CheckBoxes()[0]->setChecked(true); // with 2 and 4 from the row
     window->SetBtn->click();
     ASSERT_TRUE(settled(*window));
-    EXPECT_TRUE(sim->walk(MulticastPorts).contains(added + " \"D0 00 00 00 \"")) << memo(*window);
+    EXPECT_TRUE(walk(MulticastPorts).contains(added + " \"D0 00 00 00 \"")) << memo(*window);
 
     ASSERT_EQ(window->List()->topLevelItemCount(), 2);
     select(*window, 1);
     EXPECT_EQ(readsOf(*window, [&] { window->btnDelete->click(); }), 1);
-    EXPECT_EQ(sim->walk(MulticastStatus), QStringList{MulticastRow + " 3"});
+    EXPECT_EQ(walk(MulticastStatus), QStringList{MulticastRow + " 3"});
     EXPECT_EQ(window->List()->topLevelItemCount(), 1) << memo(*window);
     EXPECT_EQ(window->Counter()->text(), "1");
     EXPECT_FALSE(window->btnDelete->isEnabled());
@@ -223,7 +223,7 @@ TEST_F(FilterWindowsTest, MulticastRefusalsSendNothing)
         EXPECT_EQ(boxes.boxes.front().text, message);
         EXPECT_EQ(boxes.boxes.front().icon, QMessageBox::NoIcon);
         ASSERT_TRUE(settled(*window));
-        EXPECT_EQ(sim->walk(MulticastStatus), QStringList{MulticastRow + " 3"});
+        EXPECT_EQ(walk(MulticastStatus), QStringList{MulticastRow + " 3"});
         EXPECT_EQ(linesStarting(*window, "Set:"), 0) << memo(*window);
     }
 }
@@ -246,12 +246,12 @@ TEST_F(FilterWindowsTest, MulticastWritesTheSwitchRefusesAreShown)
         SCOPED_TRACE(address);
         const int failures = linesStarting(*window, "Set:");
         select(*window, 0);
-        window->Binding().Request.Address = address;
+        window->Binding()->Request.Address = address;
         window->btnDelete->click();
         ASSERT_TRUE(settled(*window));
         EXPECT_EQ(linesStarting(*window, "Set:"), failures + 1) << memo(*window);
         EXPECT_EQ(linesStarting(*window, "Set: Ok"), 0) << memo(*window);
-        EXPECT_EQ(sim->walk(MulticastStatus), QStringList{MulticastRow + " 3"});
+        EXPECT_EQ(walk(MulticastStatus), QStringList{MulticastRow + " 3"});
         EXPECT_EQ(window->List()->topLevelItemCount(), 1);
     }
 }
@@ -260,8 +260,8 @@ TEST_F(FilterWindowsTest, ForwardingTableListsTheLearnedEntries)
 {
     auto window = open<TForwarding_Table>();
     EXPECT_EQ(window->windowTitle(), " Transparent Bridge Forwarding Table: " + sim->address());
-    EXPECT_EQ(window->Binding().Request.Timeout, 1000);
-    const QStringList ports = sim->walk(".1.3.6.1.2.1.17.4.3.1.2");
+    EXPECT_EQ(window->Binding()->Request.Timeout, 1000);
+    const QStringList ports = walk(".1.3.6.1.2.1.17.4.3.1.2");
     ASSERT_FALSE(ports.isEmpty());
     EXPECT_EQ(window->LV_Forwarding->topLevelItemCount(), ports.size());
     EXPECT_TRUE(window->StatusPanel->text().startsWith("Get: Ok.")) << window->StatusPanel->text().toStdString();
@@ -280,9 +280,9 @@ TEST_F(FilterWindowsTest, ForwardingRowsShowDuringTheWalk)
     window.show();
     QTreeWidget *list = window.LV_Forwarding;
     EXPECT_TRUE(test::WaitFor([&] { return list->topLevelItemCount() > 0; }));
-    EXPECT_TRUE(window.Binding().Busy()) << list->topLevelItemCount();
+    EXPECT_TRUE(window.Binding()->Busy()) << list->topLevelItemCount();
     ASSERT_TRUE(settled(window));
-    EXPECT_EQ(list->topLevelItemCount(), slow.walk(".1.3.6.1.2.1.17.4.3.1.2").size());
+    EXPECT_EQ(list->topLevelItemCount(), walk(".1.3.6.1.2.1.17.4.3.1.2").size());
 }
 
 // Closing while a read is on its way: the grid goes only once the binding is idle.

@@ -7,7 +7,6 @@
 #include "snmp/ErrorCatalog.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
-#include "tests/support/SnmpTool.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -49,11 +48,6 @@ TEST(StpTimerRules, AcceptOrRefuseWithTheirMessages)
 
 class SpanningTreeWindowsTest : public test::SimulatorSuite {
 protected:
-    static QString get(const QString &oid)
-    {
-        return test::SnmpTool::run("snmpget", sim->communityArguments("2c", sim->readCommunity()) + QStringList{"-Oqv", oid})
-            .out.trimmed();
-    }
     static void select(QTreeWidget *list, int row) { list->setCurrentItem(list->topLevelItem(row)); }
 };
 
@@ -61,7 +55,7 @@ TEST_F(SpanningTreeWindowsTest, BridgeSettingsAreCheckedThenWritten)
 {
     TSTP_Info window(nullptr);
     window.show();
-    ASSERT_TRUE(test::WaitFor([&] { return !window.Binding().Busy(); }));
+    ASSERT_TRUE(test::WaitFor([&] { return !window.Binding()->Busy(); }));
     EXPECT_EQ(window.windowTitle(), "Spanning Tree Control : " + sim->address());
     EXPECT_EQ(window.ET_ForwardDelay->text(), "1500");
     EXPECT_EQ(window.Combo_STPVersion->currentText(), "RSTP");
@@ -69,7 +63,7 @@ TEST_F(SpanningTreeWindowsTest, BridgeSettingsAreCheckedThenWritten)
     window.ET_ForwardDelay->setText("1000");
     window.BT_Set->click();
     EXPECT_EQ(window.StatusPanel->text(), "Data Error !");
-    EXPECT_FALSE(window.Binding().Busy());
+    EXPECT_FALSE(window.Binding()->Busy());
     EXPECT_EQ(get(".1.3.6.1.2.1.17.2.14.0"), "1500");
 
     const std::pair<QLineEdit *, const char *> settings[] = {
@@ -80,7 +74,7 @@ TEST_F(SpanningTreeWindowsTest, BridgeSettingsAreCheckedThenWritten)
         edit->setText(value);
     window.Combo_STPVersion->setCurrentText("STP Compatibility");
     window.BT_Set->click();
-    ASSERT_TRUE(test::WaitFor([&] { return !window.Binding().Busy(); }));
+    ASSERT_TRUE(test::WaitFor([&] { return !window.Binding()->Busy(); }));
     EXPECT_TRUE(window.StatusPanel->text().startsWith("Set: Ok.")) << window.StatusPanel->text().toStdString();
     const std::pair<const char *, const char *> written[] = {
         {".1.3.6.1.2.1.17.2.16.0", "0"},    {".1.3.6.1.2.1.17.2.2.0", "4096"},  {".1.3.6.1.2.1.17.2.12.0", "1800"},
@@ -135,7 +129,7 @@ TEST_F(SpanningTreeWindowsTest, PortSetOnAListThatShrinks)
     TSTP_Port window(nullptr);
     ASSERT_EQ(window.LV_STP_Port->topLevelItemCount(), 10);
     select(window.LV_STP_Port, 9);
-    window.Binding().Request.Port = shrunk.port();
+    window.Binding()->Request.Port = shrunk.port();
     window.BT_Set->click();
     EXPECT_EQ(window.LV_STP_Port->topLevelItemCount(), 1);
     EXPECT_EQ(window.LV_STP_Port->currentItem(), nullptr);

@@ -3,7 +3,9 @@
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
 #include "tests/support/AgentSuites.h"
+#include "tests/support/HolesTables.h"
 #include "tests/support/SystemGroupTables.h"
+#include "tests/support/TableWalks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,32 +14,13 @@
 #include <gtest/gtest.h>
 
 using namespace qsr;
+using test::HolesTable;
 using test::SysOrTable;
 using test::SystemScalars;
+using test::WalkAsync;
+using test::WalkNow;
 
 namespace {
-
-#define H "1.3.6.1.4.1.32473.999"
-const VariableDefinition HolesTable[] = {
-    {H ".1.1.1", "Index", integer, notaccess},
-    {H ".1.1.1", "Key", integer, readonly},
-    {H ".1.1.2", "Name", displaystr, readonly},
-    {H ".1.1.3", "Value", integer, readonly},
-    {},
-};
-
-struct Row {
-    QStringList values;
-    bool operator==(const Row &) const = default;
-};
-
-QStringList valuesOf(const DiDARUVarList &list)
-{
-    QStringList values;
-    for (int i = 0; i < list.Count(); ++i)
-        values << list.EntryAt(i).value;
-    return values;
-}
 
 class RequestAgentTest : public test::SnmpdSuite {
 protected:
@@ -64,39 +47,6 @@ protected:
         r.PrivPassword = pass;
     }
 
-    static std::vector<QStringList> walkNow(DiDARURequest &r)
-    {
-        std::vector<QStringList> rows;
-        for (bool first = true; r.ReadNow(first); first = false)
-            rows.push_back(valuesOf(r.Variables));
-        return rows;
-    }
-
-    // Walks asynchronously through the event pump, as a window does.
-    static std::vector<QStringList> walkAsync(DiDARURequest &r, DiDARUError *last = nullptr)
-    {
-        std::vector<QStringList> rows;
-        bool finished = false;
-        DiDARURequest::Callback step;
-        step = [&](void *, const DiDARUError &error, DiDARUVarList &variables) {
-            if (error.Code == 0 && !(error.Finished && variables.IsTable()))
-                rows.push_back(valuesOf(variables));
-            if (last)
-                *last = error;
-            if (error.Finished)
-                finished = true;
-            else
-                r.ReadAsync(step, nullptr, false);
-        };
-        r.ReadAsync(step, nullptr, true);
-        QElapsedTimer clock;
-        clock.start();
-        while (!finished && clock.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_TRUE(finished);
-        return rows;
-    }
-
     static int codeOf(const std::function<void()> &f) { return test::ErrorCodeOf(f); }
 };
 
@@ -113,7 +63,7 @@ TEST_F(RequestAgentTest, WalksATableLikeSnmpwalk)
 
     auto blocking = request(SysOrTable, MVT_FMV, 1);
     auto async = request(SysOrTable, MVT_FMV, 1);
-    for (const auto &rows : {walkNow(*blocking), walkAsync(*async)}) {
+    for (const auto &rows : {WalkNow(*blocking), WalkAsync(*async)}) {
         ASSERT_EQ(rows.size(), expected.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i][0], expected[i][0]); // key from the instance
@@ -164,7 +114,15 @@ TEST_F(RequestAgentTest, Version3UsersAuthenticateAndEncrypt)
         {"md5desuser", 3, 2, 2, "md5desuserpass", 0},
         {"shadesuser", 3, 3, 2, "shadesuserpass", 0},
         {"shaaesuser", 3, 3, 3, "shaaesuserpass", 0},
+        {"sha224user", 3, 4, 3, "sha224userpass", 0},
         {"sha256user", 3, 5, 3, "sha256userpass", 0},
+        {"sha384user", 3, 6, 3, "sha384userpass", 0},
+        {"sha512user", 3, 7, 3, "sha512userpass", 0},
+        {"aes192user", 3, 3, 4, "aes192userpass", 0},
+        {"aes256user", 3, 3, 5, "aes256userpass", 0},
+        {"aes192cuser", 3, 3, 6, "aes192cuserpass", 0},
+        {"aes256cuser", 3, 3, 7, "aes256cuserpass", 0},
+        {"aes256user", 3, 3, 7, "aes256userpass", -405},  // the other key extension: undecipherable, dropped
         {"shadesuser", 3, 3, 2, "wrong-passphrase", -308}, // authentication failure
         {"nosuchuser", 1, 1, 1, "", -304},                 // unknown user name
         {"md5desuser", 3, 2, 9, "md5desuserpass", -313},   // unsupported privacy protocol
@@ -181,7 +139,30 @@ TEST_F(RequestAgentTest, Version3UsersAuthenticateAndEncrypt)
     // Asynchronously, with privacy.
     auto r = request(SysOrTable, MVT_FMV, 1);
     useUser(*r, "shadesuser", 3, 3, 2, "shadesuserpass");
-    EXPECT_GE(walkAsync(*r).size(), 3u);
+    EXPECT_GE(WalkAsync(*r).size(), 3u);
+}
+
+class SimulatorUsersTest : public test::SimulatorSuite {};
+
+// The simulator's users cover every protocol code of the console.
+TEST_F(SimulatorUsersTest, EveryProtocolCodeReadsAndWrites)
+{
+    for (const sim::UsmUser &u : sim::Users) {
+        SCOPED_TRACE(u.name);
+        DiDARURequest r;
+        r.Version = 3;
+        r.SecurityModel = 3;
+        r.SecurityName = u.name;
+        r.SecurityLevel = u.auth == sim::AuthProtocol::None ? 1 : u.priv == sim::PrivProtocol::None ? 2 : 3;
+        r.AuthProtocol = int(u.auth);
+        r.PrivProtocol = int(u.priv);
+        r.AuthPassword = u.authPassphrase;
+        r.PrivPassword = u.privPassphrase;
+        r.Variables = DiDARUVarList(SystemScalars, SVT_SV, 0);
+        EXPECT_EQ(test::ErrorCodeOf([&] { r.ReadNow(true); }), 0);
+        EXPECT_EQ(r.Variables.EntryAt(test::SystemNameVar).value, "QSR-7110F");
+        EXPECT_EQ(test::ErrorCodeOf([&] { r.WriteNow(false, QString::number(test::SystemNameVar)); }), 0);
+    }
 }
 
 TEST_F(RequestAgentTest, FailuresCarryTheirCodes)
@@ -195,7 +176,7 @@ TEST_F(RequestAgentTest, FailuresCarryTheirCodes)
     EXPECT_EQ(codeOf([&] { r->ReadNow(true); }), CodeTimeout);
     DiDARUError error;
     r->Variables.EntryAt(0).value = "kept";
-    EXPECT_TRUE(walkAsync(*r, &error).empty());
+    EXPECT_TRUE(WalkAsync(*r, &error).empty());
     EXPECT_EQ(error.Code, CodeTimeout);
     EXPECT_TRUE(error.Finished);
     EXPECT_EQ(r->Variables.EntryAt(0).value, "kept");
@@ -238,12 +219,12 @@ TEST_F(RequestAgentTest, Version1WalkEndsWithNoSuchName)
 {
     auto r = request(SysOrTable, MVT_FMV, 1, 0);
     r->ReadCommunity = "v1comm"; // sees the system group only, so the walk runs off its end
-    const auto rows = walkNow(*r);
+    const auto rows = WalkNow(*r);
     EXPECT_GE(rows.size(), 3u);
     auto async = request(SysOrTable, MVT_FMV, 1, 0);
     async->ReadCommunity = "v1comm";
     DiDARUError last;
-    EXPECT_EQ(walkAsync(*async, &last).size(), rows.size());
+    EXPECT_EQ(WalkAsync(*async, &last).size(), rows.size());
     EXPECT_EQ(last.Code, 0);
     EXPECT_TRUE(last.Finished);
 }
@@ -251,7 +232,7 @@ TEST_F(RequestAgentTest, Version1WalkEndsWithNoSuchName)
 TEST_F(RequestAgentTest, WalksTablesWithHoles)
 {
     auto r = request(HolesTable, MVT_FMV, 1);
-    const std::vector<QStringList> rows = walkNow(*r);
+    const std::vector<QStringList> rows = WalkNow(*r);
     // Each value stays in its own row; a column without a value in a row
     // holds (NOTDONE) there.
     const std::vector<QStringList> expected = {
@@ -260,26 +241,14 @@ TEST_F(RequestAgentTest, WalksTablesWithHoles)
         {"3", "3", "three", "30"},
     };
     EXPECT_EQ(rows, expected);
-    EXPECT_EQ(walkAsync(*request(HolesTable, MVT_FMV, 1)), expected);
+    EXPECT_EQ(WalkAsync(*request(HolesTable, MVT_FMV, 1)), expected);
 
     // A column followed directly by a column ".10" keeps only its own rows.
-    const VariableDefinition sparse[] = {
-        {H ".2.1.1", "Index", integer, notaccess},
-        {H ".2.1.1", "Value", integer, readonly},
-        {},
-    };
     const std::vector<QStringList> sparseRows = {{"1", "11"}, {"2", "12"}};
-    EXPECT_EQ(walkNow(*request(sparse, MVT_FMV, 1)), sparseRows);
+    EXPECT_EQ(WalkNow(*request(test::SparseTable, MVT_FMV, 1)), sparseRows);
 
     // When the first column lacks a row, the row key comes from one that has it.
-    const VariableDefinition firstEndsEarly[] = {
-        {H ".1.1.1", "Index", integer, notaccess},
-        {H ".1.1.3", "Value", integer, readonly},
-        {H ".1.1.1", "Key", integer, readonly},
-        {},
-    };
-    auto early = request(firstEndsEarly, MVT_FMV, 1);
-    const std::vector<QStringList> earlyRows = walkNow(*early);
+    const std::vector<QStringList> earlyRows = WalkNow(*request(test::FirstEndsEarlyTable, MVT_FMV, 1));
     const std::vector<QStringList> firstLacksRow = {{"1", "(NOTDONE)", "1"}, {"2", "20", "2"}, {"3", "30", "3"}};
     EXPECT_EQ(earlyRows, firstLacksRow);
 }
@@ -366,7 +335,7 @@ TEST_F(RequestAgentTest, PumpKeepsWorkingAfterAHandlerThrowsAnything)
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(thrown, 2);
     EXPECT_EQ(r->Outstanding, 0);
-    EXPECT_EQ(walkAsync(*r).size(), 1u);
+    EXPECT_EQ(WalkAsync(*r).size(), 1u);
 }
 
 TEST_F(RequestAgentTest, RequestsAfterShutdownRaiseSessionClosed)

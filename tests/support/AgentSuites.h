@@ -33,6 +33,16 @@ protected:
     static void TearDownTestSuite();
     void SetUp() override;
 
+    // The lines of a walk of a column (dotted, with or without the leading
+    // "."), "<instance suffix> <value>", through net-snmp's snmpwalk.
+    static QStringList walk(const QString &column);
+    // The value of one instance through snmpget; empty when it has none.
+    static QString get(const QString &name);
+    // An octet string's value in upper-case hexadecimal without separators.
+    static QString hex(const QString &name);
+    // Writes through snmpset: triples of name, type letter and value.
+    static void set(const QStringList &triples);
+
     static inline TempDir *bootDir = nullptr;
     static inline SimulatorFixture *sim = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "tests/support/SimulatorFixture.h"
 
 #include "tests/support/ChildProcess.h"
-#include "tests/support/SnmpTool.h"
 
 #include <QElapsedTimer>
 #include <arpa/inet.h>
@@ -124,17 +123,6 @@ QStringList SimulatorFixture::communityArguments(const QString &version, const Q
 {
     return {QStringLiteral("-v"), version, QStringLiteral("-c"), community, QStringLiteral("-On"), QStringLiteral("-t"),
             QStringLiteral("1"), QStringLiteral("-r"), QStringLiteral("2"), target()};
-}
-
-QStringList SimulatorFixture::walk(const QString &column) const
-{
-    const ToolResult r = SnmpTool::run(QStringLiteral("snmpwalk"), communityArguments(QStringLiteral("2c"), readCommunity())
-                                                                       + QStringList{QStringLiteral("-Oq"), column});
-    QStringList lines;
-    for (const QString &line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        if (line.startsWith(column + QLatin1Char('.')))
-            lines << line.mid(column.size() + 1);
-    return lines;
 }
 
 QStringList SimulatorFixture::userArguments(const sim::UsmUser &user) const

@@ -42,9 +42,6 @@ public:
     // version, credentials, numeric OIDs, a short time-out, and the target.
     QStringList communityArguments(const QString &version, const QString &community) const;
     QStringList userArguments(const sim::UsmUser &user) const;
-    // The lines of an snmpwalk of a column (numeric, with the read community
-    // over SNMPv2c): "<instance suffix> <value>".
-    QStringList walk(const QString &column) const;
 
     // SIGTERM and wait; then start again on the same port with the same arguments.
     void stop();
