@@ -17,18 +17,10 @@ namespace {
 const DedicatedWindowRegistration<TMulticastFilterInformationForm> registration("TMulticastFilterInformationForm");
 
 const StaticFilterLayout Layout{
-    .formName = "MulticastFilterInformationForm",
-    .size = {659, 449},
-    .table = tables::MulticastFilterVars,
-    .listName = "LV_dot1qStaticMulticastEntry",
-    .vidName = "ED_MulticastVID",
-    .macName = "ED_MACAddress",
-    .macCaption = "MAC Address",
-    .statusName = "Status",
-    .counterCaption = "Samples",
-    .gridCaption = "Egress Ports",
-    .gridOnPage = true,
-};
+    .formName = "MulticastFilterInformationForm", .size = {659, 449}, .table = tables::MulticastFilterVars,
+    .listName = "LV_dot1qStaticMulticastEntry", .vidName = "ED_MulticastVID", .macName = "ED_MACAddress",
+    .macCaption = "MAC Address", .statusName = "Status",
+    .counterCaption = "Samples", .gridCaption = "Egress Ports", .gridOnPage = true};
 
 QStringList valuesOf(const DiDARUVarList &list)
 {
@@ -76,14 +68,6 @@ void TMulticastFilterInformationForm::LV_dot1qStaticMulticastEntryClick(QTreeWid
     btnDelete->setEnabled(true);
 }
 
-void TMulticastFilterInformationForm::RefreshBtnClick()
-{
-    Guarded(*Binding(), [this] {
-        Binding()->Read();
-        ClearInputs();
-    });
-}
-
 void TMulticastFilterInformationForm::SetBtnClick()
 {
     if (RefuseWhileBusy())
@@ -129,13 +113,7 @@ void TMulticastFilterInformationForm::SetDone(const DiDARUError &outcome)
 
 void TMulticastFilterInformationForm::btnDeleteClick()
 {
-    StatusCombo()->setCurrentIndex(StatusInvalid);
-    // Only the status goes; the write's own refresh reads the table once.
-    Guarded(*Binding(), [this] {
-        const LeaveOut ports(Binding()->Request.Variables, {PortsVar});
-        Binding()->Write(true, true);
-    });
-    ClearInputs();
+    DeleteEntry();
 }
 
 } // namespace qsr

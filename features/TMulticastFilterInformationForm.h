@@ -23,7 +23,6 @@ public:
     QPushButton *btnDelete;
     QPushButton *AddBtn;
 
-    void RefreshBtnClick();
     void SetBtnClick();
     void btnDeleteClick();
     // Two writes: the status "permanent" first, which makes the row; the
@@ -32,7 +31,7 @@ public:
 
 private:
     void LV_dot1qStaticMulticastEntryClick(QTreeWidgetItem *row);
-    void ClearInputs();
+    void ClearInputs() override;
     void SetDone(const DiDARUError &outcome);
 
     // The values of an Add whose first write is on its way.

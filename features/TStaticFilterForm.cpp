@@ -89,6 +89,24 @@ void TStaticFilterForm::ClearCommonInputs()
     m_mac->clear();
 }
 
+void TStaticFilterForm::RefreshBtnClick()
+{
+    Guarded(*Binding(), [this] {
+        Binding()->Read();
+        ClearInputs();
+    });
+}
+
+void TStaticFilterForm::DeleteEntry()
+{
+    m_status->setCurrentIndex(StatusInvalid);
+    Guarded(*Binding(), [this] {
+        const LeaveOut ports(Binding()->Request.Variables, {PortsVar});
+        Binding()->Write(true, true);
+    });
+    ClearInputs();
+}
+
 int TStaticFilterForm::CheckedPorts() const
 {
     int checked = 0;

@@ -48,14 +48,22 @@ public:
     QLabel *Counter() const { return m_count; }
     TPortUitForm *Grid() const { return m_grid; }
 
+    // "Refresh": reads the table and clears the inputs.
+    void RefreshBtnClick();
+
 protected:
     TStaticFilterForm(QWidget *owner, const StaticFilterLayout &layout);
 
     // Where the window's buttons go, in order.
     QBoxLayout *ButtonColumn() const { return m_buttons; }
+    // Empties the inputs and sets the buttons for no row selected.
+    virtual void ClearInputs() = 0;
     // Deselects the list's row, unchecks the grid and empties the VID and MAC
     // address edits.
     void ClearCommonInputs();
+    // Deletes the entry the inputs name: only its status goes, as "invalid";
+    // the write's own refresh reads the table once.
+    void DeleteEntry();
     // Number of checked boxes of the grid.
     int CheckedPorts() const;
     // Refuses a write while the binding is busy: true after telling the user.

@@ -17,18 +17,10 @@ namespace {
 const DedicatedWindowRegistration<TUnicastFilterInformationForm> registration("TUnicastFilterInformationForm");
 
 const StaticFilterLayout Layout{
-    .formName = "UnicastFilterInformationForm",
-    .size = {695, 479},
-    .table = tables::UnicastFilterVars,
-    .listName = "LV_dot1qStaticUnicastEntry",
-    .vidName = "ED_UnicastVID",
-    .macName = "UnicastAddress",
-    .macCaption = "MAC  Address",
-    .statusName = "UStatus",
-    .counterCaption = "",
-    .gridCaption = "Allow To Go To Port",
-    .gridOnPage = false,
-};
+    .formName = "UnicastFilterInformationForm", .size = {695, 479}, .table = tables::UnicastFilterVars,
+    .listName = "LV_dot1qStaticUnicastEntry", .vidName = "ED_UnicastVID", .macName = "UnicastAddress",
+    .macCaption = "MAC  Address", .statusName = "UStatus",
+    .counterCaption = "", .gridCaption = "Allow To Go To Port", .gridOnPage = false};
 
 } // namespace
 
@@ -65,14 +57,6 @@ void TUnicastFilterInformationForm::LV_dot1qStaticUnicastEntryClick(QTreeWidgetI
     MacEdit()->setReadOnly(true);
 }
 
-void TUnicastFilterInformationForm::RefreshBtnClick()
-{
-    Guarded(*Binding(), [this] {
-        Binding()->Read();
-        ClearInputs();
-    });
-}
-
 void TUnicastFilterInformationForm::SetBtnClick()
 {
     if (CheckedPorts() >= 2) {
@@ -101,13 +85,7 @@ void TUnicastFilterInformationForm::DeleteBtnClick()
         Warn(QStringLiteral("Please select which entry you want to delete."));
         return;
     }
-    StatusCombo()->setCurrentIndex(StatusInvalid);
-    // Only the status goes; the write's own refresh reads the table once.
-    Guarded(*Binding(), [this] {
-        const LeaveOut ports(Binding()->Request.Variables, {PortsVar});
-        Binding()->Write(true, true);
-    });
-    ClearInputs();
+    DeleteEntry();
 }
 
 } // namespace qsr

@@ -17,13 +17,12 @@ public:
     QPushButton *DeleteBtn;
     QPushButton *SetBtn; // "Add"
 
-    void RefreshBtnClick();
     void DeleteBtnClick();
     void SetBtnClick();
 
 private:
     void LV_dot1qStaticUnicastEntryClick(QTreeWidgetItem *row);
-    void ClearInputs();
+    void ClearInputs() override;
 };
 
 } // namespace qsr
