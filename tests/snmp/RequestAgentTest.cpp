@@ -42,14 +42,6 @@ struct Row {
     bool operator==(const Row &) const = default;
 };
 
-QStringList valuesOf(const DiDARUVarList &list)
-{
-    QStringList values;
-    for (int i = 0; i < list.Count(); ++i)
-        values << list.EntryAt(i).value;
-    return values;
-}
-
 class RequestAgentTest : public test::SnmpdSuite {
 protected:
     // A request to the agent over SNMPv2c with the given list.
@@ -79,32 +71,7 @@ protected:
     {
         std::vector<QStringList> rows;
         for (bool first = true; r.ReadNow(first); first = false)
-            rows.push_back(valuesOf(r.Variables));
-        return rows;
-    }
-
-    // Walks asynchronously through the event pump, as a window does.
-    static std::vector<QStringList> walkAsync(DiDARURequest &r, DiDARUError *last = nullptr)
-    {
-        std::vector<QStringList> rows;
-        bool finished = false;
-        DiDARURequest::Callback step;
-        step = [&](void *, const DiDARUError &error, DiDARUVarList &variables) {
-            if (error.Code == 0 && !(error.Finished && variables.IsTable()))
-                rows.push_back(valuesOf(variables));
-            if (last)
-                *last = error;
-            if (error.Finished)
-                finished = true;
-            else
-                r.ReadAsync(step, nullptr, false);
-        };
-        r.ReadAsync(step, nullptr, true);
-        QElapsedTimer clock;
-        clock.start();
-        while (!finished && clock.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_TRUE(finished);
+            rows.push_back(test::ValuesOf(r.Variables));
         return rows;
     }
 
@@ -124,7 +91,7 @@ TEST_F(RequestAgentTest, WalksATableLikeSnmpwalk)
 
     auto blocking = request(SysOrTable, MVT_FMV, 1);
     auto async = request(SysOrTable, MVT_FMV, 1);
-    for (const auto &rows : {walkNow(*blocking), walkAsync(*async)}) {
+    for (const auto &rows : {walkNow(*blocking), test::WalkAsync(*async)}) {
         ASSERT_EQ(rows.size(), expected.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i][0], expected[i][0]); // key from the instance
@@ -192,7 +159,7 @@ TEST_F(RequestAgentTest, Version3UsersAuthenticateAndEncrypt)
     // Asynchronously, with privacy.
     auto r = request(SysOrTable, MVT_FMV, 1);
     useUser(*r, "shadesuser", 3, 3, 2, "shadesuserpass");
-    EXPECT_GE(walkAsync(*r).size(), 3u);
+    EXPECT_GE(test::WalkAsync(*r).size(), 3u);
 }
 
 TEST_F(RequestAgentTest, FailuresCarryTheirCodes)
@@ -206,7 +173,7 @@ TEST_F(RequestAgentTest, FailuresCarryTheirCodes)
     EXPECT_EQ(codeOf([&] { r->ReadNow(true); }), CodeTimeout);
     DiDARUError error;
     r->Variables.EntryAt(0).value = "kept";
-    EXPECT_TRUE(walkAsync(*r, &error).empty());
+    EXPECT_TRUE(test::WalkAsync(*r, &error).empty());
     EXPECT_EQ(error.Code, CodeTimeout);
     EXPECT_TRUE(error.Finished);
     EXPECT_EQ(r->Variables.EntryAt(0).value, "kept");
@@ -229,7 +196,7 @@ TEST_F(RequestAgentTest, Version1WalkEndsWithNoSuchName)
     auto async = request(SysOrTable, MVT_FMV, 1, 0);
     async->ReadCommunity = "v1comm";
     DiDARUError last;
-    EXPECT_EQ(walkAsync(*async, &last).size(), rows.size());
+    EXPECT_EQ(test::WalkAsync(*async, &last).size(), rows.size());
     EXPECT_EQ(last.Code, 0);
     EXPECT_TRUE(last.Finished);
 }
@@ -245,7 +212,7 @@ TEST_F(RequestAgentTest, WalksTablesWithHoles)
         {"3", "3", "(NOTDONE)", "(NOTDONE)"},
     };
     EXPECT_EQ(rows, expected);
-    EXPECT_EQ(walkAsync(*request(HolesTable, MVT_FMV, 1)), expected);
+    EXPECT_EQ(test::WalkAsync(*request(HolesTable, MVT_FMV, 1)), expected);
 
     // A column followed directly by a column ".10" keeps only its own rows.
     const VariableDefinition sparse[] = {

@@ -2,6 +2,9 @@
 
 #include "snmp/SessionParameters.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 namespace qsr::test {
 
 int ErrorCodeOf(const std::function<void()> &f)
@@ -12,6 +15,38 @@ int ErrorCodeOf(const std::function<void()> &f)
         return e.code();
     }
     return 0;
+}
+
+QStringList ValuesOf(const DiDARUVarList &list)
+{
+    QStringList values;
+    for (int i = 0; i < list.Count(); ++i)
+        values << list.EntryAt(i).value;
+    return values;
+}
+
+std::vector<QStringList> WalkAsync(DiDARURequest &r, DiDARUError *last)
+{
+    std::vector<QStringList> rows;
+    bool finished = false;
+    DiDARURequest::Callback step;
+    step = [&](void *, const DiDARUError &error, DiDARUVarList &variables) {
+        if (error.Code == 0 && !(error.Finished && variables.IsTable()))
+            rows.push_back(ValuesOf(variables));
+        if (last)
+            *last = error;
+        if (error.Finished)
+            finished = true;
+        else
+            r.ReadAsync(step, nullptr, false);
+    };
+    r.ReadAsync(step, nullptr, true);
+    QElapsedTimer clock;
+    clock.start();
+    while (!finished && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(finished);
+    return rows;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "snmp/DiDARURequest.h"
 #include "snmp/ErrorCatalog.h"
 #include "tests/support/SimulatorFixture.h"
 #include "tests/support/SnmpdAgent.h"
@@ -12,6 +13,14 @@ namespace qsr::test {
 
 // The program code of the DiDARUException f throws; 0 when it throws none.
 int ErrorCodeOf(const std::function<void()> &f);
+
+// The text values of a list's entries.
+QStringList ValuesOf(const DiDARUVarList &list);
+
+// Reads through the event pump, as a window does: a table step by step to
+// its end, a scalar list once. Returns every successful row (a table's
+// closing step excluded); last receives the final outcome.
+std::vector<QStringList> WalkAsync(DiDARURequest &r, DiDARUError *last = nullptr);
 
 // A suite with the process's SNMP session open (its boot counter in a
 // temporary directory) and a private snmpd running; each test starts with
