@@ -33,7 +33,8 @@ void OpenSnmpSession(const QString &directory)
     const BootCounter::Result loaded = BootCounter::load(path, engineId, boots);
     if (loaded != BootCounter::Ok && loaded != BootCounter::NoEntry && loaded != BootCounter::FileNotOpened)
         throw LayerError(LayerCode::BootCounterLoad);
-    ++boots;
+    if (boots < BootCounter::MaxBoots)
+        ++boots;
     if (BootCounter::save(path, engineId, boots) != BootCounter::Ok)
         throw LayerError(LayerCode::BootCounterSave);
     SnmpEngine::instance()->mpInit(engineId, boots);

@@ -245,6 +245,7 @@ TEST_F(StartupTest, ValuesThatAreNotIntegersEndStartUp)
         {{"/I10.1.1.1", "/Rx"}, deviceFile({{"Version", "v1"}}), "\"v1\" is not a valid integer value (key \"Version\""},
         {{"/I10.1.1.1", "/Rx"}, deviceFile({{"SecurityLevel", ""}}), "key \"SecurityLevel\""},
         {{"/I10.1.1.1", "/Rx"}, deviceFile({{"PrivProtocol", "des"}}), "key \"PrivProtocol\""},
+        {{"/I10.1.1.1", "/Rx"}, QByteArray((16 << 20) + 1, ' '), "Fail to read data from file("},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.messagePart);
