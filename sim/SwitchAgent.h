@@ -1,10 +1,12 @@
 #pragma once
 
 #include "sim/CommunityTable.h"
+#include "sim/DatagramLimit.h"
 #include "sim/FaultInjector.h"
 #include "sim/FrontPanelLeds.h"
 #include "sim/MibStore.h"
 #include "sim/SimOptions.h"
+#include "sim/StateFile.h"
 #include "sim/StateStore.h"
 
 #include <QTemporaryDir>
@@ -17,7 +19,7 @@ namespace qsr::sim {
 // own standard modules (system, SNMPv3 engine, USM, VACM, targets,
 // notifications) and the simulator's store for everything else. It reads no
 // configuration but the one it writes into a private directory, and keeps
-// its persistent data in the state directory or a scratch one.
+// its persistent data in the state directory (see StateFile) or nowhere.
 class SwitchAgent {
 public:
     static constexpr const char *AppType = "qsr-switch-sim";
@@ -45,12 +47,12 @@ private:
     SimOptions m_options;
     QTemporaryDir m_scratch;
     QString m_configDir;
-    QString m_persistentDir;
-    QString m_previousState;
     MibStore m_store;
     StateStore m_state;
+    std::unique_ptr<StateFile> m_stateFile;
     std::unique_ptr<CommunityTable> m_communities;
     std::unique_ptr<FrontPanelLeds> m_leds;
+    DatagramLimit m_datagramLimit;
     FaultInjector m_faults;
     QStringList m_warnings;
     bool m_running = false;

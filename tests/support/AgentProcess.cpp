@@ -110,6 +110,15 @@ void AgentProcess::stop()
     output();
 }
 
+void AgentProcess::kill()
+{
+    if (!m_process || m_process->state() == QProcess::NotRunning)
+        return;
+    m_process->kill();
+    m_process->waitForFinished();
+    output();
+}
+
 bool AgentProcess::restart()
 {
     stop();

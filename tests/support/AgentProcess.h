@@ -32,6 +32,8 @@ public:
     // SIGTERM and wait; then start again on the same port with the same arguments.
     void stop();
     bool restart();
+    // SIGKILL and wait: an end without any chance to save.
+    void kill();
 
 private:
     bool start();
