@@ -204,6 +204,14 @@ Varbind toVarbind(const netsnmp_variable_list *v)
     return vb;
 }
 
+// The answer's varbinds and its error index.
+void takeVarbinds(SnmpAnswer &answer, const netsnmp_pdu &pdu)
+{
+    for (const netsnmp_variable_list *v = pdu.variables; v; v = v->next_variable)
+        answer.varbinds.push_back(toVarbind(v));
+    answer.errorIndex = errorIndex(pdu, answer.varbinds.size());
+}
+
 // Appends a varbind to a PDU; false for an unusable name or value.
 bool addVarbind(netsnmp_pdu *pdu, const Varbind &vb, bool withValue)
 {
@@ -359,6 +367,20 @@ SnmpEngine::~SnmpEngine()
 SnmpEngine *SnmpEngine::instance()
 {
     return theEngine;
+}
+
+bool SnmpEngine::decodeAnswer(const QByteArray &pduBer, size_t asked, SnmpAnswer &answer)
+{
+    std::unique_ptr<netsnmp_pdu, void (*)(netsnmp_pdu *)> pdu(snmp_pdu_create(SNMP_MSG_RESPONSE), snmp_free_pdu);
+    pdu->version = SNMP_VERSION_2c;
+    QByteArray data = pduBer;
+    size_t length = size_t(data.size());
+    if (snmp_pdu_parse(pdu.get(), reinterpret_cast<u_char *>(data.data()), &length) != SNMPERR_SUCCESS)
+        return false;
+    answer = SnmpAnswer{};
+    answer.status = responseStatus(*pdu, asked);
+    takeVarbinds(answer, *pdu);
+    return true;
 }
 
 int SnmpEngine::create()
@@ -636,11 +658,8 @@ void SnmpEngine::Private::finish(Transaction *t, int status, const netsnmp_pdu *
     t->answer.status = status;
     t->answer.agentAddress = t->target.addressText();
     t->answer.agentPort = t->target.port;
-    if (pdu) {
-        for (const netsnmp_variable_list *v = pdu->variables; v; v = v->next_variable)
-            t->answer.varbinds.push_back(toVarbind(v));
-        t->answer.errorIndex = errorIndex(*pdu, t->answer.varbinds.size());
-    }
+    if (pdu)
+        takeVarbinds(t->answer, *pdu);
     std::erase(inFlight, t);
     if (t->done)
         ready.push_back(t);
