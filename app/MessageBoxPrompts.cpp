@@ -7,7 +7,7 @@ namespace qsr {
 
 namespace {
 
-QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const QString &caption, const QString &text,
+QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &caption, const QString &text,
                                 QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
@@ -18,22 +18,22 @@ QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const QString &caption, 
 
 void MessageBoxPrompts::ShowMessage(const QString &text)
 {
-    Ask(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
+    ask(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
 }
 
 bool MessageBoxPrompts::AskYesNo(const QString &caption, const QString &question)
 {
-    return Ask(QMessageBox::Question, caption, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return ask(QMessageBox::Question, caption, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool MessageBoxPrompts::AskOkCancel(const QString &caption, const QString &question)
 {
-    return Ask(QMessageBox::Question, caption, question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return ask(QMessageBox::Question, caption, question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 void MessageBoxPrompts::ShowError(const QString &text)
 {
-    Ask(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
+    ask(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
 }
 
 } // namespace qsr

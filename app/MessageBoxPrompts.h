@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ConsoleStartup.h"
+#include "app/UserPrompts.h"
 
 namespace qsr {
 

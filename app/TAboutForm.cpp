@@ -15,7 +15,7 @@ constexpr QSize ClientSize{352, 103};
 constexpr QRect OkButtonRect{289, 48, 51, 25};
 constexpr int TextGap = 8; // between the texts and the Ok button
 
-QLabel *PlaceLabel(QWidget *parent, const char *name, QPoint at, const QString &text)
+QLabel *placeLabel(QWidget *parent, const char *name, QPoint at, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -42,14 +42,14 @@ TAboutForm::TAboutForm(QWidget *owner)
     image->setGeometry(9, 32, 32, 32);
     image->setPixmap(QPixmap(QStringLiteral(":/artwork/model-icon.png")));
 
-    QLabel *title = PlaceLabel(this, "Label", {57, 16}, QStringLiteral("Talvara %1 Management Module").arg(QLatin1String(ModelName)));
+    QLabel *title = placeLabel(this, "Label", {57, 16}, QStringLiteral("Talvara %1 Management Module").arg(QLatin1String(ModelName)));
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSize(9);
     title->setFont(bold);
     title->adjustSize();
-    m_versionLabel = PlaceLabel(this, "VersionLabel", {58, 40}, QStringLiteral("Release Version 4.20"));
-    PlaceLabel(this, "Label3", {58, 64}, QStringLiteral("SNMP management of one switch"));
+    m_versionLabel = placeLabel(this, "VersionLabel", {58, 40}, QStringLiteral("Release Version 4.20"));
+    placeLabel(this, "Label3", {58, 64}, QStringLiteral("SNMP management of one switch"));
 
     m_okButton = new QPushButton(QStringLiteral("Ok"), this);
     m_okButton->setObjectName(QStringLiteral("BT_Ok"));

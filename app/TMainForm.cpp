@@ -1,14 +1,13 @@
 #include "app/TMainForm.h"
 
 #include "app/ConsoleStartup.h"
-#include "app/MenuTree.h"
+#include "catalog/MenuTree.h"
 #include "app/MibProgram.h"
 #include "app/TAboutForm.h"
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/FeatureWindow.h"
-#include "catalog/tables/BridgeTables.h"
-#include "catalog/tables/PanelTables.h"
-#include "catalog/tables/SystemTables.h"
+#include "catalog/MenuTree.h"
+#include "catalog/tables/VariableTables.h"
 #include "panel/LedShape.h"
 #include "panel/TQSR7110FPanelForm.h"
 #include "snmp/ErrorCatalog.h"
@@ -34,22 +33,9 @@ constexpr int StatusBarHeight = 20;
 constexpr int StatusPanelWidth = 50;
 constexpr int DesignFontPoints = 8; // in the desktop's UI font family
 constexpr LedColor ScrollBoxColor = 0x545454;
-constexpr int RebootTimeout = 1200;   // hundredths of a second
 constexpr const char *WarmStart = "3"; // agentSystemReset
 
-// The main window's own handlers of menu entries.
-struct EntryHandler {
-    const char *component;
-    void (TMainForm::*handler)();
-};
-constexpr EntryHandler EntryHandlers[] = {
-    {"SaveChanges1", &TMainForm::SaveChanges1Click},
-    {"Reset2", &TMainForm::Reset2Click},
-    {"Help1", &TMainForm::Help2Click},
-    {"About2", &TMainForm::About1Click},
-};
-
-QLabel *HiddenLabel(QWidget *parent, const char *name)
+QLabel *hiddenLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -85,9 +71,9 @@ TMainForm::TMainForm(const StartupParameters &parameters, UserPrompts &prompts, 
     m_statusBar->addWidget(m_statusPanel, 1);
     setStatusBar(m_statusBar);
 
-    m_rmonState = HiddenLabel(this, "ST_RmonState");
-    m_module1 = HiddenLabel(this, "ST_Module1");
-    m_module2 = HiddenLabel(this, "ST_Module2");
+    m_rmonState = hiddenLabel(this, "ST_RmonState");
+    m_module1 = hiddenLabel(this, "ST_Module1");
+    m_module2 = hiddenLabel(this, "ST_Module2");
 
     BuildMenu();
     setFixedSize(InitialClientSize + QSize(0, menuBar()->sizeHint().height()));
@@ -118,8 +104,6 @@ void TMainForm::BuildMenu()
             QMenu *menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
             menus.insert(name, menu);
             action = menu->menuAction();
-            if (entry.has(MenuEntry::ReadsRmonState))
-                connect(menu, &QMenu::aboutToShow, this, &TMainForm::RMON1Click);
         } else if (entry.has(MenuEntry::Separator)) {
             action = parent->addSeparator();
         } else {
@@ -130,15 +114,39 @@ void TMainForm::BuildMenu()
         action->setEnabled(InitiallyEnabled(entry, version));
         m_actions.insert(name, action);
     }
-    for (const EntryHandler &h : EntryHandlers)
-        connect(action(QLatin1String(h.component)), &QAction::triggered, this, h.handler);
-    for (const CatalogEntry &entry : FeatureCatalog()) {
-        QAction *a = action(QLatin1String(entry.component));
-        if (entry.kind == EntryKind::Sibling)
-            connect(a, &QAction::triggered, this,
-                    [this, viewSwitch = QLatin1String(entry.viewSwitch)] { LaunchMibProgram(viewSwitch); });
-        else if (FeatureWindow::Builds(entry))
-            connect(a, &QAction::triggered, this, [this, &entry] { FeatureWindow(this, AgentAddressText()).Open(entry); });
+    for (const CatalogEntry &entry : FeatureCatalog())
+        ConnectEntry(entry, action(QLatin1String(entry.component)));
+}
+
+void TMainForm::ConnectEntry(const CatalogEntry &entry, QAction *entryAction)
+{
+    const auto onTrigger = [this, entryAction](auto handler) {
+        connect(entryAction, &QAction::triggered, this, handler);
+    };
+    if (entry.kind == EntryKind::Sibling) {
+        onTrigger([this, viewSwitch = QLatin1String(entry.viewSwitch)] { LaunchMibProgram(viewSwitch); });
+    } else if (FeatureWindow::Builds(entry)) {
+        onTrigger([this, &entry] { FeatureWindow(this, AgentAddressText()).Open(entry); });
+    } else if (entry.kind == EntryKind::Dedicated && qstrcmp(entry.windowClass, "TAboutForm") == 0) {
+        onTrigger([this] { About1Click(); });
+    } else if (entry.kind == EntryKind::Action) {
+        switch (entry.special) {
+        case EntrySpecial::SaveChanges:
+            onTrigger([this, &entry] { SaveChanges1Click(entry); });
+            break;
+        case EntrySpecial::Reboot:
+            onTrigger([this, &entry] { Reset2Click(entry); });
+            break;
+        case EntrySpecial::Help:
+            onTrigger([this] { Help2Click(); });
+            break;
+        case EntrySpecial::RmonEntries:
+            if (QMenu *menu = entryAction->menu())
+                connect(menu, &QMenu::aboutToShow, this, &TMainForm::RMON1Click);
+            break;
+        case EntrySpecial::None:
+            break;
+        }
     }
 }
 
@@ -228,21 +236,23 @@ void TMainForm::LaunchMibProgram(const QString &viewSwitch)
     qsr::LaunchMibProgram(viewSwitch, m_consoleDirectory, m_parameters, m_launcher);
 }
 
-void TMainForm::SaveChanges1Click()
+void TMainForm::SaveChanges1Click(const CatalogEntry &entry)
 {
     if (!m_prompts.AskOkCancel(QStringLiteral("Device Save Changes"), QStringLiteral("Are you sure?")))
         return;
-    FeatureWindow(this, AgentAddressText()).Open(*FindCatalogEntry("SaveChanges1"));
+    FeatureWindow(this, AgentAddressText()).Open(entry);
 }
 
-void TMainForm::Reset2Click()
+void TMainForm::Reset2Click(const CatalogEntry &entry)
 {
     if (!m_prompts.AskOkCancel(QStringLiteral("Device Reboot"), QStringLiteral("Are you sure?")))
         return;
     try {
+        const CatalogPage &page = entry.pages[0];
         DiDARURequest request;
-        request.Variables = DiDARUVarList(Reset2Vars, SVT_SV, 0);
-        request.Timeout = RebootTimeout;
+        request.Variables = DiDARUVarList(page.variables, page.listKind, page.keyCount);
+        if (entry.timeout)
+            request.Timeout = entry.timeout;
         request.Variables.EntryAt(0).value = QLatin1String(WarmStart);
         request.WriteNow(false);
     } catch (const DiDARUException &e) {

@@ -16,6 +16,7 @@ class QStatusBar;
 namespace qsr {
 
 class DiDARURequest2Edits;
+struct CatalogEntry;
 class ProcessLauncher;
 class UserPrompts;
 
@@ -56,8 +57,9 @@ public:
     void LaunchMibProgram(const QString &viewSwitch);
 
     void RMON1Click();
-    void SaveChanges1Click();
-    void Reset2Click();
+    // The device actions of the catalog entries "SaveChanges1" and "Reset2".
+    void SaveChanges1Click(const CatalogEntry &entry);
+    void Reset2Click(const CatalogEntry &entry);
     void Help2Click();
     void About1Click();
 
@@ -70,6 +72,8 @@ protected:
 
 private:
     void BuildMenu();
+    // Runs what the catalog says an entry does when its menu item is chosen.
+    void ConnectEntry(const CatalogEntry &entry, QAction *entryAction);
     void FormCreate();
     void FormActivate();
 

@@ -2,45 +2,12 @@
 
 #include "binding/DiDARURequest2Edits.h"
 #include "configwin/ConfigForm.h"
-#include "configwin/CtrlBtnPanel.h"
-#include "configwin/EditsPanel.h"
 #include "configwin/ListViewPanel.h"
 #include "configwin/SNMPEditorPanel.h"
 
-#include <QComboBox>
-#include <QPushButton>
-#include <QTreeWidget>
+#include <QPointer>
 
 namespace qsr {
-
-namespace {
-
-// "Get IP From": any choice but the first ("Manual") hides the address rows.
-void followGetIpFrom(TSNMPEditorPanel *page)
-{
-    auto *combo = qobject_cast<QComboBox *>(page->EditsPanel->Rows.at(0).Editor);
-    if (!combo)
-        return;
-    // Only the user's choice runs it; a read filling the combo box does not.
-    QObject::connect(combo, &QComboBox::activated, page, [page](int index) {
-        for (int row : {1, 2, 3}) {
-            if (index == 0)
-                page->EditsPanel->ShowRow(row);
-            else
-                page->EditsPanel->HideRow(row);
-        }
-    });
-}
-
-// Rows can be added and deleted, not edited.
-void hideEditButton(TSNMPListViewPanel *page)
-{
-    page->ButtonPanel->EditButton->hide();
-    QObject::disconnect(page->ListPanel->ListView, &QTreeWidget::itemDoubleClicked, nullptr, nullptr);
-    page->ButtonPanel->Arrange();
-}
-
-} // namespace
 
 FeatureWindow::FeatureWindow(QWidget *owner, QString agentAddressText)
     : m_owner(owner), m_agentAddressText(std::move(agentAddressText))
@@ -65,39 +32,38 @@ QString FeatureWindow::Caption(const CatalogEntry &entry) const
     }
 }
 
-std::unique_ptr<TConfigForm> FeatureWindow::Build(const CatalogEntry &entry) const
+TConfigForm *FeatureWindow::Build(const CatalogEntry &entry) const
 {
-    auto form = std::make_unique<TConfigForm>(m_owner);
+    auto *form = new TConfigForm(m_owner);
     form->setWindowTitle(Caption(entry));
     if (entry.kind == EntryKind::Pages)
         form->MakePaged();
 
     std::vector<QWidget *> pages;
-    for (const CatalogPage &pageSpec : entry.pages) {
-        if (!pageSpec.present())
+    for (const CatalogPage &catalogPage : entry.pages) {
+        if (!catalogPage.present())
             break;
-        auto binding = std::make_unique<DiDARURequest2Edits>(form.get());
-        binding->Request.Variables = DiDARUVarList(pageSpec.variables, pageSpec.listKind, pageSpec.keyCount);
+        auto binding = std::make_unique<DiDARURequest2Edits>(form);
+        binding->Request.Variables = DiDARUVarList(catalogPage.variables, catalogPage.listKind, catalogPage.keyCount);
         if (entry.timeout)
             binding->Request.Timeout = entry.timeout;
-        const QString add = QString::fromLatin1(pageSpec.addStatus ? pageSpec.addStatus : "");
-        const QString remove = QString::fromLatin1(pageSpec.deleteStatus ? pageSpec.deleteStatus : "");
-        const QString tab = QString::fromLatin1(pageSpec.tab ? pageSpec.tab : "");
+        const QString add = QString::fromLatin1(catalogPage.addStatus ? catalogPage.addStatus : "");
+        const QString remove = QString::fromLatin1(catalogPage.deleteStatus ? catalogPage.deleteStatus : "");
+        const QString tab = QString::fromLatin1(catalogPage.tab ? catalogPage.tab : "");
         const bool paged = entry.kind == EntryKind::Pages;
-        if (pageSpec.table) {
+        if (catalogPage.table) {
             TSNMPListViewPanel *page =
-                paged ? form->AddTablePage(tab, std::move(binding), pageSpec.statusVar, add, pageSpec.statusVar, remove)
-                      : form->AddTable(std::move(binding), pageSpec.statusVar, add, pageSpec.statusVar, remove);
+                paged ? form->AddTablePage(tab, std::move(binding), catalogPage.statusVar, add, catalogPage.statusVar, remove)
+                      : form->AddTable(std::move(binding), catalogPage.statusVar, add, catalogPage.statusVar, remove);
             if (entry.hideEditButton)
-                hideEditButton(page);
+                page->HideEditButton();
             pages.push_back(page);
         } else {
             TSNMPEditorPanel *page = paged ? form->AddEditorPage(tab, std::move(binding))
                                            : form->AddEditor(std::move(binding));
-            if (pageSpec.editorWidth)
-                page->SetEditorWidth(pageSpec.editorWidth);
-            if (entry.special == EntrySpecial::GetIpFromRows)
-                followGetIpFrom(page);
+            if (catalogPage.editorWidth)
+                page->SetEditorWidth(catalogPage.editorWidth);
+            page->ShowRowsOnFirstChoice(catalogPage.firstChoiceRows);
             pages.push_back(page);
         }
     }
@@ -117,8 +83,9 @@ std::unique_ptr<TConfigForm> FeatureWindow::Build(const CatalogEntry &entry) con
 
 void FeatureWindow::Open(const CatalogEntry &entry) const
 {
-    std::unique_ptr<TConfigForm> form = Build(entry);
+    const QPointer<TConfigForm> form = Build(entry);
     form->exec();
+    delete form; // null when the owner went first
 }
 
 } // namespace qsr

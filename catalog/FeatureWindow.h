@@ -3,7 +3,6 @@
 #include "catalog/tables/FeatureCatalog.h"
 
 #include <QString>
-#include <memory>
 
 class QWidget;
 
@@ -24,8 +23,9 @@ public:
     static bool Builds(const CatalogEntry &entry);
     // The window caption of an entry.
     QString Caption(const CatalogEntry &entry) const;
-    // The window, built and adjusted, not shown.
-    std::unique_ptr<TConfigForm> Build(const CatalogEntry &entry) const;
+    // The window, built and adjusted, not shown. The owner window owns it; an
+    // opener without owner hands it to the caller.
+    TConfigForm *Build(const CatalogEntry &entry) const;
     // Builds the window, shows it modally and frees it.
     void Open(const CatalogEntry &entry) const;
 

@@ -109,6 +109,12 @@ TSNMPListViewPanel::~TSNMPListViewPanel()
     ListPanel->ListView->viewport()->removeEventFilter(this);
 }
 
+void TSNMPListViewPanel::HideEditButton()
+{
+    ButtonPanel->EditButton->hide();
+    ButtonPanel->Arrange();
+}
+
 QComboBox *TSNMPListViewPanel::statusCombo(int statusVar) const
 {
     if (statusVar < 0 || statusVar >= int(EditsPanel->Rows.size()))

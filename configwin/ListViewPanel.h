@@ -53,6 +53,9 @@ public:
 
     void SetAddStatus(int statusVar, const QString &text);
     void SetDeleteStatus(int statusVar, const QString &text);
+    // Rows can be added and deleted, not edited: no Edit button, and a double
+    // click on a row does nothing.
+    void HideEditButton();
 
     void RefreshClick() override;
     void EditClick();

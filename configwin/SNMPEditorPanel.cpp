@@ -56,6 +56,22 @@ void TSNMPEditorPanel::SetEditorWidth(int width)
     AttachToForm(OwnerForm);
 }
 
+void TSNMPEditorPanel::ShowRowsOnFirstChoice(int rows)
+{
+    auto *combo = EditsPanel->Rows.empty() ? nullptr : qobject_cast<QComboBox *>(EditsPanel->Rows[0].Editor);
+    if (!combo || rows <= 0)
+        return;
+    // Only the user's choice runs it; a read filling the combo box does not.
+    connect(combo, &QComboBox::activated, this, [this, rows](int index) {
+        for (int row = 1; row <= rows && row < int(EditsPanel->Rows.size()); ++row) {
+            if (index == 0)
+                EditsPanel->ShowRow(row);
+            else
+                EditsPanel->HideRow(row);
+        }
+    });
+}
+
 void TSNMPEditorPanel::SetClick(QPushButton *clicked)
 {
     const auto mode = Binding->RequestMode;

@@ -20,6 +20,9 @@ public:
     // Gives variable varIndex's edit box an input format.
     void SetVarFormat(int varIndex, const QString &format);
     void SetEditorWidth(int width);
+    // The `rows` rows after the first show only while the first row's combo
+    // box holds its first choice, as the user picks it.
+    void ShowRowsOnFirstChoice(int rows);
 
     // Writes the checked rows; a button with tag 1 closes its window afterwards.
     void SetClick(QPushButton *clicked);

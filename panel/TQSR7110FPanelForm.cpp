@@ -1,8 +1,8 @@
 #include "panel/TQSR7110FPanelForm.h"
 
 #include "binding/DiDARURequest2Edits.h"
-#include "catalog/tables/BridgeTables.h"
 #include "catalog/tables/PanelTables.h"
+#include "catalog/tables/VariableTables.h"
 #include "configwin/ConfigForm.h"
 #include "snmp/ErrorCatalog.h"
 

@@ -5,20 +5,17 @@
 #include <cstdint>
 #include <span>
 
-// What the simulator knows beyond the console's variable tables: the shape of
-// each table (scalars, or index columns and rows), the standard and switch
-// objects no console table lists, initial values, holes and the LED layout.
-// All of it is data; a new table needs a line here, not code.
+// What the simulator knows beyond the console's variable tables: the rows of
+// the tables, the standard objects no console table lists, initial values,
+// holes and the LED layout. All of it is data; a new table needs a line here
+// only when it starts with rows.
 namespace qsr::sim {
 
-enum class Shape { Scalars, Table };
-
-struct TableShape {
+// The initial rows of a table.
+struct TableRows {
     const char *table; // name of a console or simulator variable table
-    Shape shape;
-    int keyCount = 0;  // index columns at the start of the definitions
-    // Initial rows: "1-10" for a range of one integer index, or rows separated
-    // by ';' whose key values, in the console's text forms, are separated by '|'.
+    // "1-10" for a range of one integer index, or rows separated by ';' whose
+    // key values, in the console's text forms, are separated by '|'.
     const char *rows = "";
     // Tables without RowStatus: a write to a missing row creates it, and the
     // definition at deletePosition set to deleteValue removes the row.
@@ -31,7 +28,7 @@ struct TableShape {
 struct Hole {
     const char *table;
     int position;
-    const char *rows; // as TableShape::rows
+    const char *rows; // as TableRows::rows
 };
 
 // A value of an object (all its instances; "{index}" stands for the dotted
@@ -93,8 +90,9 @@ struct ForwardingTables {
     int learnedStatus;
 };
 
-std::span<const NamedVariableTable> SimulatorTables();
-std::span<const TableShape> TableShapes();
+// Tables of objects no console table lists; their key counts as in the console's.
+std::span<const VariableTable> SimulatorTables();
+std::span<const TableRows> Rows();
 std::span<const Hole> Holes();
 std::span<const InitialValue> InitialValues();
 const FrontPanelLayout &FrontPanel();

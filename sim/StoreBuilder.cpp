@@ -1,5 +1,7 @@
 #include "sim/StoreBuilder.h"
 
+#include "catalog/tables/SharedOptions.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -7,18 +9,14 @@ namespace qsr::sim {
 
 namespace {
 
-const TableShape *shapeOf(const char *table)
-{
-    for (const TableShape &shape : TableShapes())
-        if (qstrcmp(shape.table, table) == 0)
-            return &shape;
-    return nullptr;
-}
-
 ObjectInfo infoOf(const VariableDefinition &d)
 {
-    return {ObjectSyntax(d.syntax, d.options, QString::fromLatin1(d.label)), QString::fromLatin1(d.label),
-            (d.access & readonly) != 0, (d.access & writeonly) != 0};
+    const QString label = QString::fromLatin1(d.label);
+    ObjectSyntax syntax(d.syntax, d.options, label);
+    // The agent takes every RowStatus value, whatever subset a window offers.
+    if (syntax.isRowStatus())
+        syntax = ObjectSyntax(d.syntax, &OptRowStatus, label);
+    return {syntax, label, (d.access & readonly) != 0, (d.access & writeonly) != 0};
 }
 
 QString text(const Oid &name)
@@ -28,20 +26,17 @@ QString text(const Oid &name)
 
 } // namespace
 
-void StoreBuilder::addTables(std::span<const NamedVariableTable> tables)
+void StoreBuilder::addTables(std::span<const VariableTable> tables)
 {
-    for (const NamedVariableTable &table : tables) {
-        const TableShape *shape = shapeOf(table.name);
-        if (!shape)
-            warn(QStringLiteral("table %1 has no shape and is not served").arg(QLatin1String(table.name)));
-        else if (shape->shape == Shape::Scalars)
+    for (const VariableTable &table : tables) {
+        if (table.keyCount == 0)
             addScalars(table);
         else
-            addColumns(table, *shape);
+            addColumns(table);
     }
 }
 
-void StoreBuilder::addScalars(const NamedVariableTable &table)
+void StoreBuilder::addScalars(const VariableTable &table)
 {
     for (const VariableDefinition *d = table.definitions; d && d->oid; ++d) {
         if (d->access & notaccess)
@@ -61,18 +56,17 @@ void StoreBuilder::addScalars(const NamedVariableTable &table)
     }
 }
 
-void StoreBuilder::addColumns(const NamedVariableTable &table, const TableShape &shape)
+void StoreBuilder::addColumns(const VariableTable &table)
 {
     const QString name = QLatin1String(table.name);
     Built &built = m_built[name];
-    built.shape = &shape;
     built.definitions = table.definitions;
     const int count = DefinitionCount(table.definitions);
-    if (shape.keyCount < 1 || shape.keyCount > count) {
-        warn(QStringLiteral("%1: %2 index columns do not fit %3 definitions").arg(name).arg(shape.keyCount).arg(count));
+    if (table.keyCount < 1 || table.keyCount > count) {
+        warn(QStringLiteral("%1: %2 index columns do not fit %3 definitions").arg(name).arg(table.keyCount).arg(count));
         return;
     }
-    for (int i = 0; i < shape.keyCount; ++i) {
+    for (int i = 0; i < table.keyCount; ++i) {
         const VariableDefinition &d = table.definitions[i];
         built.keys.push_back({ObjectSyntax(d.syntax, d.options, QString::fromLatin1(d.label)), (d.access & implied) != 0});
         if (!built.keys.back().syntax.valid()) {
@@ -83,16 +77,16 @@ void StoreBuilder::addColumns(const NamedVariableTable &table, const TableShape 
     for (int i = 0; i < count; ++i) {
         const VariableDefinition &d = table.definitions[i];
         ObjectInfo info = infoOf(d);
-        const bool key = i < shape.keyCount;
+        const bool key = i < table.keyCount;
         if (key && !info.readable)
             continue; // only names the rows
         info.writable = info.writable && !key; // a row's index is its name
-        const std::optional<Oid> name_ = parseOid(d.oid);
-        if (!name_ || name_->size() < 2 || !info.syntax.valid()) {
+        const std::optional<Oid> columnName = parseOid(d.oid);
+        if (!columnName || columnName->size() < 2 || !info.syntax.valid()) {
             warn(QStringLiteral("%1: column \"%2\" (%3) skipped: bad OID or syntax").arg(name, info.label, QLatin1String(d.oid)));
             continue;
         }
-        const Oid entry(name_->begin(), name_->end() - 1);
+        const Oid entry(columnName->begin(), columnName->end() - 1);
         TableNode *node = m_store.table(entry);
         if (!node)
             node = m_store.addTable(entry, name, IndexCodec(built.keys));
@@ -104,14 +98,25 @@ void StoreBuilder::addColumns(const NamedVariableTable &table, const TableShape 
             warn(QStringLiteral("%1: %2 is indexed differently by another table").arg(name, QLatin1String(d.oid)));
             continue;
         }
-        node->addColumn({name_->back(), std::move(info), key ? i : -1, std::nullopt});
+        node->addColumn({columnName->back(), std::move(info), key ? i : -1, std::nullopt});
         if (std::find(built.nodes.begin(), built.nodes.end(), node) == built.nodes.end())
             built.nodes.push_back(node);
-        if (shape.createOnWrite)
-            node->allowCreateOnWrite(true);
-        if (i == shape.deletePosition)
-            node->deleteRowWhen(name_->back(), shape.deleteValue);
     }
+}
+
+void StoreBuilder::addRows(const Built &built, const TableRows &rows)
+{
+    for (TableNode *node : built.nodes) {
+        if (rows.createOnWrite)
+            node->allowCreateOnWrite(true);
+        if (rows.deletePosition >= 0 && rows.deletePosition < DefinitionCount(built.definitions))
+            if (const std::optional<Oid> column = parseOid(built.definitions[rows.deletePosition].oid);
+                column && node->column(column->back()) && Oid(column->begin(), column->end() - 1) == node->root())
+                node->deleteRowWhen(column->back(), rows.deleteValue);
+    }
+    for (const Oid &index : parseRows(built, QLatin1String(rows.rows)))
+        for (TableNode *node : built.nodes)
+            node->addRow(index);
 }
 
 std::vector<Oid> StoreBuilder::parseRows(const Built &built, const QString &rows)
@@ -140,7 +145,8 @@ std::vector<Oid> StoreBuilder::parseRows(const Built &built, const QString &rows
     return result;
 }
 
-void StoreBuilder::applyData(std::span<const InitialValue> values, std::span<const Hole> holes)
+void StoreBuilder::applyData(std::span<const InitialValue> values, std::span<const TableRows> rows,
+                             std::span<const Hole> holes)
 {
     // object values first, so that rows are made with them
     std::vector<const InitialValue *> later;
@@ -160,10 +166,14 @@ void StoreBuilder::applyData(std::span<const InitialValue> values, std::span<con
             later.push_back(&v);
         }
     }
-    for (const auto &[name, built] : m_built)
-        for (const Oid &index : parseRows(built, QLatin1String(built.shape->rows)))
-            for (TableNode *node : built.nodes)
-                node->addRow(index);
+    for (const TableRows &r : rows) {
+        const auto built = m_built.find(QLatin1String(r.table));
+        if (built == m_built.end()) {
+            warn(QStringLiteral("rows for %1, which is not a served table").arg(QLatin1String(r.table)));
+            continue;
+        }
+        addRows(built->second, r);
+    }
     for (const InitialValue *v : later) {
         const Oid name = *parseOid(v->oid);
         MibNode *node = m_store.nodeFor(name);

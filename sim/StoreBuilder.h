@@ -18,22 +18,22 @@ public:
     explicit StoreBuilder(MibStore &store) : m_store(store) {}
 
     // Adds the objects of the tables, in order (the console's tables first).
-    void addTables(std::span<const NamedVariableTable> tables);
+    void addTables(std::span<const VariableTable> tables);
     // Initial values, initial rows and holes.
-    void applyData(std::span<const InitialValue> values, std::span<const Hole> holes);
+    void applyData(std::span<const InitialValue> values, std::span<const TableRows> rows, std::span<const Hole> holes);
 
     const QStringList &warnings() const { return m_warnings; }
 
 private:
     struct Built {
-        const TableShape *shape = nullptr;
         const VariableDefinition *definitions = nullptr;
         std::vector<KeyPart> keys;
         std::vector<TableNode *> nodes;
     };
 
-    void addScalars(const NamedVariableTable &table);
-    void addColumns(const NamedVariableTable &table, const TableShape &shape);
+    void addScalars(const VariableTable &table);
+    void addColumns(const VariableTable &table);
+    void addRows(const Built &built, const TableRows &rows);
     std::vector<Oid> parseRows(const Built &built, const QString &rows);
     void warn(const QString &text) { m_warnings << text; }
 

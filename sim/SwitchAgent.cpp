@@ -128,7 +128,7 @@ void SwitchAgent::buildStore()
     StoreBuilder builder(m_store);
     builder.addTables(AllVariableTables());
     builder.addTables(SimulatorTables());
-    builder.applyData(InitialValues(), Holes());
+    builder.applyData(InitialValues(), Rows(), Holes());
     m_warnings += builder.warnings();
     FrontPanelLeds::choosePort(m_store, FrontPanel(), m_options.port9);
     fillForwardingDatabase(m_store, Forwarding(), FrontPanel(), m_options.fdbSize);

@@ -31,15 +31,11 @@ enum class CaptionKind : uint8_t {
 // Behaviour beyond the generic procedure of an entry's kind.
 enum class EntrySpecial : uint8_t {
     None,
-    GetIpFromRows,   // "Get IP From" hides or shows the address rows
     SaveChanges,     // confirmation, then a write of the save table
     Reboot,          // confirmation, then a write of the reset table
     RmonEntries,     // follows the RMON state when the menu opens
     Help,            // opens the help file
 };
-
-// Who owns a dedicated window.
-enum class WindowOwner : uint8_t { None, MainWindow, Application };
 
 // One page of an entry: an editor page or a table page over a variable table.
 struct CatalogPage {
@@ -53,6 +49,7 @@ struct CatalogPage {
     const char *addStatus = nullptr;     // label written by Add, e.g. "createAndGo"
     const char *deleteStatus = nullptr;  // label written by Delete, e.g. "destroy"
     int editorWidth = 0;                 // SetEditorWidth when not 0
+    int firstChoiceRows = 0; // rows after the first shown only while it shows its first choice
 
     bool present() const { return variables != nullptr; }
 };
@@ -80,7 +77,6 @@ struct CatalogEntry {
     EntrySpecial special = EntrySpecial::None;
     int timeout = 0;                   // request time-out of the entry's window when not 0
     const char *windowClass = nullptr; // dedicated window class, e.g. "TVlanStaticForm"
-    WindowOwner owner = WindowOwner::None;
     bool modeless = false;             // shown without being modal
     const char *viewSwitch = nullptr;  // sibling: e.g. "/TMIB_IFTable"
 

@@ -1,4 +1,4 @@
-#include "catalog/tables/Snmpv3Tables.h"
+#include "catalog/tables/VariableTables.h"
 
 #include "catalog/tables/SharedOptions.h"
 #include "snmp/KxOptionList.h"

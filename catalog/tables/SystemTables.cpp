@@ -1,4 +1,4 @@
-#include "catalog/tables/SystemTables.h"
+#include "catalog/tables/VariableTables.h"
 
 #include "catalog/tables/SharedOptions.h"
 #include "snmp/KxOptionList.h"
@@ -336,7 +336,7 @@ const VariableDefinition AggregationPortTable1Vars[] = {
 };
 
 const KxOptionList OptPortType{{0, "fastEthernet"}, {1, "gigaEthernet"}, {2, "other"}};
-const KxOptionList OptLinkStatus{{0, "link-down"}, {1, "link-up"}, {2, "other"}};
+const KxOptionList OptCableLinkStatus{{0, "link-down"}, {1, "link-up"}, {2, "other"}};
 const KxOptionList OptPairStatus{
     {0, "ok"}, {1, "open"}, {2, "short"}, {3, "open-short"}, {4, "crosstalk"}, {5, "unknown"}, {6, "count"},
     {7, "no-cable"}, {8, "other"},
@@ -347,7 +347,7 @@ const KxOptionList OptDiagAction{{1, "action"}, {2, "processing"}, {3, "other"}}
 const VariableDefinition CableDiagnosticsInformation1Vars[] = {
     {QSR_VENDOR_ROOT ".12.58.1.1.1.1", "Port Index", integer, notaccess},
     {QSR_VENDOR_ROOT ".12.58.1.1.1.2", "Port Type", integer, readonly, &OptPortType},
-    {QSR_VENDOR_ROOT ".12.58.1.1.1.3", "Link Status", integer, readonly, &OptLinkStatus},
+    {QSR_VENDOR_ROOT ".12.58.1.1.1.3", "Link Status", integer, readonly, &OptCableLinkStatus},
     {QSR_VENDOR_ROOT ".12.58.1.1.1.4", "Pair1 Status", integer, readonly, &OptPairStatus},
     {QSR_VENDOR_ROOT ".12.58.1.1.1.5", "Pair2 Status", integer, readonly, &OptPairStatus},
     {QSR_VENDOR_ROOT ".12.58.1.1.1.6", "Pair3 Status", integer, readonly, &OptPairStatus},

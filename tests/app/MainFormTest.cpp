@@ -1,5 +1,5 @@
 #include "app/ConsoleStartup.h"
-#include "app/MenuTree.h"
+#include "catalog/MenuTree.h"
 #include "app/MibProgram.h"
 #include "app/SettingsStore.h"
 #include "app/TAboutForm.h"

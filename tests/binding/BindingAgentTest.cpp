@@ -5,6 +5,7 @@
 #include "tests/binding/MessageBoxCatcher.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/HostileAgent.h"
+#include "tests/support/SystemGroupTables.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,22 +18,15 @@
 #include <gtest/gtest.h>
 
 using namespace qsr;
+using test::SysOrDescriptionVar;
+using test::SysOrTable;
+using test::SystemNameVar;
+using test::SystemScalars;
 
 namespace {
 
-const VariableDefinition SystemScalars[] = {
-    {"1.3.6.1.2.1.1.1", "Description", displaystr, readonly},
-    {"1.3.6.1.2.1.1.3", "Up Time", timeticks, readonly},
-    {"1.3.6.1.2.1.1.5", "Name", displaystr, readwrite},
-    {},
-};
 const VariableDefinition Missing[] = {
     {"1.3.6.1.2.1.1.77", "Missing", integer, readonly},
-    {},
-};
-const VariableDefinition SysOrTable[] = {
-    {"1.3.6.1.2.1.1.9.1.1", "Index", integer, notaccess},
-    {"1.3.6.1.2.1.1.9.1.3", "Description", displaystr, readonly},
     {},
 };
 
@@ -110,7 +104,7 @@ TEST_F(BindingAgentTest, BlockingReadAndWriteThroughBoundControls)
     auto *description = new QLabel(&window);
     auto *name = new QLineEdit(&window);
     b->Bind(0, description);
-    b->BindFormatted(2, "%s{l64}", {name});
+    b->BindFormatted(SystemNameVar, "%s{l64}", {name});
     bool fired = false;
     b->OnGetDone = b->OnSetDone = [&](DiDARURequest2Controls &, const DiDARUError &) { fired = true; };
 
@@ -141,7 +135,7 @@ TEST_F(BindingAgentTest, AsynchronousReadAndWriteEndWithTheirEvents)
 {
     auto b = binding(SystemScalars, SVT_SV, 0);
     auto *name = new QLineEdit(&window);
-    b->BindFormatted(2, "%s", {name});
+    b->BindFormatted(SystemNameVar, "%s", {name});
     int gets = 0, sets = 0;
     b->OnGetDone = [&](DiDARURequest2Controls &, const DiDARUError &e) { gets += e.Code == 0; };
     b->OnSetDone = [&](DiDARURequest2Controls &, const DiDARUError &e) { sets += e.Code == 0; };
@@ -173,7 +167,7 @@ TEST_F(BindingAgentTest, WalkFillsTheListViewAndKeepsTheWindowResponsive)
     auto b = binding(SysOrTable, MVT_FMV, 1);
     auto *view = new QTreeWidget(&window);
     auto *description = new QLineEdit(&window);
-    b->BindFormatted(1, "%s", {description});
+    b->BindFormatted(SysOrDescriptionVar, "%s", {description});
     b->BindListView(view, true);
     int ticks = 0;
     QTimer ticker;
@@ -185,7 +179,7 @@ TEST_F(BindingAgentTest, WalkFillsTheListViewAndKeepsTheWindowResponsive)
     ticker.stop();
     const QStringList expected = agentDescriptions();
     ASSERT_GE(expected.size(), 2);
-    EXPECT_EQ(column(view, 1), expected);
+    EXPECT_EQ(column(view, SysOrDescriptionVar), expected);
     EXPECT_EQ(column(view, 0).first(), "1");
     EXPECT_GT(ticks, 0); // timers ran while the rows came in
     EXPECT_FALSE(description->isEnabled());
@@ -198,7 +192,7 @@ TEST_F(BindingAgentTest, WalkFillsTheListViewAndKeepsTheWindowResponsive)
     b->RequestMode = DiDARURequest2Controls::rmAsync;
     b->Read();
     ASSERT_TRUE(waitFor([&] { return !b->Busy(); }));
-    EXPECT_EQ(column(view, 1), expected);
+    EXPECT_EQ(column(view, SysOrDescriptionVar), expected);
     EXPECT_TRUE(lastStatus().startsWith("Get: Ok. Receive at "));
 }
 
@@ -216,7 +210,7 @@ TEST_F(BindingAgentTest, ANewReadAbandonsTheRunningWalk)
     b->Read();
     b->Read();
     ASSERT_TRUE(waitFor([&] { return !b->Busy(); }));
-    EXPECT_EQ(column(view, 1), expected);
+    EXPECT_EQ(column(view, SysOrDescriptionVar), expected);
     EXPECT_EQ(done, 1);
 
     // A refresh while the rows are shown (the window processes events for every row).
@@ -230,7 +224,7 @@ TEST_F(BindingAgentTest, ANewReadAbandonsTheRunningWalk)
     b->Read();
     ASSERT_TRUE(waitFor([&] { return !b->Busy(); }));
     EXPECT_TRUE(refreshed);
-    EXPECT_EQ(column(view, 1), expected);
+    EXPECT_EQ(column(view, SysOrDescriptionVar), expected);
     EXPECT_EQ(done, 2);
 }
 

@@ -21,7 +21,7 @@ protected:
     // Opens an entry's window and its table page number `tab`, read once.
     std::unique_ptr<TConfigForm> open(const char *component, int tab, TSNMPListViewPanel **page)
     {
-        auto form = FeatureWindow(nullptr, sim->address()).Build(*FindCatalogEntry(component));
+        std::unique_ptr<TConfigForm> form(FeatureWindow(nullptr, sim->address()).Build(*FindCatalogEntry(component)));
         form->show();
         if (form->Pages)
             form->Pages->setCurrentIndex(tab);

@@ -43,7 +43,7 @@ TEST_P(CatalogWindowTest, FirstReadSucceeds)
 {
     const CatalogEntry &entry = *GetParam();
     FeatureWindow opener(nullptr, "127.0.0.1");
-    std::unique_ptr<TConfigForm> form = opener.Build(entry);
+    std::unique_ptr<TConfigForm> form(opener.Build(entry));
     EXPECT_EQ(form->windowTitle(), opener.Caption(entry));
     form->show();
     ASSERT_TRUE(test::WaitFor([&] { return !statusOf(*form).isEmpty() && !form->CurrentBinding->Busy(); }))
@@ -63,7 +63,7 @@ protected:
     {
         const CatalogEntry *entry = FindCatalogEntry(component);
         EXPECT_NE(entry, nullptr) << component;
-        return FeatureWindow(nullptr, "10.90.90.90").Build(*entry);
+        return std::unique_ptr<TConfigForm>(FeatureWindow(nullptr, "10.90.90.90").Build(*entry));
     }
     template<typename Page>
     static Page *page(TConfigForm &form)

@@ -1,4 +1,4 @@
-#include "app/MenuTree.h"
+#include "catalog/MenuTree.h"
 #include "catalog/tables/FeatureCatalog.h"
 #include "catalog/tables/VariableTables.h"
 #include "snmp/KxOptionList.h"
@@ -133,7 +133,7 @@ TEST(FeatureCatalog, SpotChecksAdjustmentsAndOtherKinds)
     EXPECT_EQ(entry("MessageProcessingandDispatching1").pages[0].editorWidth, 0);
     EXPECT_TRUE(entry("DHCPRelayOption61Table1").hideEditButton);
     EXPECT_FALSE(entry("SyslogEntry1").hideEditButton);
-    EXPECT_EQ(entry("IPConfig1").special, EntrySpecial::GetIpFromRows);
+    EXPECT_EQ(entry("IPConfig1").pages[0].firstChoiceRows, 3);
     EXPECT_EQ(entry("SaveChanges1").special, EntrySpecial::SaveChanges);
     EXPECT_EQ(entry("SaveChanges1").timeout, 1200);
     EXPECT_EQ(entry("Reset2").special, EntrySpecial::Reboot);
@@ -145,11 +145,9 @@ TEST(FeatureCatalog, SpotChecksAdjustmentsAndOtherKinds)
     EXPECT_EQ(trustHosts.kind, EntryKind::Dedicated);
     EXPECT_EQ(text(trustHosts.caption), "Trust Host Table : ");
     EXPECT_EQ(text(trustHosts.windowClass), "THostTableForm");
-    EXPECT_EQ(trustHosts.owner, WindowOwner::MainWindow);
     const CatalogEntry &stp = entry("Information2");
     EXPECT_EQ(stp.captionKind, CaptionKind::Own);
     EXPECT_EQ(text(stp.windowClass), "TSTP_Info");
-    EXPECT_EQ(stp.owner, WindowOwner::Application);
     EXPECT_TRUE(entry("About2").modeless);
     EXPECT_FALSE(stp.modeless);
 
@@ -207,13 +205,11 @@ TEST(FeatureCatalog, EveryEntryIsWellFormed)
         const bool captionText = e.captionKind == CaptionKind::Title || e.captionKind == CaptionKind::Prefix;
         EXPECT_EQ(e.caption != nullptr, captionText);
         EXPECT_EQ(e.windowClass != nullptr, e.kind == EntryKind::Dedicated);
-        EXPECT_EQ(e.owner != WindowOwner::None, e.kind == EntryKind::Dedicated);
         EXPECT_EQ(e.viewSwitch != nullptr, e.kind == EntryKind::Sibling);
         if (e.viewSwitch) {
             EXPECT_TRUE(QString::fromLatin1(e.viewSwitch).contains(QRegularExpression("^/T\\w+_\\w+$")));
         }
-        EXPECT_EQ(e.special != EntrySpecial::None && e.special != EntrySpecial::GetIpFromRows,
-                  e.kind == EntryKind::Action);
+        EXPECT_EQ(e.special != EntrySpecial::None, e.kind == EntryKind::Action);
 
         const int pages = e.pageCount();
         switch (e.kind) {
@@ -279,7 +275,7 @@ TEST(FeatureCatalog, FollowsTheMenuTree)
     std::vector<std::string> commands;
     for (const MenuEntry &m : MainMenuEntries())
         if (IsReachable(m) && !m.has(MenuEntry::Separator)
-            && (!submenus.count(m.name) || m.has(MenuEntry::ReadsRmonState)))
+            && (!submenus.count(m.name) || std::string_view(m.name) == "RMON1"))
             commands.push_back(m.name);
     std::vector<std::string> catalog;
     for (const CatalogEntry &e : FeatureCatalog())

@@ -1,8 +1,4 @@
-#include "catalog/tables/BridgeTables.h"
-#include "catalog/tables/SecurityTables.h"
 #include "catalog/tables/SharedOptions.h"
-#include "catalog/tables/Snmpv3Tables.h"
-#include "catalog/tables/SystemTables.h"
 #include "catalog/tables/VariableTables.h"
 #include "snmp/KxOptionList.h"
 #include "snmp/VendorRoot.h"
@@ -222,7 +218,7 @@ TEST(VariableTables, RepeatedListsOfAnAreaAreOneObject)
 TEST(VariableTables, SharedSetsHaveTheirValuesAndAreUsedByPointer)
 {
     std::set<const KxOptionList *> used;
-    for (const NamedVariableTable &t : AllVariableTables())
+    for (const VariableTable &t : AllVariableTables())
         for (int i = 0; i < DefinitionCount(t.definitions); ++i) {
             const KxOptionList *options = t.definitions[i].options;
             if (!options)
@@ -244,15 +240,15 @@ TEST(VariableTables, SharedSetsHaveTheirValuesAndAreUsedByPointer)
 TEST(VariableTables, RegistryListsEveryTableOnceInMenuOrder)
 {
     const auto tables = AllVariableTables();
-    ASSERT_EQ(tables.size(), 121u);
+    ASSERT_EQ(tables.size(), 141u);
     EXPECT_STREQ(tables.front().name, "BasicInfo1Vars");
-    EXPECT_STREQ(tables[22].name, "ACLControl1Vars"); // access lists sit inside "Configuration"
-    EXPECT_STREQ(tables[33].name, "SyslogControl1Vars");
-    EXPECT_STREQ(tables.back().name, "DHCPRelayOption61Table1Vars");
+    EXPECT_STREQ(tables[25].name, "ACLControl1Vars"); // access lists sit inside "Configuration"
+    EXPECT_STREQ(tables[36].name, "SyslogControl1Vars");
+    EXPECT_STREQ(tables.back().name, "FrontPanelLedVars"); // read outside the menu
 
     std::set<std::string> names;
     std::set<const VariableDefinition *> arrays;
-    for (const NamedVariableTable &t : tables) {
+    for (const VariableTable &t : tables) {
         SCOPED_TRACE(t.name);
         EXPECT_TRUE(names.insert(t.name).second);
         EXPECT_TRUE(arrays.insert(t.definitions).second);
@@ -268,7 +264,7 @@ TEST(VariableTables, EveryRecordIsWellFormed)
 {
     static const QRegularExpression dotted(QStringLiteral("^[0-9]+(\\.[0-9]+)+$"));
     const QSet<uint32_t> accesses = {notaccess, readonly, readwrite, notaccess | implied};
-    for (const NamedVariableTable &t : AllVariableTables()) {
+    for (const VariableTable &t : AllVariableTables()) {
         const int n = DefinitionCount(t.definitions);
         QSet<QString> oids;
         bool pastKeys = false;

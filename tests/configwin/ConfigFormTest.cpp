@@ -1,5 +1,5 @@
 #include "binding/DiDARURequest2Edits.h"
-#include "catalog/tables/Snmpv3Tables.h"
+#include "catalog/tables/VariableTables.h"
 #include "configwin/ConfigForm.h"
 #include "configwin/CtrlBtnPanel.h"
 #include "configwin/EditsPanel.h"
@@ -7,8 +7,9 @@
 #include "configwin/SNMPEditorPanel.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
-#include "tests/support/GuiHelpers.h"
 #include "tests/support/AgentSuites.h"
+#include "tests/support/GuiHelpers.h"
+#include "tests/support/SystemGroupTables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,21 +24,11 @@
 #include <gtest/gtest.h>
 
 using namespace qsr;
+using test::SysOrTable;
+using test::SystemScalars;
 
 namespace {
 
-const VariableDefinition SystemGroup[] = {
-    {"1.3.6.1.2.1.1.1", "Description", displaystr, readonly},
-    {"1.3.6.1.2.1.1.4", "Contact", displaystr, readwrite},
-    {"1.3.6.1.2.1.1.6", "Location", displaystr, readwrite},
-    {},
-};
-const VariableDefinition SysOrTable[] = {
-    {"1.3.6.1.2.1.1.9.1.1", "Index", integer, notaccess},
-    {"1.3.6.1.2.1.1.9.1.2", "ID", objectid, readonly},
-    {"1.3.6.1.2.1.1.9.1.3", "Description", displaystr, readonly},
-    {},
-};
 
 class ConfigFormTest : public test::SnmpdSuite {
 protected:
@@ -67,7 +58,7 @@ protected:
 TEST_F(ConfigFormTest, ContentTypeIsSetOnce)
 {
     TConfigForm form(nullptr);
-    auto *page = form.AddEditor(binding(&form, SystemGroup, SVT_SV, 0));
+    auto *page = form.AddEditor(binding(&form, SystemScalars, SVT_SV, 0));
     auto expectError = [](const std::function<void()> &f, const char *message) {
         try {
             f();
@@ -77,9 +68,9 @@ TEST_F(ConfigFormTest, ContentTypeIsSetOnce)
             EXPECT_EQ(e.code(), 0);
         }
     };
-    expectError([&] { form.AddEditor(binding(&form, SystemGroup, SVT_SV, 0)); }, "Can not change Type of a Config Form!");
+    expectError([&] { form.AddEditor(binding(&form, SystemScalars, SVT_SV, 0)); }, "Can not change Type of a Config Form!");
     expectError([&] { form.MakePaged(); }, "Can not change Type of a Config Form!");
-    expectError([&] { form.AddEditorPage("x", binding(&form, SystemGroup, SVT_SV, 0)); },
+    expectError([&] { form.AddEditorPage("x", binding(&form, SystemScalars, SVT_SV, 0)); },
                 "Can not add editor page to a none-page pannel!");
     expectError([&] { form.AddTablePage("x", binding(&form, SysOrTable, MVT_FMV, 1), -1, {}, -1, {}); },
                 "Can not add listview page to a none-page pannel!");
@@ -91,7 +82,7 @@ TEST_F(ConfigFormTest, ContentTypeIsSetOnce)
 TEST_F(ConfigFormTest, FirstReadStartsOnceTheWindowIsShown)
 {
     TConfigForm form(nullptr);
-    auto *page = form.AddEditor(binding(&form, SystemGroup, SVT_SV, 0));
+    auto *page = form.AddEditor(binding(&form, SystemScalars, SVT_SV, 0));
     QApplication::processEvents();
     EXPECT_TRUE(memo(page).isEmpty());
     EXPECT_FALSE(form.PageBindings[0]->Busy());
@@ -108,7 +99,7 @@ TEST_F(ConfigFormTest, TabChangeStopsThePreviousWalkAndReadsTheNewPage)
     TConfigForm form(nullptr);
     form.MakePaged();
     auto *table = form.AddTablePage("Table", binding(&form, SysOrTable, MVT_FMV, 1), -1, {}, -1, {});
-    auto *editor = form.AddEditorPage("System", binding(&form, SystemGroup, SVT_SV, 0));
+    auto *editor = form.AddEditorPage("System", binding(&form, SystemScalars, SVT_SV, 0));
     form.show();
     // The first read is queued; it starts from the loop, then the tab changes
     // at once, before any answer is handed out.

@@ -2,6 +2,8 @@
 // encodings it serves rows under. No network.
 #include "catalog/tables/VariableTables.h"
 #include "sim/IndexCodec.h"
+#include "sim/ScalarNode.h"
+#include "sim/TableNode.h"
 #include "sim/SimData.h"
 #include "sim/StoreBuilder.h"
 #include "snmp/SnmpCodes.h"
@@ -11,12 +13,29 @@
 using namespace qsr;
 using namespace qsr::sim;
 
-TEST(SimData, EveryConsoleTableHasAShape)
+// Every console table is served as the registry describes it: scalars as
+// scalars, the columns of a table under rows of the table's key count.
+TEST(SimData, EveryConsoleTableIsServedWithItsKeyCount)
 {
-    for (const NamedVariableTable &table : AllVariableTables()) {
-        const bool found = std::any_of(TableShapes().begin(), TableShapes().end(),
-                                       [&](const TableShape &s) { return qstrcmp(s.table, table.name) == 0; });
-        EXPECT_TRUE(found) << table.name << " needs a line in the simulator's TableShapes";
+    MibStore store;
+    StoreBuilder builder(store);
+    builder.addTables(AllVariableTables());
+    builder.addTables(SimulatorTables());
+    for (const VariableTable &table : AllVariableTables()) {
+        for (int i = table.keyCount; i < DefinitionCount(table.definitions); ++i) {
+            const VariableDefinition &d = table.definitions[i];
+            const std::optional<Oid> name = parseOid(d.oid);
+            ASSERT_TRUE(name && name->size() > 1) << table.name << " " << d.label;
+            if (table.keyCount == 0) {
+                const MibNode *node = store.nodeFor(*name);
+                EXPECT_TRUE(dynamic_cast<const ScalarNode *>(node) && node->root() == *name)
+                    << table.name << ": " << d.label << " is not a scalar";
+            } else {
+                const TableNode *node = store.table(Oid(name->begin(), name->end() - 1));
+                ASSERT_NE(node, nullptr) << table.name << ": " << d.label << " is not a column";
+                EXPECT_EQ(node->codec().keyCount(), size_t(table.keyCount)) << table.name << ": " << d.label;
+            }
+        }
     }
 }
 
@@ -28,7 +47,7 @@ TEST(SimData, StoreBuildsWithoutWarnings)
     StoreBuilder builder(store);
     builder.addTables(AllVariableTables());
     builder.addTables(SimulatorTables());
-    builder.applyData(InitialValues(), Holes());
+    builder.applyData(InitialValues(), Rows(), Holes());
     EXPECT_TRUE(builder.warnings().isEmpty()) << builder.warnings().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,4 +1,6 @@
 // The switch simulator as net-snmp's command-line tools see it.
+#include "catalog/tables/VariableTables.h"
+#include "snmp/SnmpCodes.h"
 #include "snmp/VendorRoot.h"
 #include "tests/support/SimulatorFixture.h"
 #include "tests/support/SnmpTool.h"
@@ -10,6 +12,9 @@
 #include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 using namespace qsr::test;
 using qsr::sim::AuthProtocol;
@@ -315,9 +320,93 @@ TEST(Simulator, Port9StateIsChosenAtStart)
     }
 }
 
+namespace {
+
+// Sub-identifiers an index needs for the keys of a table, read from the
+// index itself (lengths of strings); -1 when the index does not fit them.
+int indexLength(const qsr::VariableDefinition *keys, int keyCount, const QStringList &index)
+{
+    int at = 0;
+    for (int k = 0; k < keyCount && at >= 0; ++k) {
+        const qsr::VariableDefinition &key = keys[k];
+        const bool last = k == keyCount - 1;
+        switch (key.syntax) {
+        case qsr::ipaddress: at += 4; break;
+        case qsr::macaddress: at += 6; break;
+        case qsr::displaystr:
+        case qsr::octetstr:
+        case qsr::bitstr:
+        case qsr::objectid:
+            if (last && (key.access & qsr::implied))
+                at = int(index.size());
+            else
+                at = at < index.size() ? at + 1 + index[at].toInt() : -1;
+            break;
+        default: at += 1; break;
+        }
+    }
+    return at;
+}
+
+} // namespace
+
+// Every table of the console's registry as the simulator serves it: each
+// scalar answers, and the first row of a table is named by an index made of
+// exactly the registry's number of keys.
+TEST(Simulator, ServesEveryCatalogTableWithItsKeyCount)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    QStringList scalars;
+    std::vector<std::pair<const qsr::VariableTable *, QString>> columns; // first readable column of each table
+    for (const qsr::VariableTable &table : qsr::AllVariableTables()) {
+        for (int i = table.keyCount; i < qsr::DefinitionCount(table.definitions); ++i) {
+            const qsr::VariableDefinition &d = table.definitions[i];
+            if (!(d.access & qsr::readonly))
+                continue;
+            if (table.keyCount == 0) {
+                scalars << QLatin1String(d.oid) + QStringLiteral(".0");
+            } else {
+                columns.emplace_back(&table, QLatin1String(d.oid));
+                break;
+            }
+        }
+    }
+    for (qsizetype from = 0; from < scalars.size(); from += 40) {
+        const ToolResult r = SnmpTool::run(QStringLiteral("snmpget"),
+                                           QStringList{QStringLiteral("-On")} + readV2(sim) + scalars.mid(from, 40));
+        EXPECT_TRUE(r.ok()) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains(QLatin1String("No Such"))) << r.out.toStdString();
+    }
+    QStringList next = QStringList{QStringLiteral("-On"), QStringLiteral("-Cn%1").arg(columns.size()),
+                                   QStringLiteral("-Cr0")} + readV2(sim);
+    for (const auto &[table, column] : columns)
+        next << column;
+    const ToolResult r = SnmpTool::run(QStringLiteral("snmpbulkget"), next);
+    ASSERT_TRUE(r.ok()) << r.err.toStdString();
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), qsizetype(columns.size())) << r.out.toStdString();
+    std::set<std::string> empty;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const auto &[table, column] = columns[i];
+        const QString name = lines[qsizetype(i)].section(QLatin1Char(' '), 0, 0).mid(1);
+        if (!name.startsWith(column + QLatin1Char('.'))) {
+            empty.insert(table->name);
+            continue;
+        }
+        const QStringList index = name.mid(column.size() + 1).split(QLatin1Char('.'));
+        EXPECT_EQ(indexLength(table->definitions, table->keyCount, index), index.size())
+            << table->name << ": " << name.toStdString();
+    }
+    // the SNMPv3 target and notification tables start without rows
+    EXPECT_EQ(empty, (std::set<std::string>{"TargetAddrTableVars", "TargetParamsTableVars", "NotifyTableVars",
+                                            "NotifyFilterProfileTableVars", "NotifyFilterEntryTableVars",
+                                            "TargetAddressTableVars"}));
+}
+
 TEST(Simulator, FaultyTablesRepeatOrGoBack)
 {
-    SimulatorFixture sim({QStringLiteral("--stuck-table"), QStringLiteral("Dot1qVlanStaticVars"),
+    SimulatorFixture sim({QStringLiteral("--stuck-table"), QStringLiteral("VlanStaticVars"),
                           QStringLiteral("--backwards-table"), QStringLiteral("1.3.6.1.2.1.17.2.15.1")});
     ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
     struct Case {

@@ -6,6 +6,7 @@
 #include "snmp/SnmpEngine.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/HostileAgent.h"
+#include "tests/support/SystemGroupTables.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -26,10 +27,6 @@ const VariableDefinition HostileTable[] = {
 const VariableDefinition HostileScalars[] = {
     {COLUMN ".1.1", "Number", integer, readonly},
     {COLUMN ".2.1", "Text", displaystr, readonly},
-    {},
-};
-const VariableDefinition SystemDescription[] = {
-    {"1.3.6.1.2.1.1.1", "Description", displaystr, readonly},
     {},
 };
 
@@ -109,7 +106,7 @@ TEST_F(AgentFaultTest, Version3ReportsEndWithTheirMessages)
             hostile = std::make_unique<HostileAgent>(c.behaviour);
             ASSERT_TRUE(hostile->isRunning()) << hostile->error().toStdString();
         }
-        auto r = request(hostile ? static_cast<const test::AgentProcess &>(*hostile) : *sim, SystemDescription, SVT_SV);
+        auto r = request(hostile ? static_cast<const test::AgentProcess &>(*hostile) : *sim, test::SystemScalars, SVT_SV);
         r->Timeout = 300; // a report comes at once, long before the time-out
         useUser(*r, c.user);
         QElapsedTimer clock;
@@ -138,7 +135,7 @@ TEST_F(AgentFaultTest, RestartedVersion3AgentIsFoundAgain)
         SCOPED_TRACE(keepState ? "same engine ID, next boots" : "new engine ID");
         test::SimulatorFixture agent(keepState ? QStringList{"--state-dir", state.path()} : QStringList{});
         ASSERT_TRUE(agent.isRunning()) << agent.error().toStdString();
-        auto r = request(agent, SystemDescription, SVT_SV);
+        auto r = request(agent, test::SystemScalars, SVT_SV);
         r->Timeout = 500;
         useUser(*r, ShaDes);
         ASSERT_EQ(test::ErrorCodeOf([&] { r->ReadNow(true); }), 0);
@@ -245,7 +242,7 @@ TEST_F(AgentFaultTest, LateAnswersAreNotTakenForTheNext)
 {
     test::SimulatorFixture late({QStringLiteral("--delay"), QStringLiteral("600")});
     ASSERT_TRUE(late.isRunning()) << late.error().toStdString();
-    auto r = request(late, SystemDescription, SVT_SV);
+    auto r = request(late, test::SystemScalars, SVT_SV);
     r->Timeout = 20;
     EXPECT_EQ(test::ErrorCodeOf([&] { r->ReadNow(true); }), CodeTimeout);
     r->Variables.EntryAt(0).value = QStringLiteral("kept");

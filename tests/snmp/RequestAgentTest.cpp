@@ -3,6 +3,7 @@
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
 #include "tests/support/AgentSuites.h"
+#include "tests/support/SystemGroupTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,23 +14,11 @@
 #include <gtest/gtest.h>
 
 using namespace qsr;
+using test::SysOrTable;
+using test::SystemScalars;
 
 namespace {
 
-const VariableDefinition SystemScalars[] = {
-    {"1.3.6.1.2.1.1.1", "Description", displaystr, readonly},
-    {"1.3.6.1.2.1.1.2", "Object ID", objectid, readonly},
-    {"1.3.6.1.2.1.1.3", "Up Time", timeticks, readonly},
-    {"1.3.6.1.2.1.1.5", "Name", displaystr, readwrite},
-    {},
-};
-const VariableDefinition SysOrTable[] = {
-    {"1.3.6.1.2.1.1.9.1.1", "Index", integer, notaccess},
-    {"1.3.6.1.2.1.1.9.1.2", "ID", objectid, readonly},
-    {"1.3.6.1.2.1.1.9.1.3", "Description", displaystr, readonly},
-    {"1.3.6.1.2.1.1.9.1.4", "Up Time", timeticks, readonly},
-    {},
-};
 #define H "1.3.6.1.4.1.32473.999"
 const VariableDefinition HolesTable[] = {
     {H ".1.1.1", "Index", integer, notaccess},

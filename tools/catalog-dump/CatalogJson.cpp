@@ -34,21 +34,10 @@ const char *specialName(EntrySpecial special)
 {
     switch (special) {
     case EntrySpecial::None: return nullptr;
-    case EntrySpecial::GetIpFromRows: return "getIpFromRows";
     case EntrySpecial::SaveChanges: return "saveChanges";
     case EntrySpecial::Reboot: return "reboot";
     case EntrySpecial::RmonEntries: return "rmonEntries";
     case EntrySpecial::Help: return "help";
-    }
-    return "?";
-}
-
-const char *ownerName(WindowOwner owner)
-{
-    switch (owner) {
-    case WindowOwner::None: return nullptr;
-    case WindowOwner::MainWindow: return "mainWindow";
-    case WindowOwner::Application: return "application";
     }
     return "?";
 }
@@ -81,6 +70,7 @@ QJsonObject pageToJson(const CatalogPage &page)
         p[QStringLiteral("status")] = status;
     }
     putNumber(p, "editorWidth", page.editorWidth);
+    putNumber(p, "firstChoiceRows", page.firstChoiceRows);
     p[QStringLiteral("variables")] = VariablesToJson(page.variables);
     return p;
 }
@@ -139,7 +129,6 @@ QJsonObject EntryToJson(const CatalogEntry &entry)
         e[QStringLiteral("adjustments")] = adjustments;
     putText(e, "special", specialName(entry.special));
     putText(e, "windowClass", entry.windowClass);
-    putText(e, "owner", ownerName(entry.owner));
     if (entry.modeless)
         e[QStringLiteral("modeless")] = true;
     putText(e, "viewSwitch", entry.viewSwitch);

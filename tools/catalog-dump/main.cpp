@@ -1,6 +1,6 @@
 // catalog-dump: prints the console's feature catalog and every variable table as JSON.
 //   {"entries": [{"component": ..., "kind": ..., "pages": [...], "adjustments": {...}}, ...],
-//    "tables": [{"name": ..., "variables": [...]}, ...]}
+//    "tables": [{"name": ..., "keyCount": ..., "variables": [...]}, ...]}
 
 #include "catalog-dump/CatalogJson.h"
 #include "catalog-dump/VariableJson.h"
@@ -20,9 +20,10 @@ int main(int argc, char **argv)
         return 2;
     }
     QJsonArray tables;
-    for (const qsr::NamedVariableTable &t : qsr::AllVariableTables()) {
+    for (const qsr::VariableTable &t : qsr::AllVariableTables()) {
         QJsonObject table;
         table[QStringLiteral("name")] = QString::fromLatin1(t.name);
+        table[QStringLiteral("keyCount")] = t.keyCount;
         table[QStringLiteral("variables")] = qsr::VariablesToJson(t.definitions);
         tables.append(table);
     }

@@ -1,6 +1,6 @@
 #include "help-gen/HelpWriter.h"
 
-#include "app/MenuTree.h"
+#include "catalog/MenuTree.h"
 #include "catalog-dump/VariableJson.h"
 #include "catalog/tables/FeatureCatalog.h"
 #include "snmp/EditConstraintRule.h"
@@ -211,16 +211,23 @@ QString pageDescription(const CatalogEntry &entry, const CatalogPage &page)
     return text + QStringLiteral("</p>\n");
 }
 
+QString firstChoiceDescription(const CatalogPage &page)
+{
+    if (page.firstChoiceRows <= 0)
+        return {};
+    const VariableDefinition *vars = page.variables;
+    QStringList rows;
+    for (int i = 1; i <= page.firstChoiceRows; ++i)
+        rows << quoted(esc(vars[i].label));
+    const QString last = rows.takeLast();
+    const QString followers = rows.isEmpty() ? last : rows.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return QStringLiteral("<p>Choosing anything but %1 in %2 hides %3; choosing %1 shows them again.</p>\n")
+        .arg(quoted(esc(vars[0].options->ItemAt(0).label)), quoted(esc(vars[0].label)), followers);
+}
+
 QString specialDescription(const CatalogEntry &entry)
 {
     switch (entry.special) {
-    case EntrySpecial::GetIpFromRows: {
-        const VariableDefinition *vars = entry.pages[0].variables;
-        return QStringLiteral("<p>Choosing anything but %1 in %2 hides %3, %4 and %5; choosing %1 shows them "
-                              "again.</p>\n")
-            .arg(quoted(esc(vars[0].options->ItemAt(0).label)), quoted(esc(vars[0].label)),
-                 quoted(esc(vars[1].label)), quoted(esc(vars[2].label)), quoted(esc(vars[3].label)));
-    }
     case EntrySpecial::SaveChanges:
         return QStringLiteral("<p>The menu entry first asks %1. Then choose what to save and write it with "
                               "<b>Set Checked</b>; the switch has %2 seconds to answer.</p>\n")
@@ -303,7 +310,8 @@ QString entryPage(const CatalogEntry &entry)
     }
     case EntryKind::Editor:
     case EntryKind::Table:
-        body += pageDescription(entry, entry.pages[0]) + specialDescription(entry);
+        body += pageDescription(entry, entry.pages[0]) + firstChoiceDescription(entry.pages[0])
+                + specialDescription(entry);
         body += QStringLiteral("<h2>Objects</h2>\n") + objectsTable(entry, 0);
         break;
     case EntryKind::Action:
@@ -343,7 +351,8 @@ QString menuNote(const MenuEntry &menu)
 {
     if (menu.has(MenuEntry::SnmpV3Only))
         return QStringLiteral("<p>Available only when the console speaks SNMPv3.</p>\n");
-    if (menu.has(MenuEntry::ReadsRmonState))
+    const CatalogEntry *entry = FindCatalogEntry(menu.name);
+    if (entry && entry->special == EntrySpecial::RmonEntries)
         return QStringLiteral("<p>Opening this menu reads the switch's RMON state; the statistics views are "
                               "available only while RMON is enabled.</p>\n");
     return {};

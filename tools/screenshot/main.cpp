@@ -34,7 +34,7 @@ public:
     void StartDetached(const QString &, const QStringList &) override {}
 };
 
-void Settle(int ms)
+void settle(int ms)
 {
     QElapsedTimer clock;
     clock.start();
@@ -42,7 +42,7 @@ void Settle(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-bool Save(const QPixmap &picture, const QString &path)
+bool save(const QPixmap &picture, const QString &path)
 {
     if (picture.save(path)) {
         std::printf("%s\n", qPrintable(path));
@@ -77,18 +77,18 @@ int main(int argc, char **argv)
         clock.start();
         while (!form.FrontPanel() && clock.elapsed() < 30000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        Settle(1500);
-        bool ok = Save(form.grab(), out.filePath(QStringLiteral("main.png")));
+        settle(1500);
+        bool ok = save(form.grab(), out.filePath(QStringLiteral("main.png")));
 
         form.About1Click();
-        Settle(300);
+        settle(300);
         if (auto *about = form.findChild<QDialog *>(QStringLiteral("AboutForm"))) {
             QTest::keyClick(about->findChild<QPushButton *>(QStringLiteral("BT_Ok")), Qt::Key_F3,
                             Qt::ShiftModifier | Qt::AltModifier);
-            Settle(300);
-            ok = Save(about->grab(), out.filePath(QStringLiteral("about.png"))) && ok;
+            settle(300);
+            ok = save(about->grab(), out.filePath(QStringLiteral("about.png"))) && ok;
         }
-        ok = Save(form.screen()->grabWindow(0), out.filePath(QStringLiteral("screen.png"))) && ok;
+        ok = save(form.screen()->grabWindow(0), out.filePath(QStringLiteral("screen.png"))) && ok;
 
         // Port 10 selected and its port control window.
         TQSR7110FPanelForm *panel = form.FrontPanel();
@@ -97,7 +97,7 @@ int main(int argc, char **argv)
             QTest::mouseClick(port10, Qt::LeftButton);
             QTimer::singleShot(1500, [&] {
                 if (QWidget *window = QApplication::activeModalWidget()) {
-                    ok = Save(window->grab(), out.filePath(QStringLiteral("port.png"))) && ok;
+                    ok = save(window->grab(), out.filePath(QStringLiteral("port.png"))) && ok;
                     window->close();
                 }
             });

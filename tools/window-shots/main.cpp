@@ -45,7 +45,7 @@ int main(int argc, char **argv)
             ++failures;
             continue;
         }
-        std::unique_ptr<TConfigForm> form = FeatureWindow(nullptr, QStringLiteral("127.0.0.1")).Build(*entry);
+        std::unique_ptr<TConfigForm> form(FeatureWindow(nullptr, QStringLiteral("127.0.0.1")).Build(*entry));
         form->show();
         QElapsedTimer clock;
         clock.start();

@@ -15,7 +15,6 @@ struct MenuEntry {
         Separator = 0x01,        // draws a line
         Hidden = 0x02,           // created invisible and never shown
         SnmpV3Only = 0x04,       // enabled only when the session speaks SNMPv3
-        ReadsRmonState = 0x08,   // opening the submenu reads the RMON state again
         FollowsRmonState = 0x10, // enabled and disabled with the switch's RMON state
     };
 

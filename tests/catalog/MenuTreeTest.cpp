@@ -1,4 +1,4 @@
-#include "app/MenuTree.h"
+#include "catalog/MenuTree.h"
 
 #include <gtest/gtest.h>
 
@@ -106,18 +106,14 @@ TEST(MenuTree, EnablingRules)
     EXPECT_TRUE(InitiallyEnabled(*FindMenuEntry("Statistics1"), 0));
 
     std::set<std::string> followers;
-    std::set<std::string> readers;
     std::set<std::string> v3Only;
     for (const MenuEntry &e : MainMenuEntries()) {
         if (e.has(MenuEntry::FollowsRmonState))
             followers.insert(e.name);
-        if (e.has(MenuEntry::ReadsRmonState))
-            readers.insert(e.name);
         if (e.has(MenuEntry::SnmpV3Only))
             v3Only.insert(e.name);
     }
     EXPECT_EQ(followers, (std::set<std::string>{"Statistics1", "History1", "AlarmEvent1"}));
-    EXPECT_EQ(readers, std::set<std::string>{"RMON1"});
     EXPECT_EQ(v3Only, std::set<std::string>{"VACM1"});
 
     EXPECT_EQ(RmonEntriesEnabled(QStringLiteral("disabled")), false);

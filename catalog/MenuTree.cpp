@@ -1,4 +1,4 @@
-#include "app/MenuTree.h"
+#include "catalog/MenuTree.h"
 
 namespace qsr {
 
@@ -132,7 +132,7 @@ const MenuEntry Entries[] = {
     {"StaticFiltering1", "MulticastStaticFiltering1", "Multicast Static Filtering", 0},
 
     // "RMON"
-    {"", "RMON1", "RMON", ReadsRmonState},
+    {"", "RMON1", "RMON", 0},
     {"RMON1", "RMONState1", "RMON State", 0},
     {"RMON1", "N16", "", Separator},
     {"RMON1", "Statistics1", "Statistics", FollowsRmonState},
