@@ -12,12 +12,21 @@ BoundedRead ReadBounded(const QString &path, qint64 limit)
         return {};
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
         return {BoundedRead::Unreadable, {}};
-    // One byte beyond the limit tells a file that is too large.
-    QByteArray bytes = file.read(limit + 1);
-    if (file.error() != QFile::NoError)
-        return {BoundedRead::Unreadable, {}};
-    if (bytes.size() > limit)
-        return {BoundedRead::TooLarge, {}};
+    // Read in pieces: a device reports no size, and a read of the whole
+    // limit at once would allocate all of it for a small file.
+    QByteArray bytes;
+    bytes.reserve(qMin(file.size(), limit));
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 n = file.read(piece, sizeof piece);
+        if (n < 0)
+            return {BoundedRead::Unreadable, {}};
+        if (n == 0)
+            break;
+        if (bytes.size() + n > limit)
+            return {BoundedRead::TooLarge, {}};
+        bytes.append(piece, n);
+    }
     return {BoundedRead::Ok, std::move(bytes)};
 }
 

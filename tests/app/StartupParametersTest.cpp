@@ -29,7 +29,7 @@ QByteArray deviceFile(const Keys &overrides = {})
         {"PrivProtocol", "0"},   {"AuthPassword", ""},  {"PrivPassword", ""},
     };
     for (const auto &[key, value] : overrides) {
-        auto it = std::find_if(keys.begin(), keys.end(), [&](const auto &k) { return qstrcmp(k.first, key) == 0; });
+        auto it = std::find_if(keys.begin(), keys.end(), [key = key](const auto &k) { return qstrcmp(k.first, key) == 0; });
         if (it != keys.end())
             it->second = value;
     }

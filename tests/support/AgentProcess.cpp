@@ -3,6 +3,7 @@
 #include "tests/support/ChildProcess.h"
 
 #include <QElapsedTimer>
+#include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -107,7 +108,10 @@ void AgentProcess::stop()
         m_process->kill();
         m_process->waitForFinished();
     }
-    output();
+    // It ends cleanly (also when built with the sanitizers, whose findings
+    // at exit end it with an error).
+    EXPECT_TRUE(m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0)
+        << m_program.toStdString() << " ended with " << m_process->exitCode() << ": " << output().toStdString();
 }
 
 void AgentProcess::kill()
