@@ -5,9 +5,9 @@
 //
 //   console_bench [--seconds N] [--runs N]
 #include "app/ConsoleStartup.h"
-#include "app/MibProgram.h"
 #include "app/SettingsStore.h"
 #include "app/TMainForm.h"
+#include "bench/ConsoleHarness.h"
 #include "panel/LedShape.h"
 #include "snmp/ErrorCatalog.h"
 #include "tests/support/SimulatorFixture.h"
@@ -16,10 +16,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
@@ -29,19 +27,6 @@ using namespace qsr;
 namespace {
 
 QElapsedTimer processClock; // started first thing in main
-
-class SilentPrompts final : public UserPrompts {
-public:
-    void ShowMessage(const QString &) override {}
-    bool AskYesNo(const QString &, const QString &) override { return true; }
-    bool AskOkCancel(const QString &, const QString &) override { return false; }
-    void ShowError(const QString &) override {}
-};
-
-class NoLauncher final : public ProcessLauncher {
-public:
-    void StartDetached(const QString &, const QStringList &) override {}
-};
 
 // Notes the first paint of a lit LED.
 class FirstLedPaint : public QObject {
@@ -70,14 +55,6 @@ double CpuSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The event loop as the console runs it, for ms milliseconds.
-void Run(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // One console in this process, pointed at the simulator's port through a
 // device file as the host would write it. With seconds 0 prints "first-leds
 // <ms since main()>"; else the CPU figures of that many seconds of polling
@@ -85,17 +62,13 @@ void Run(int ms)
 int Console(quint16 port, int seconds)
 {
     QTemporaryDir work;
-    QFile device(work.filePath(QStringLiteral("127.0.0.1.cfg")));
-    if (!device.open(QIODevice::WriteOnly))
+    if (!bench::WriteDeviceFile(work, port))
         return 1;
-    device.write("[Program Information]\nAgentPort=" + QByteArray::number(port) +
-                 "\nVersion=1\nSecurityModel=2\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");
-    device.close();
 
     FirstLedPaint firstPaint;
     qApp->installEventFilter(&firstPaint);
-    SilentPrompts prompts;
-    NoLauncher launcher;
+    bench::SilentPrompts prompts;
+    bench::NoLauncher launcher;
     try {
         const StartupParameters parameters =
             RunConsoleStartup({QStringLiteral("/I127.0.0.1"), QStringLiteral("/Rrdcomm"), QStringLiteral("/Wwrcommx")},
@@ -119,7 +92,7 @@ int Console(quint16 port, int seconds)
         const double cpu = CpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        Run(seconds * 1000);
+        bench::Run(seconds * 1000);
         const double cpuUsed = CpuSeconds() - cpu;
         const double wallUsed = double(wall.nsecsElapsed()) / 1e9;
         std::printf("polling %.1f s wall, %.3f s CPU = %.2f %% of one core; %d LED repaints\n", wallUsed, cpuUsed,
