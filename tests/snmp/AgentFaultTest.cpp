@@ -211,6 +211,8 @@ TEST_F(AgentFaultTest, HostileAnswersEndWithTheirCodes)
         {"wrong-type", LayerCode::BadSyntax, 0, {}, 0},
         {"long-string", 0, 3, longText, 0},
         {"end-of-view", 0, 2, "row 1", 0},
+        {"stand-still", 0, 1, "row 1", 0},
+        {"backwards", 0, 2, "row 1", 0},
         {"no-such", 0, 3, "", 0},
         {"error-index=2", -105, 0, {}, 2},
         {"error-index=99", -105, 0, {}, 0},

@@ -36,6 +36,8 @@ const Behaviour Behaviours[] = {
     {"wrong-type", "answers text columns with Counter64 values"},
     {"long-string", "answers text columns with 65000-octet strings"},
     {"end-of-view", "ends get-next walks after row 2 with endOfMibView"},
+    {"stand-still", "answers a get-next after row 1 with the name asked"},
+    {"backwards", "answers a get-next after row 2 with the row before"},
     {"no-such", "answers text columns with noSuchInstance"},
     {"error-status=N", "answers with error status N and error index 1"},
     {"error-index=N", "answers with error status genErr and error index N"},
@@ -121,11 +123,18 @@ void answerVarbind(const Agent &agent, int command, netsnmp_variable_list &vb)
         return;
     }
     if (row >= 0 && row < Rows) {
-        oid next[MAX_OID_LEN];
-        memcpy(next, vb.name, (ColumnLength + 1) * sizeof(oid));
-        next[ColumnLength + 1] = oid(row + 1);
-        snmp_set_var_objid(&vb, next, ColumnLength + 2);
-        setValue(agent, vb, row + 1);
+        // The row after the one asked; one before it when going backwards,
+        // the same one when standing still.
+        int next = row + 1;
+        if (is(agent, "stand-still") && row >= 1)
+            next = row;
+        else if (is(agent, "backwards") && row >= 2)
+            next = row - 1;
+        oid name[MAX_OID_LEN];
+        memcpy(name, vb.name, (ColumnLength + 1) * sizeof(oid));
+        name[ColumnLength + 1] = oid(next);
+        snmp_set_var_objid(&vb, name, ColumnLength + 2);
+        setValue(agent, vb, next);
         return;
     }
     snmp_set_var_objid(&vb, Beyond, OID_LENGTH(Beyond));
