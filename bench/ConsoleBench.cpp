@@ -4,9 +4,6 @@
 // costs. Prints figures only.
 //
 //   console_bench [--seconds N] [--runs N]
-#include "app/ConsoleStartup.h"
-#include "app/SettingsStore.h"
-#include "app/TMainForm.h"
 #include "bench/ConsoleHarness.h"
 #include "panel/LedShape.h"
 #include "snmp/ErrorCatalog.h"
@@ -17,7 +14,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
@@ -61,19 +57,11 @@ double CpuSeconds()
 // and blinking after the first LEDs.
 int Console(quint16 port, int seconds)
 {
-    QTemporaryDir work;
-    if (!bench::WriteDeviceFile(work, port))
-        return 1;
-
     FirstLedPaint firstPaint;
     qApp->installEventFilter(&firstPaint);
-    bench::SilentPrompts prompts;
-    bench::NoLauncher launcher;
     try {
-        const StartupParameters parameters =
-            RunConsoleStartup({QStringLiteral("/I127.0.0.1"), QStringLiteral("/Rrdcomm"), QStringLiteral("/Wwrcommx")},
-                              SettingsStore(work.filePath(QStringLiteral("none.ini"))), work.path(), prompts);
-        TMainForm form(parameters, prompts, launcher, QApplication::applicationDirPath());
+        bench::ConsoleWindow console(port);
+        TMainForm &form = console.form();
         form.show();
         QElapsedTimer wait;
         wait.start();

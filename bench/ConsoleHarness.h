@@ -1,30 +1,44 @@
 #pragma once
 
-// What the console benchmarks share: a console process's prompts and
-// launcher that ask and start nothing, its working directory with a device
-// file pointing at an agent, and the event loop for a while.
+// What the console benchmarks share: the console's main window in this
+// process, and the event loop for a while.
 #include "app/MibProgram.h"
+#include "app/TMainForm.h"
 #include "app/UserPrompts.h"
 
 #include <QTemporaryDir>
+#include <memory>
 
 namespace qsr::bench {
 
-class SilentPrompts final : public UserPrompts {
+// The console started as the host starts it (/I127.0.0.1 /Rrdcomm /Wwrcommx),
+// in a working directory of its own with the device file of an agent on
+// 127.0.0.1:port (SNMPv2c); prompts ask and launchers start nothing. Throws
+// DiDARUException as the start-up does.
+class ConsoleWindow {
 public:
-    void ShowMessage(const QString &) override {}
-    bool AskYesNo(const QString &, const QString &) override { return true; }
-    bool AskOkCancel(const QString &, const QString &) override { return false; }
-    void ShowError(const QString &) override {}
-};
+    explicit ConsoleWindow(quint16 port);
+    ~ConsoleWindow();
+    TMainForm &form() { return *m_form; }
 
-class NoLauncher final : public ProcessLauncher {
-public:
-    void StartDetached(const QString &, const QStringList &) override {}
-};
+private:
+    class SilentPrompts final : public UserPrompts {
+    public:
+        void ShowMessage(const QString &) override {}
+        bool AskYesNo(const QString &, const QString &) override { return true; }
+        bool AskOkCancel(const QString &, const QString &) override { return false; }
+        void ShowError(const QString &) override {}
+    };
+    class NoLauncher final : public ProcessLauncher {
+    public:
+        void StartDetached(const QString &, const QStringList &) override {}
+    };
 
-// Writes the device file of 127.0.0.1 (SNMPv2c on port) into dir; false when it cannot.
-bool WriteDeviceFile(const QTemporaryDir &dir, quint16 port);
+    QTemporaryDir m_work;
+    SilentPrompts m_prompts;
+    NoLauncher m_launcher;
+    std::unique_ptr<TMainForm> m_form;
+};
 
 // The event loop as the console runs it, for ms milliseconds.
 void Run(int ms);

@@ -5,9 +5,6 @@
 // end, and the walks done. Prints figures only.
 //
 //   soak_bench [--seconds N (default 600)] [--fdb-size N (default 1000)]
-#include "app/ConsoleStartup.h"
-#include "app/SettingsStore.h"
-#include "app/TMainForm.h"
 #include "bench/ConsoleHarness.h"
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
@@ -71,19 +68,13 @@ int main(int argc, char **argv)
     const int seconds = parser.value(QStringLiteral("seconds")).toInt();
 
     test::SimulatorFixture sim({QStringLiteral("--fdb-size"), parser.value(QStringLiteral("fdb-size"))});
-    QTemporaryDir work;
-    if (!sim.isRunning() || !bench::WriteDeviceFile(work, sim.port())) {
+    if (!sim.isRunning()) {
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.error()));
         return 1;
     }
-    bench::SilentPrompts prompts;
-    bench::NoLauncher launcher;
     try {
-        const StartupParameters parameters =
-            RunConsoleStartup({QStringLiteral("/I127.0.0.1"), QStringLiteral("/Rrdcomm"), QStringLiteral("/Wwrcommx")},
-                              SettingsStore(work.filePath(QStringLiteral("none.ini"))), work.path(), prompts);
-        TMainForm form(parameters, prompts, launcher, QApplication::applicationDirPath());
-        form.show();
+        bench::ConsoleWindow console(sim.port());
+        console.form().show();
 
         // The table page: a list view bound to the forwarding table and its
         // message memo, read again as soon as a walk ends.
@@ -120,7 +111,7 @@ int main(int argc, char **argv)
         print("end", footprintOf(getpid()), footprintOf(sim.pid()));
         std::printf("%.0f s: %d walks of %d rows (%.2f walks/s), %d failed\n", elapsed, walks - walksBefore, lastRows,
                     (walks - walksBefore) / elapsed, failed);
-        form.hide();
+        console.form().hide();
     } catch (const DiDARUException &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;
