@@ -84,7 +84,7 @@ QString StartupParameters::LocalPath(const QString &path) const
 
 QString StartupParameters::CatalogPath(const MessageTable &table) const
 {
-    return LocalPath(m_moduleDirectory + table.fileName());
+    return LocalPath(m_moduleDirectory + table.FileName());
 }
 
 QString StartupParameters::DeviceFilePath() const

@@ -170,7 +170,7 @@ void TMainForm::FormCreate()
         m_moduleBinding->SetStatusTarget(m_statusBar);
         m_moduleBinding->Read();
     } catch (const DiDARUException &e) {
-        m_statusPanel->setText(e.message());
+        m_statusPanel->setText(e.Message());
     }
 }
 
@@ -217,7 +217,7 @@ void TMainForm::UpdateRmonEntries()
     try {
         m_rmonStateBinding->Read();
     } catch (const DiDARUException &e) {
-        m_statusPanel->setText(e.message());
+        m_statusPanel->setText(e.Message());
         return;
     }
     if (const std::optional<bool> enabled = RmonEntriesEnabled(m_rmonState->text()))
@@ -256,7 +256,7 @@ void TMainForm::Reset2Click(const CatalogEntry &entry)
         request.Variables.EntryAt(0).value = QLatin1String(WarmStart);
         request.WriteNow(false);
     } catch (const DiDARUException &e) {
-        m_prompts.ShowError(e.message());
+        m_prompts.ShowError(e.Message());
     }
 }
 

@@ -27,7 +27,7 @@ int main(int argc, char **argv)
         parameters = RunConsoleStartup(QApplication::arguments().mid(1),
                                        SettingsStore(SettingsStore::DefaultFileName()), QDir::currentPath(), prompts);
     } catch (const DiDARUException &e) {
-        prompts.ShowError(e.message());
+        prompts.ShowError(e.Message());
         return 1;
     }
     if (!parameters->ParametersGiven())

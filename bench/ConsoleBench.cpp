@@ -88,7 +88,7 @@ int Console(quint16 port, int seconds)
         form.hide();
         return 0;
     } catch (const DiDARUException &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
         return 1;
     }
 }

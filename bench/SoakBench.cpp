@@ -113,7 +113,7 @@ int main(int argc, char **argv)
                     (walks - walksBefore) / elapsed, failed);
         console.form().hide();
     } catch (const DiDARUException &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
         return 1;
     }
     return 0;

@@ -2,17 +2,20 @@
 
 #include "binding/ProgramMessage.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/SnmpEventProcessor.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace qsr {
 
 namespace {
 
-QString okText() { return LayerMessages.at(0); }
+QString okText() { return LayerMessages.At(0); }
 
 // "hh:nn:ss ampm": the 12-hour clock with the locale's AM or PM designator.
 QString clockText(const QTime &time)
@@ -36,7 +39,32 @@ private:
     int &m_count;
 };
 
+// Frees a binding once no handler and no blocking exchange of it is running.
+void deleteWhenIdle(DiDARURequest2Controls *binding)
+{
+    if (InsidePumpStep() || binding->InBlockingExchange())
+        QTimer::singleShot(20, QCoreApplication::instance(), [binding] { deleteWhenIdle(binding); });
+    else
+        delete binding;
+}
+
 } // namespace
+
+bool StopAndWait(DiDARURequest2Controls &binding, int limitMs)
+{
+    binding.Request.Active = false;
+    return WaitWhileBusy([&binding] { return binding.Busy(); }, limitMs);
+}
+
+void ReleaseBinding(std::unique_ptr<DiDARURequest2Controls> binding, int limitMs)
+{
+    if (!binding)
+        return;
+    if (StopAndWait(*binding, limitMs) && !InsidePumpStep())
+        binding.reset();
+    else
+        deleteWhenIdle(binding.release());
+}
 
 DiDARURequest2Controls::DiDARURequest2Controls(QWidget *owner) : m_owner(owner)
 {
@@ -54,7 +82,7 @@ bool DiDARURequest2Controls::Busy() const
 QString DiDARURequest2Controls::StatusLine(int kind, const QString &listName, const QString &outcome,
                                            const QTime &time)
 {
-    QString line = StatusTemplates.at(kind);
+    QString line = StatusTemplates.At(kind);
     const qsizetype error = line.indexOf(QLatin1String("[ERROR]"));
     const qsizetype varList = line.indexOf(QLatin1String("[VARLIST]"));
     if (listName.isEmpty() && error >= 0 && error <= varList)
@@ -108,7 +136,7 @@ void DiDARURequest2Controls::Read()
     ++m_walk; // abandons any older walk of this binding
     if (RequestMode == rmBlocking) {
         m_reading = m_walkPending = false;
-        readBlocking();
+        ReadBlocking();
         return;
     }
     m_reading = true;
@@ -117,10 +145,10 @@ void DiDARURequest2Controls::Read()
         m_walkPending = true;
         return;
     }
-    startWalk();
+    StartWalk();
 }
 
-void DiDARURequest2Controls::readBlocking()
+void DiDARURequest2Controls::ReadBlocking()
 {
     {
         BlockingScope scope(m_blocking);
@@ -139,7 +167,7 @@ void DiDARURequest2Controls::readBlocking()
         ShowStatus(okText());
 }
 
-void DiDARURequest2Controls::startWalk()
+void DiDARURequest2Controls::StartWalk()
 {
     m_walkPending = false;
     if (!Request.Active) {
@@ -147,40 +175,40 @@ void DiDARURequest2Controls::startWalk()
         return;
     }
     try {
-        sendReadStep(true);
+        SendReadStep(true);
     } catch (...) {
         m_reading = false;
         throw;
     }
 }
 
-void DiDARURequest2Controls::sendReadStep(bool first)
+void DiDARURequest2Controls::SendReadStep(bool first)
 {
     const uint64_t walk = m_walk;
-    Request.ReadAsync([this, walk](void *, const DiDARUError &outcome, DiDARUVarList &) { onReadAnswer(walk, outcome); },
+    Request.ReadAsync([this, walk](void *, const DiDARUError &outcome, DiDARUVarList &) { OnReadAnswer(walk, outcome); },
                       this, first);
     ++m_readExchanges;
 }
 
-void DiDARURequest2Controls::onReadAnswer(uint64_t walk, const DiDARUError &outcome)
+void DiDARURequest2Controls::OnReadAnswer(uint64_t walk, const DiDARUError &outcome)
 {
     --m_readExchanges;
     if (walk == m_walk) {
-        handleReadOutcome(walk, outcome);
+        HandleReadOutcome(walk, outcome);
         return;
     }
     // An abandoned walk: its answer is dropped.
     if (m_walkPending && m_readExchanges == 0) {
         try {
-            startWalk();
+            StartWalk();
         } catch (const DiDARUException &e) {
             LastKind = 0;
-            ReportMessage(e.message());
+            ReportMessage(e.Message());
         }
     }
 }
 
-void DiDARURequest2Controls::handleReadOutcome(uint64_t walk, const DiDARUError &outcome)
+void DiDARURequest2Controls::HandleReadOutcome(uint64_t walk, const DiDARUError &outcome)
 {
     try {
         if (outcome.Code != 0) {
@@ -196,20 +224,20 @@ void DiDARURequest2Controls::handleReadOutcome(uint64_t walk, const DiDARUError 
         if (walk != m_walk) // a newer read began while the row was shown
             return;
         if (table && !outcome.Finished && Request.Active) {
-            sendReadStep(false);
+            SendReadStep(false);
             return;
         }
-        finishRead(outcome);
+        FinishRead(outcome);
     } catch (const DiDARUException &e) {
         if (walk != m_walk)
             return;
         m_reading = false;
         LastKind = 0;
-        ReportMessage(e.message());
+        ReportMessage(e.Message());
     }
 }
 
-void DiDARURequest2Controls::finishRead(const DiDARUError &outcome)
+void DiDARURequest2Controls::FinishRead(const DiDARUError &outcome)
 {
     AfterRead();
     m_reading = false;
@@ -229,17 +257,17 @@ void DiDARURequest2Controls::Write(bool refreshAfter, bool collect)
     if (collect)
         CollectValues();
     if (RequestMode == rmBlocking) {
-        writeBlocking();
+        WriteBlocking();
         return;
     }
     if (!Request.Active)
         return;
-    Request.WriteAsync([this](void *, const DiDARUError &outcome, DiDARUVarList &) { onWriteAnswer(outcome); }, this,
+    Request.WriteAsync([this](void *, const DiDARUError &outcome, DiDARUVarList &) { OnWriteAnswer(outcome); }, this,
                        false);
     ++m_writeExchanges;
 }
 
-void DiDARURequest2Controls::writeBlocking()
+void DiDARURequest2Controls::WriteBlocking()
 {
     {
         BlockingScope scope(m_blocking);
@@ -252,7 +280,7 @@ void DiDARURequest2Controls::writeBlocking()
         Read();
 }
 
-void DiDARURequest2Controls::onWriteAnswer(const DiDARUError &outcome)
+void DiDARURequest2Controls::OnWriteAnswer(const DiDARUError &outcome)
 {
     --m_writeExchanges;
     try {
@@ -272,7 +300,7 @@ void DiDARURequest2Controls::onWriteAnswer(const DiDARUError &outcome)
         if (Request.Variables.IsTable() && RefreshAfterSet)
             Read();
     } catch (const DiDARUException &e) {
-        ReportMessage(e.message());
+        ReportMessage(e.Message());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace qsr {
 
@@ -40,6 +41,8 @@ public:
     bool RefreshAfterSet = true;  // a successful write of a table is followed by a read
 
     bool Busy() const;
+    // A blocking read or write of the binding is running: its frames are on the stack.
+    bool InBlockingExchange() const { return m_blocking > 0; }
     QWidget *Owner() const { return m_owner; }
     // A QPlainTextEdit (memo), a QStatusBar or a QLabel (status panel);
     // a target of another kind receives nothing.
@@ -72,14 +75,14 @@ protected:
     void ReportMessage(const QString &message);
 
 private:
-    void readBlocking();
-    void startWalk();
-    void sendReadStep(bool first);
-    void onReadAnswer(uint64_t walk, const DiDARUError &outcome);
-    void handleReadOutcome(uint64_t walk, const DiDARUError &outcome);
-    void finishRead(const DiDARUError &outcome);
-    void onWriteAnswer(const DiDARUError &outcome);
-    void writeBlocking();
+    void ReadBlocking();
+    void StartWalk();
+    void SendReadStep(bool first);
+    void OnReadAnswer(uint64_t walk, const DiDARUError &outcome);
+    void HandleReadOutcome(uint64_t walk, const DiDARUError &outcome);
+    void FinishRead(const DiDARUError &outcome);
+    void OnWriteAnswer(const DiDARUError &outcome);
+    void WriteBlocking();
 
     QPointer<QWidget> m_owner;
     QPointer<QObject> m_statusTarget;
@@ -90,5 +93,14 @@ private:
     int m_writeExchanges = 0;
     int m_blocking = 0;         // blocking operations running
 };
+
+// Stops the binding's request and processes events while the binding is busy,
+// for at most limitMs; inside a pump step, where its answers cannot come, it
+// does not wait. True when the binding is idle.
+bool StopAndWait(DiDARURequest2Controls &binding, int limitMs);
+// Stops a binding and frees it: at once when it is idle, else (closed from
+// inside its own handler, or still busy after limitMs) once it is no longer
+// running a handler or a blocking exchange.
+void ReleaseBinding(std::unique_ptr<DiDARURequest2Controls> binding, int limitMs);
 
 } // namespace qsr

@@ -55,14 +55,14 @@ DiDARURequest2Edits::~DiDARURequest2Edits()
     QObject::disconnect(m_selection);
 }
 
-const VarEntry &DiDARURequest2Edits::entryAt(int varIndex) const
+const VarEntry &DiDARURequest2Edits::EntryAt(int varIndex) const
 {
     if (varIndex < 0 || varIndex >= Request.Variables.Count())
         throw CommonError(OutOfRangeIndex);
     return Request.Variables.EntryAt(varIndex);
 }
 
-const KxOptionList *DiDARURequest2Edits::effectiveOptions(const BindingRecord &record) const
+const KxOptionList *DiDARURequest2Edits::EffectiveOptions(const BindingRecord &record) const
 {
     if (record.Options)
         return record.Options;
@@ -107,7 +107,7 @@ void DiDARURequest2Edits::BindListView(QTreeWidget *listView, bool disableUntilS
 
 void DiDARURequest2Edits::Bind(int varIndex, QWidget *control)
 {
-    bindOne(varIndex, 0, entryAt(varIndex).syntax, nullptr, control);
+    BindOne(varIndex, 0, EntryAt(varIndex).syntax, nullptr, control);
 }
 
 void DiDARURequest2Edits::BindCombo(int varIndex, QComboBox *combo)
@@ -122,13 +122,13 @@ void DiDARURequest2Edits::BindPart(int varIndex, int offset, uint32_t syntax, co
 {
     if (combo)
         combo->setEditable(false);
-    bindOne(varIndex, offset, syntax, options, combo);
+    BindOne(varIndex, offset, syntax, options, combo);
 }
 
-void DiDARURequest2Edits::bindOne(int varIndex, int offset, uint32_t syntax, const KxOptionList *options,
+void DiDARURequest2Edits::BindOne(int varIndex, int offset, uint32_t syntax, const KxOptionList *options,
                                   QWidget *control)
 {
-    const VarEntry &entry = entryAt(varIndex);
+    const VarEntry &entry = EntryAt(varIndex);
     if (!control)
         raise(LayerCode::BadControlType);
     auto record = std::make_unique<BindingRecord>();
@@ -142,7 +142,7 @@ void DiDARURequest2Edits::bindOne(int varIndex, int offset, uint32_t syntax, con
     auto *radioGroup = qobject_cast<QGroupBox *>(control);
     if ((combo || radioGroup) && !effective)
         raise(LayerCode::NoOptionList);
-    if (combo && effective->valueKind() == KxOptionList::TextPrefixValues)
+    if (combo && effective->Kind() == KxOptionList::TextPrefixValues)
         raise(LayerCode::TooFewControls);
     if (combo)
         FillComboItems(*effective, combo);
@@ -153,19 +153,19 @@ void DiDARURequest2Edits::bindOne(int varIndex, int offset, uint32_t syntax, con
 
 void DiDARURequest2Edits::BindFormatted(int varIndex, const QString &format, const QList<QLineEdit *> &edits)
 {
-    bindEdits(varIndex, 0, entryAt(varIndex).syntax, nullptr, format, edits);
+    BindEdits(varIndex, 0, EntryAt(varIndex).syntax, nullptr, format, edits);
 }
 
 void DiDARURequest2Edits::BindPartFormatted(int varIndex, int offset, uint32_t syntax, const KxOptionList *options,
                                             const QString &format, const QList<QLineEdit *> &edits)
 {
-    bindEdits(varIndex, offset, syntax, options, format, edits);
+    BindEdits(varIndex, offset, syntax, options, format, edits);
 }
 
-void DiDARURequest2Edits::bindEdits(int varIndex, int offset, uint32_t syntax, const KxOptionList *options,
+void DiDARURequest2Edits::BindEdits(int varIndex, int offset, uint32_t syntax, const KxOptionList *options,
                                     const QString &format, const QList<QLineEdit *> &edits)
 {
-    entryAt(varIndex);
+    EntryAt(varIndex);
     // One edit per "%" followed by a conversion letter; a final "%" ends the scan.
     qsizetype count = 0;
     for (qsizetype i = 0; i + 1 < format.size(); ++i)
@@ -187,19 +187,19 @@ void DiDARURequest2Edits::bindEdits(int varIndex, int offset, uint32_t syntax, c
 
 void DiDARURequest2Edits::BindBits(int varIndex, const QString &bitNumbers, const QList<QCheckBox *> &checkBoxes)
 {
-    const VarEntry &entry = entryAt(varIndex);
+    const VarEntry &entry = EntryAt(varIndex);
     KxIntList numbers;
     numbers.Separator = QLatin1Char(',');
     numbers.Parse(bitNumbers);
     if (checkBoxes.size() < numbers.Count() || checkBoxes.first(numbers.Count()).contains(nullptr))
         raise(LayerCode::TooFewControls);
-    for (const int32_t n : numbers.items())
+    for (const int32_t n : numbers.Items())
         if (n < 0)
             raise(LayerCode::PartialIndexOutOfRange);
     auto record = std::make_unique<BindingRecord>();
     record->VarIndex = varIndex;
     record->Syntax = entry.syntax;
-    record->BitNumbers = numbers.items();
+    record->BitNumbers = numbers.Items();
     for (int i = 0; i < numbers.Count(); ++i)
         record->Controls.push_back(checkBoxes[i]);
     m_bindings.push_back(std::move(record));
@@ -224,10 +224,10 @@ void DiDARURequest2Edits::ShowValues(int varIndex)
     for (const auto &record : m_bindings)
         if ((varIndex == -1 || record->VarIndex == varIndex) &&
             !(Request.Variables.EntryAt(record->VarIndex).access & invalid))
-            show(*record);
+            ShowRecord(*record);
 }
 
-void DiDARURequest2Edits::show(const BindingRecord &record)
+void DiDARURequest2Edits::ShowRecord(const BindingRecord &record)
 {
     const VarEntry &entry = Request.Variables.EntryAt(record.VarIndex);
     QString t = entry.options ? entry.options->LabelToValue(entry.value) : entry.value;
@@ -236,7 +236,7 @@ void DiDARURequest2Edits::show(const BindingRecord &record)
         v = ValueConversions::ExtractPart(v, record.Offset, record.Syntax);
         t = ValueConversions::ValueToText(v, record.Syntax);
     }
-    const KxOptionList *options = effectiveOptions(record);
+    const KxOptionList *options = EffectiveOptions(record);
     if (options)
         t = options->ValueToLabel(t);
 
@@ -278,10 +278,10 @@ void DiDARURequest2Edits::show(const BindingRecord &record)
     }
 }
 
-QByteArray DiDARURequest2Edits::collect(const BindingRecord &record) const
+QByteArray DiDARURequest2Edits::CollectRecord(const BindingRecord &record) const
 {
     QWidget *first = record.Controls.front();
-    const KxOptionList *options = effectiveOptions(record);
+    const KxOptionList *options = EffectiveOptions(record);
     QString s;
     if (qobject_cast<QCheckBox *>(first) && !record.BitNumbers.empty()) {
         QByteArray p;
@@ -345,7 +345,7 @@ void DiDARURequest2Edits::CollectFromControls(int varIndex)
             if (!bound && record->Syntax == displaystr)
                 w.clear();
             bound = true;
-            const QByteArray p = collect(*record);
+            const QByteArray p = CollectRecord(*record);
             if (w.size() < record->Offset + p.size())
                 w.append(record->Offset + p.size() - w.size(), '\0');
             w.replace(record->Offset, p.size(), p);
@@ -465,7 +465,7 @@ void DiDARURequest2Edits::ListViewSelectItem(QTreeWidget *sender, QTreeWidgetIte
         RowToValues();
         ShowValues(-1);
     } catch (const DiDARUException &e) {
-        ReportMessage(e.message());
+        ReportMessage(e.Message());
     }
 }
 

@@ -83,13 +83,13 @@ private:
         std::vector<int32_t> BitNumbers;
     };
 
-    const VarEntry &entryAt(int varIndex) const;
-    const KxOptionList *effectiveOptions(const BindingRecord &record) const;
-    void bindOne(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, QWidget *control);
-    void bindEdits(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, const QString &format,
+    const VarEntry &EntryAt(int varIndex) const;
+    const KxOptionList *EffectiveOptions(const BindingRecord &record) const;
+    void BindOne(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, QWidget *control);
+    void BindEdits(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, const QString &format,
                    const QList<QLineEdit *> &edits);
-    void show(const BindingRecord &record);
-    QByteArray collect(const BindingRecord &record) const;
+    void ShowRecord(const BindingRecord &record);
+    QByteArray CollectRecord(const BindingRecord &record) const;
 
     QPointer<QTreeWidget> m_listView;
     QMetaObject::Connection m_selection;

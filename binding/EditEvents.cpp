@@ -6,7 +6,7 @@
 
 namespace qsr {
 
-EditEvents &EditEvents::of(QLineEdit *edit)
+EditEvents &EditEvents::Of(QLineEdit *edit)
 {
     if (auto *events = edit->findChild<EditEvents *>(QString(), Qt::FindDirectChildrenOnly))
         return *events;
@@ -15,11 +15,11 @@ EditEvents &EditEvents::of(QLineEdit *edit)
 
 EditEvents::EditEvents(QLineEdit *edit) : QObject(edit), m_edit(edit)
 {
-    connect(edit, &QLineEdit::textChanged, this, [this] { call(OnChange); });
+    connect(edit, &QLineEdit::textChanged, this, [this] { Call(OnChange); });
     edit->installEventFilter(this);
 }
 
-void EditEvents::call(const EditHandler &handler)
+void EditEvents::Call(const EditHandler &handler)
 {
     // A copy: the handler may replace itself.
     if (const EditHandler h = handler)
@@ -34,7 +34,7 @@ bool EditEvents::eventFilter(QObject *watched, QEvent *event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             reason != Qt::MenuBarFocusReason)
             // Runs once the focus change is complete, so the handler may move the focus back.
-            QTimer::singleShot(0, this, [this] { call(OnExit); });
+            QTimer::singleShot(0, this, [this] { Call(OnExit); });
     }
     return false;
 }

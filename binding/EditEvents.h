@@ -16,7 +16,7 @@ class EditEvents : public QObject {
     Q_OBJECT
 public:
     // The edit's handlers, created empty on first use.
-    static EditEvents &of(QLineEdit *edit);
+    static EditEvents &Of(QLineEdit *edit);
 
     EditHandler OnChange; // after every change of the text, also by the program
     EditHandler OnExit;   // once the focus has moved to another control of the window
@@ -26,7 +26,7 @@ protected:
 
 private:
     explicit EditEvents(QLineEdit *edit);
-    void call(const EditHandler &handler);
+    void Call(const EditHandler &handler);
 
     QLineEdit *m_edit;
 };

@@ -3,20 +3,18 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/KxDateTime.h"
 #include "snmp/SnmpCodes.h"
-#include "snmp/ValueCodec.h"
+#include "snmp/ValueText.h"
 
-#include <QDateTime>
 #include <QtEndian>
-#include <cmath>
 #include <limits>
 
 namespace qsr::EditGroups {
 
+using namespace ValueText;
+
 namespace {
 
 constexpr int64_t TicksPerDay = 8640000;
-constexpr int64_t MsecsPerDay = 86400000;
-const QDate DayZero(1899, 12, 30);
 
 // Boxes a syntax needs at least (0: any number).
 int boxesNeeded(uint32_t syntax)
@@ -46,15 +44,13 @@ void needBoxes(uint32_t syntax, int count)
         throw LayerError(LayerCode::TooFewControls);
 }
 
-[[noreturn]] void badValue() { throw LayerError(LayerCode::BadPartialValue); }
-
 QStringList hexBytes(const QByteArray &v, int count)
 {
     if (v.size() < count)
-        badValue();
+        RaiseBadValue();
     QStringList texts;
     for (int i = 0; i < count; ++i)
-        texts << ValueCodec::octetsToHex(v.mid(i, 1));
+        texts << OctetsToHex(v.mid(i, 1));
     return texts;
 }
 
@@ -75,10 +71,7 @@ QString joinHex(const QStringList &boxes, int count)
 // A box read as a decimal number (0 without digits); -518 outside min..max.
 int64_t boxNumber(const QString &text, int64_t min, int64_t max)
 {
-    const int64_t n = ValueCodec::leadingNumber(text);
-    if (n < min || n > max)
-        badValue();
-    return n;
+    return Checked(NumberInRange(text, min, max));
 }
 
 QString joinDecimals(const QStringList &boxes, int count)
@@ -88,8 +81,6 @@ QString joinDecimals(const QStringList &boxes, int count)
         parts << QString::number(boxNumber(boxes[i], 0, std::numeric_limits<uint32_t>::max()));
     return parts.join(QLatin1Char('.'));
 }
-
-QDateTime dayZero() { return QDateTime(DayZero, QTime(0, 0), Qt::UTC); }
 
 } // namespace
 
@@ -119,7 +110,7 @@ QStringList Split(uint32_t syntax, int count, const QString &t, const QByteArray
     case ipaddress:
     case nsapaddr: {
         if (v.size() < 4)
-            badValue();
+            RaiseBadValue();
         QStringList texts;
         for (int i = 0; i < 4; ++i)
             texts << QString::number(uint8_t(v[i]));
@@ -127,7 +118,7 @@ QStringList Split(uint32_t syntax, int count, const QString &t, const QByteArray
     }
     case timeticks: {
         if (v.size() < 4)
-            badValue();
+            RaiseBadValue();
         const int64_t c = qFromLittleEndian<uint32_t>(v.constData());
         return {QString::number(c / TicksPerDay), QString::number(c % TicksPerDay / 360000),
                 QString::number(c % 360000 / 6000), QString::number(c % 6000 / 100), QString::number(c % 100)};
@@ -145,8 +136,8 @@ QStringList Split(uint32_t syntax, int count, const QString &t, const QByteArray
     }
     case bcdatetime: {
         if (v.size() < 8)
-            badValue();
-        const QDateTime at = dayZero().addMSecs(std::llround(ValueCodec::octetsToDouble(v) * MsecsPerDay));
+            RaiseBadValue();
+        const QDateTime at = DaysToDateTime(OctetsToDouble(v));
         return {QString::number(at.date().year()),   QString::number(at.date().month()),
                 QString::number(at.date().day()),    QString::number(at.time().hour()),
                 QString::number(at.time().minute()), QString::number(at.time().second()),
@@ -176,15 +167,15 @@ QString Join(uint32_t syntax, const QStringList &boxes)
         for (int i = 0; i < 5; ++i)
             c += boxNumber(boxes[i], 0, std::numeric_limits<uint32_t>::max()) * field[i];
         if (c > std::numeric_limits<uint32_t>::max())
-            badValue();
-        return ValueCodec::timeTicksToText(uint32_t(c));
+            RaiseBadValue();
+        return TimeTicksToText(uint32_t(c));
     }
     case macaddress:
         return joinHex(boxes, 6);
     case ipv6address:
         return joinHex(boxes, 16);
     case datetime: {
-        KxDateTime d = KxDateTime::fromOctets({});
+        KxDateTime d = KxDateTime::FromOctets({});
         d.Year = uint16_t(boxNumber(boxes[0], 0, 65535));
         uint8_t *fields[] = {&d.Month, &d.Day, &d.Hour, &d.Minutes, &d.Seconds, &d.DeciSeconds};
         for (int i = 0; i < 6; ++i)
@@ -201,9 +192,8 @@ QString Join(uint32_t syntax, const QStringList &boxes)
         const QDate date(values[0], values[1], values[2]);
         const QTime time(values[3], values[4], values[5], values[6]);
         if (!date.isValid() || !time.isValid())
-            badValue();
-        const double days = double(DayZero.daysTo(date)) + double(time.msecsSinceStartOfDay()) / MsecsPerDay;
-        return ValueCodec::daysToDateTimeText(days);
+            RaiseBadValue();
+        return DaysToDateTimeText(DateTimeToDays(QDateTime(date, time, Qt::UTC)));
     }
     default:
         return boxes.value(0);

@@ -50,7 +50,7 @@ KxEditConstraint::~KxEditConstraint()
 
 void KxEditConstraint::Attach(const QString &format, QLineEdit *edit)
 {
-    hook(edit, EditConstraintRule::Parse(format));
+    Hook(edit, EditConstraintRule::Parse(format));
 }
 
 void KxEditConstraint::AttachSequence(const QString &format, const QList<QLineEdit *> &edits)
@@ -61,16 +61,16 @@ void KxEditConstraint::AttachSequence(const QString &format, const QList<QLineEd
     if (rules.size() > size_t(edits.size()))
         throw CommonError(TooFewEdits);
     for (size_t k = 0; k < rules.size(); ++k)
-        hook(edits[qsizetype(k)], rules[k]);
+        Hook(edits[qsizetype(k)], rules[k]);
 }
 
-void KxEditConstraint::hook(QLineEdit *edit, const EditConstraintRule &rule)
+void KxEditConstraint::Hook(QLineEdit *edit, const EditConstraintRule &rule)
 {
     Detach(edit);
     auto record = std::make_unique<EditConstraint_s>();
     record->Edit = edit;
     record->Rule = rule;
-    EditEvents &events = EditEvents::of(edit);
+    EditEvents &events = EditEvents::Of(edit);
     record->SavedOnChange = events.OnChange;
     record->SavedOnExit = events.OnExit;
     if (rule.Width > 0)
@@ -90,7 +90,7 @@ void KxEditConstraint::Detach(QLineEdit *edit)
     if (it == Records.end())
         return;
     if (QLineEdit *alive = (*it)->Edit) {
-        EditEvents &events = EditEvents::of(alive);
+        EditEvents &events = EditEvents::Of(alive);
         events.OnChange = (*it)->SavedOnChange;
         events.OnExit = (*it)->SavedOnExit;
         if (alive->validator() != (*it)->SavedValidator) {
@@ -101,7 +101,7 @@ void KxEditConstraint::Detach(QLineEdit *edit)
     Records.erase(it);
 }
 
-KxEditConstraint::EditConstraint_s *KxEditConstraint::find(const QLineEdit *edit) const
+KxEditConstraint::EditConstraint_s *KxEditConstraint::Find(const QLineEdit *edit) const
 {
     for (const auto &r : Records)
         if (r->Edit == edit)
@@ -111,13 +111,13 @@ KxEditConstraint::EditConstraint_s *KxEditConstraint::find(const QLineEdit *edit
 
 void KxEditConstraint::Remember(QLineEdit *edit)
 {
-    if (EditConstraint_s *record = find(edit))
+    if (EditConstraint_s *record = Find(edit))
         record->LastGoodText = edit->text();
 }
 
 void KxEditConstraint::OnEditChange(QLineEdit *edit)
 {
-    const EditConstraint_s *record = find(edit);
+    const EditConstraint_s *record = Find(edit);
     const QString text = edit->text();
     if (!record || text.isEmpty() || EditConstraintRule::IsMarker(text))
         return;
@@ -126,7 +126,7 @@ void KxEditConstraint::OnEditChange(QLineEdit *edit)
     switch (correction.kind) {
     case EditConstraintRule::Correction::NextKeyTyped:
         setTextAt(edit, correction.text, correction.position);
-        moveFocusOn(edit);
+        MoveFocusOn(edit);
         return;
     case EditConstraintRule::Correction::CharacterRejected:
         setTextAt(edit, correction.text, correction.position);
@@ -141,12 +141,12 @@ void KxEditConstraint::OnEditChange(QLineEdit *edit)
             return;
     }
     if (rule.AdvancesAt(int(text.size())))
-        moveFocusOn(edit);
+        MoveFocusOn(edit);
 }
 
 void KxEditConstraint::OnEditExit(QLineEdit *edit)
 {
-    const EditConstraint_s *record = find(edit);
+    const EditConstraint_s *record = Find(edit);
     if (!record)
         return;
     const EditConstraintRule::ExitCheck check = record->Rule.CheckExit(edit->text());
@@ -155,7 +155,7 @@ void KxEditConstraint::OnEditExit(QLineEdit *edit)
         return;
     case EditConstraintRule::ExitCheck::Reject:
         ShowProgramMessage(Owner ? Owner.data() : edit, check.message);
-        if ((record = find(edit))) {
+        if ((record = Find(edit))) {
             edit->setText(record->LastGoodText);
             edit->setFocus(Qt::OtherFocusReason);
         }
@@ -165,7 +165,7 @@ void KxEditConstraint::OnEditExit(QLineEdit *edit)
     }
     if (const EditHandler saved = record->SavedOnExit) {
         saved(edit);
-        record = find(edit);
+        record = Find(edit);
         if (record && ControlTag(edit) == VetoTag) {
             edit->setText(record->LastGoodText);
             return;
@@ -175,7 +175,7 @@ void KxEditConstraint::OnEditExit(QLineEdit *edit)
         Remember(edit);
 }
 
-void KxEditConstraint::moveFocusOn(QLineEdit *edit)
+void KxEditConstraint::MoveFocusOn(QLineEdit *edit)
 {
     // Only typing moves the focus on: values the program puts into an edit do not.
     if (!edit->hasFocus())

@@ -53,9 +53,9 @@ private:
         QPointer<const QValidator> SavedValidator;
     };
 
-    EditConstraint_s *find(const QLineEdit *edit) const;
-    void hook(QLineEdit *edit, const EditConstraintRule &rule);
-    void moveFocusOn(QLineEdit *edit);
+    EditConstraint_s *Find(const QLineEdit *edit) const;
+    void Hook(QLineEdit *edit, const EditConstraintRule &rule);
+    void MoveFocusOn(QLineEdit *edit);
 
     QPointer<QWidget> Owner;
     std::vector<std::unique_ptr<EditConstraint_s>> Records;

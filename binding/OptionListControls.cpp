@@ -24,7 +24,7 @@ int indexOfText(const KxOptionList &options, const QString &text)
 void FillComboItems(const KxOptionList &options, QComboBox *combo)
 {
     combo->clear();
-    combo->addItems(options.labels());
+    combo->addItems(options.Labels());
 }
 
 void SelectInCombo(const KxOptionList &options, QComboBox *combo, const QString &text)

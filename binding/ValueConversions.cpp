@@ -3,14 +3,15 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/KxDateTime.h"
 #include "snmp/SnmpCodes.h"
-#include "snmp/ValueCodec.h"
+#include "snmp/ValueText.h"
 
-#include <QStringList>
 #include <QtEndian>
 #include <charconv>
 #include <limits>
 
 namespace qsr {
+
+using namespace ValueText;
 
 namespace {
 
@@ -39,8 +40,6 @@ const Shape &shapeOf(uint32_t syntax)
     throw LayerError(LayerCode::BadSyntax);
 }
 
-[[noreturn]] void badValue() { throw LayerError(LayerCode::BadPartialValue); }
-
 // A text without any value: blank, or the marker of a column without value.
 bool isBlank(const QString &text)
 {
@@ -50,10 +49,7 @@ bool isBlank(const QString &text)
 // The leading decimal number of a text (0 without digits); -518 outside min..max.
 int64_t number(const QString &text, int64_t min, int64_t max)
 {
-    const int64_t n = ValueCodec::leadingNumber(text);
-    if (n < min || n > max)
-        badValue();
-    return n;
+    return Checked(NumberInRange(text, min, max));
 }
 
 template<typename T>
@@ -93,70 +89,13 @@ QByteArray truth(const QString &text, int width)
     return width == 1 ? byte(on) : width == 2 ? bigEndian16(on) : littleEndian<uint32_t>(on);
 }
 
-bool allDigits(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
-QByteArray ipAddress(const QString &text)
-{
-    if (isBlank(text))
-        return {};
-    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        badValue();
-    QByteArray octets;
-    for (const QString &part : parts) {
-        if (!allDigits(part) || part.size() > 3 || part.toUInt() > 255)
-            badValue();
-        octets += byte(part.toUInt());
-    }
-    return octets;
-}
-
 QByteArray objectId(const QString &text)
 {
-    if (isBlank(text))
-        return {};
-    QString dotted = text.trimmed();
-    if (dotted.startsWith(QLatin1Char('.')))
-        dotted.remove(0, 1);
     QByteArray octets;
-    for (const QString &part : dotted.split(QLatin1Char('.'))) {
-        bool ok = false;
-        const uint32_t id = part.toUInt(&ok);
-        if (!allDigits(part) || !ok)
-            badValue();
-        octets += littleEndian(id);
-    }
+    if (!isBlank(text))
+        for (const uint32_t id : Checked(OidFromText(text.trimmed())))
+            octets += littleEndian(id);
     return octets;
-}
-
-QByteArray hexOctets(const QString &text)
-{
-    if (isBlank(text))
-        return {};
-    bool ok = false;
-    const QByteArray octets = ValueCodec::hexToOctets(text, &ok);
-    if (!ok)
-        badValue();
-    return octets;
-}
-
-uint32_t timeTicks(const QString &text)
-{
-    if (isBlank(text))
-        return 0;
-    bool ok = false;
-    const uint32_t ticks = ValueCodec::textToTimeTicks(text, &ok);
-    if (!ok)
-        badValue();
-    return ticks;
 }
 
 // The leading real number of a text: optional sign, digits with an optional
@@ -168,7 +107,7 @@ double leadingReal(const QString &text)
         s.remove(0, 1);
     double value = 0;
     if (std::from_chars(s.constData(), s.constData() + s.size(), value).ec == std::errc::result_out_of_range)
-        badValue();
+        RaiseBadValue();
     return value;
 }
 
@@ -182,27 +121,17 @@ uint64_t counter64Value(const QString &text)
         return exact;
     const long double real = leadingReal(text);
     if (real < 0 || real >= 18446744073709551616.0L)
-        badValue();
+        RaiseBadValue();
     return uint64_t(real);
 }
 
-QByteArray bcDateTime(const QString &text)
-{
-    if (isBlank(text))
-        return {};
-    bool ok = false;
-    const double days = ValueCodec::dateTimeTextToDays(text, &ok);
-    if (!ok)
-        badValue();
-    return ValueCodec::doubleToOctets(days);
-}
 
 QString objectIdText(const QByteArray &octets)
 {
-    QStringList ids;
+    std::vector<uint32_t> ids;
     for (int i = 0; i + 4 <= octets.size(); i += 4) // trailing bytes of an incomplete group are ignored
-        ids << QString::number(fromLittleEndian<uint32_t>(octets.mid(i, 4)));
-    return ids.join(QLatin1Char('.'));
+        ids.push_back(fromLittleEndian<uint32_t>(octets.mid(i, 4)));
+    return OidToText(ids);
 }
 
 } // namespace
@@ -227,24 +156,24 @@ QByteArray ValueConversions::TextToValue(const QString &text, uint32_t syntax)
     case opaque:
     case macaddress:
     case ipv6address:
-        return hexOctets(text);
+        return isBlank(text) ? QByteArray() : Checked(HexToOctets(text));
     case objectid:
         return objectId(text);
     case ipaddress:
     case nsapaddr:
-        return ipAddress(text);
+        return isBlank(text) ? QByteArray() : Checked(Ipv4FromText(text));
     case timeticks:
-        return littleEndian(timeTicks(text));
+        return littleEndian(isBlank(text) ? 0u : Checked(TextToTimeTicks(text)));
     case counter64:
         return littleEndian(counter64Value(text));
     case double_:
-        return ValueCodec::doubleToOctets(leadingReal(text));
+        return DoubleToOctets(leadingReal(text));
     case datetime:
-        return KxDateTime(text).toOctets();
+        return KxDateTime(text).ToOctets();
     case bcdatetime:
-        return bcDateTime(text);
+        return isBlank(text) ? QByteArray() : DoubleToOctets(Checked(DateTimeTextToDays(text)));
     case displaystr:
-        return ValueCodec::textToOctets(text);
+        return TextToOctets(text);
     case bool8:
         return truth(text, 1);
     case int8:
@@ -268,7 +197,7 @@ QString ValueConversions::ValueToText(const QByteArray &octets, uint32_t syntax)
     if (syntax == null || (octets.isEmpty() && syntax != displaystr))
         return QString::fromLatin1(NullMarker);
     if (octets.size() < shape.minLength)
-        badValue();
+        RaiseBadValue();
     switch (syntax) {
     case boolean:
         return fromLittleEndian<uint32_t>(octets) ? QStringLiteral("true") : QStringLiteral("false");
@@ -279,32 +208,28 @@ QString ValueConversions::ValueToText(const QByteArray &octets, uint32_t syntax)
     case opaque:
     case macaddress:
     case ipv6address:
-        return ValueCodec::octetsToHex(octets);
+        return OctetsToHex(octets);
     case objectid:
         return objectIdText(octets);
     case ipaddress:
     case nsapaddr:
-        return QStringLiteral("%1.%2.%3.%4")
-            .arg(uint8_t(octets[0]))
-            .arg(uint8_t(octets[1]))
-            .arg(uint8_t(octets[2]))
-            .arg(uint8_t(octets[3]));
+        return Ipv4ToText(octets);
     case counter:
     case guage:
     case uinteger:
         return QString::number(fromLittleEndian<uint32_t>(octets));
     case timeticks:
-        return ValueCodec::timeTicksToText(fromLittleEndian<uint32_t>(octets));
+        return TimeTicksToText(fromLittleEndian<uint32_t>(octets));
     case counter64:
         return QString::number(fromLittleEndian<uint64_t>(octets));
     case double_:
-        return ValueCodec::realToText(ValueCodec::octetsToDouble(octets));
+        return RealToText(OctetsToDouble(octets));
     case datetime:
-        return KxDateTime::fromOctets(octets.left(11)).ToText();
+        return KxDateTime::FromOctets(octets.left(11)).ToText();
     case bcdatetime:
-        return ValueCodec::daysToDateTimeText(ValueCodec::octetsToDouble(octets));
+        return DaysToDateTimeText(OctetsToDouble(octets));
     case displaystr:
-        return ValueCodec::octetsToText(octets);
+        return OctetsToText(octets);
     case bool8:
         return octets[0] ? QStringLiteral("true") : QStringLiteral("false");
     case int8:

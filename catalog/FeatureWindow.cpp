@@ -1,9 +1,9 @@
 #include "catalog/FeatureWindow.h"
 
 #include "binding/DiDARURequest2Edits.h"
-#include "configwin/ConfigForm.h"
-#include "configwin/ListViewPanel.h"
-#include "configwin/SNMPEditorPanel.h"
+#include "configwin/TConfigForm.h"
+#include "configwin/TSNMPListViewPanel.h"
+#include "configwin/TSNMPEditorPanel.h"
 
 #include <QPointer>
 

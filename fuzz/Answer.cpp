@@ -42,7 +42,7 @@ void take(DiDARURequest &request, const SnmpAnswer &answer)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     SnmpAnswer answer;
-    if (!SnmpEngine::decodeAnswer(fuzz::bytesOf(data, size), 5, answer))
+    if (!SnmpEngine::DecodeAnswer(fuzz::bytesOf(data, size), 5, answer))
         return 0;
     DiDARURequest table;
     table.Variables = DiDARUVarList(Table, MVT_FMV, 3);

@@ -5,6 +5,7 @@
 #include "fuzz/FuzzInput.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/ValueCodec.h"
+#include "snmp/ValueText.h"
 
 #include <cstdlib>
 
@@ -54,10 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
     }
 
-    bool ok = false;
-    ValueCodec::hexToOctets(text, &ok);
-    ValueCodec::textToTimeTicks(text, &ok);
-    ValueCodec::dateTimeTextToDays(text, &ok);
-    ValueCodec::leadingNumber(text);
+    ValueText::HexToOctets(text);
+    ValueText::Ipv4FromText(text);
+    ValueText::OidFromText(text);
+    ValueText::TextToTimeTicks(text);
+    ValueText::DateTimeTextToDays(text);
+    ValueText::NumberInRange(text, -2147483648LL, 4294967295LL);
     return 0;
 }

@@ -107,7 +107,7 @@ void DiDARURequest2Leds::OnPollTimer()
         Read();
     } catch (const DiDARUException &e) {
         SetAllOff();
-        ShowStatus(e.message());
+        ShowStatus(e.Message());
     }
 }
 

@@ -3,12 +3,12 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/PanelTables.h"
 #include "catalog/tables/VariableTables.h"
-#include "configwin/ConfigForm.h"
+#include "configwin/TConfigForm.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/SnmpEventProcessor.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QStatusBar>
@@ -34,25 +34,13 @@ constexpr LedPanelDesign LedPanels[] = {
     {LedPanel::FxAct, "FxActLedPanel"},
 };
 
-QString GlyphOf(int port)
+QString glyphOf(int port)
 {
     if (port == 9)
         return QStringLiteral(":/artwork/port-gigabit.png");
     if (port == 10)
         return QStringLiteral(":/artwork/port-fibre.png");
     return QStringLiteral(":/artwork/port-copper.png");
-}
-
-// Stops a binding, waits until it is idle and frees it.
-template<typename Binding>
-void Release(std::unique_ptr<Binding> &binding)
-{
-    if (!binding)
-        return;
-    binding->Request.Active = false;
-    while (binding->Busy())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    binding.reset();
 }
 
 } // namespace
@@ -88,7 +76,7 @@ TQSR7110FPanelForm::TQSR7110FPanelForm(QWidget *owner, QStatusBar *statusBar, QL
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(PortButtonRect(port));
-        button->setIcon(QIcon(GlyphOf(port)));
+        button->setIcon(QIcon(glyphOf(port)));
         button->setIconSize(PortGlyphSize(port));
         button->setToolTip(QStringLiteral("Port %1").arg(port));
         button->installEventFilter(this);
@@ -141,7 +129,7 @@ void TQSR7110FPanelForm::FormActivate()
         m_linkStateBinding = ReadPort9(PortLinkStatusVars, m_linkState);
         StartLeds();
     } catch (const DiDARUException &e) {
-        m_statusPanel->setText(e.message());
+        m_statusPanel->setText(e.Message());
     }
 }
 
@@ -178,11 +166,11 @@ void TQSR7110FPanelForm::StartLeds()
 
 void TQSR7110FPanelForm::FormClose()
 {
-    Release(m_linkStateBinding);
-    Release(m_linkSpeedBinding);
+    ReleaseBinding(std::move(m_linkStateBinding), StopWaitMs);
+    ReleaseBinding(std::move(m_linkSpeedBinding), StopWaitMs);
     if (m_ledBinding)
         m_ledBinding->StopPolling();
-    Release(m_ledBinding);
+    ReleaseBinding(std::move(m_ledBinding), StopWaitMs);
 }
 
 void TQSR7110FPanelForm::SB_Port1Click(QToolButton *button)

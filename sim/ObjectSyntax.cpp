@@ -2,10 +2,10 @@
 
 #include "snmp/KxOptionList.h"
 #include "snmp/SnmpCodes.h"
+#include "snmp/ValueText.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
-#include <QStringList>
 #include <functional>
 
 namespace qsr::sim {
@@ -55,15 +55,10 @@ bool isUnsigned(u_char type)
     return type == ASN_COUNTER || type == ASN_GAUGE || type == ASN_TIMETICKS || type == ASN_UINTEGER;
 }
 
-std::optional<std::string> hexOctets(QString text)
+std::optional<std::string> hexOctets(QStringView text)
 {
-    text.remove(QRegularExpression(QStringLiteral("[\\s:-]")));
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]*$"));
-    if (!hex.match(text).hasMatch())
-        return std::nullopt;
-    if (text.size() % 2)
-        text.prepend(QLatin1Char('0'));
-    return QByteArray::fromHex(text.toLatin1()).toStdString();
+    const std::optional<QByteArray> octets = ValueText::HexToOctets(text);
+    return octets ? std::optional(octets->toStdString()) : std::nullopt;
 }
 
 // A deterministic, plausible counter reading for one cell.
@@ -118,7 +113,7 @@ bool ObjectSyntax::isRowStatus() const
 
 std::optional<SimValue> ObjectSyntax::parse(const QString &text) const
 {
-    if (m_options && m_options->valueKind() == KxOptionList::IntegerValues) {
+    if (m_options && m_options->Kind() == KxOptionList::IntegerValues) {
         const int i = m_options->IndexOfLabel(text);
         if (i >= 0)
             return SimValue::number(m_asnType, m_options->ItemAt(i).number);
@@ -143,15 +138,8 @@ std::optional<SimValue> ObjectSyntax::parse(const QString &text) const
         return ok ? std::optional(SimValue::number(m_asnType, int64_t(n))) : std::nullopt;
     }
     case ASN_IPADDRESS: {
-        const QStringList parts = text.split(QLatin1Char('.'));
-        std::string bytes;
-        for (const QString &part : parts) {
-            const uint n = part.toUInt(&ok);
-            if (!ok || n > 255)
-                return std::nullopt;
-            bytes += char(n);
-        }
-        return bytes.size() == 4 ? std::optional(SimValue::octets(m_asnType, bytes)) : std::nullopt;
+        const std::optional<QByteArray> octets = ValueText::Ipv4FromText(text);
+        return octets ? std::optional(SimValue::octets(m_asnType, octets->toStdString())) : std::nullopt;
     }
     case ASN_OBJECT_ID: {
         const std::optional<Oid> name = parseOid(text.toStdString());
@@ -173,7 +161,7 @@ std::optional<SimValue> ObjectSyntax::parse(const QString &text) const
 
 SimValue ObjectSyntax::defaultValue(const QString &label, const Oid &index) const
 {
-    if (m_options && m_options->valueKind() == KxOptionList::IntegerValues && m_options->Count() > 0)
+    if (m_options && m_options->Kind() == KxOptionList::IntegerValues && m_options->Count() > 0)
         return SimValue::number(m_asnType, m_options->ItemAt(0).number);
     if (m_range)
         return SimValue::number(m_asnType, m_range->first);
@@ -222,7 +210,7 @@ int ObjectSyntax::checkWrite(const netsnmp_variable_list &vb) const
     if (m_asnType != ASN_INTEGER && !isUnsigned(m_asnType))
         return SNMP_ERR_NOERROR;
     const int64_t n = m_asnType == ASN_INTEGER ? int64_t(*vb.val.integer) : int64_t(uint32_t(*vb.val.integer));
-    if (m_options && m_options->valueKind() == KxOptionList::IntegerValues &&
+    if (m_options && m_options->Kind() == KxOptionList::IntegerValues &&
         m_options->IndexOfValue(QString::number(n)) < 0)
         return SNMP_ERR_WRONGVALUE;
     if (m_range && (n < m_range->first || n > m_range->second))

@@ -1,40 +1,21 @@
 #include "sim/SimValue.h"
 
-#include <charconv>
+#include "snmp/ValueText.h"
 
 namespace qsr::sim {
 
 std::optional<Oid> parseOid(std::string_view text)
 {
-    Oid result;
-    if (!text.empty() && text.front() == '.')
-        text.remove_prefix(1);
-    while (!text.empty()) {
-        const size_t dot = text.find('.');
-        const std::string_view part = text.substr(0, dot);
-        oid value = 0;
-        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || ec != std::errc() || end != part.data() + part.size() || value > 0xFFFFFFFFul)
-            return std::nullopt;
-        result.push_back(value);
-        if (dot == std::string_view::npos)
-            break;
-        text.remove_prefix(dot + 1);
-        if (text.empty())
-            return std::nullopt;
-    }
-    return result;
+    if (text.empty())
+        return Oid();
+    const std::optional<std::vector<uint32_t>> ids =
+        ValueText::OidFromText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    return ids ? std::optional(Oid(ids->begin(), ids->end())) : std::nullopt;
 }
 
 std::string oidText(const Oid &name)
 {
-    std::string text;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (i)
-            text += '.';
-        text += std::to_string(name[i]);
-    }
-    return text;
+    return ValueText::OidToText(name.data(), name.size()).toStdString();
 }
 
 bool startsWith(const Oid &name, const Oid &prefix)

@@ -37,7 +37,7 @@ bool parse(const QByteArray &content, std::vector<Line> &lines)
 
 } // namespace
 
-Result load(const QString &path, const QByteArray &engineId, uint32_t &boots)
+Result Load(const QString &path, const QByteArray &engineId, uint32_t &boots)
 {
     const BoundedRead file = ReadBounded(path, MaxFileBytes);
     if (file.status == BoundedRead::Missing || file.status == BoundedRead::Unreadable)
@@ -54,7 +54,7 @@ Result load(const QString &path, const QByteArray &engineId, uint32_t &boots)
     return NoEntry;
 }
 
-Result save(const QString &path, const QByteArray &engineId, uint32_t boots)
+Result Save(const QString &path, const QByteArray &engineId, uint32_t boots)
 {
     std::vector<Line> lines;
     const BoundedRead old = ReadBounded(path, MaxFileBytes);

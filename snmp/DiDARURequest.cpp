@@ -4,16 +4,13 @@
 #include "snmp/KxNumList.h"
 #include "snmp/KxOptionList.h"
 #include "snmp/SessionParameters.h"
+#include "snmp/SnmpEventProcessor.h"
 #include "snmp/ValueCodec.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "snmp/ValueText.h"
 
 namespace qsr {
 
 namespace {
-
-constexpr int DestructionWaitMs = 6000;
 
 [[noreturn]] void raiseStatus(int status)
 {
@@ -21,13 +18,20 @@ constexpr int DestructionWaitMs = 6000;
     throw DiDARUException(code, message);
 }
 
+// The engine session; -8 once it has been shut down (or before it was opened).
+SnmpEngine &openEngine()
+{
+    SnmpEngine *engine = SnmpEngine::Instance();
+    if (!engine)
+        raiseStatus(EngineStatus::SessionClosed);
+    return *engine;
+}
+
 QByteArray contextEngineIdOctets(const QString &text)
 {
     if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        bool ok = false;
-        const QByteArray octets = ValueCodec::hexToOctets(text.mid(2), &ok);
-        if (ok)
-            return octets;
+        if (const std::optional<QByteArray> octets = ValueText::HexToOctets(QStringView(text).mid(2)))
+            return *octets;
     }
     return text.toLatin1();
 }
@@ -50,10 +54,7 @@ DiDARURequest::~DiDARURequest()
 {
     Active = false;
     m_destroying = true;
-    QElapsedTimer clock;
-    clock.start();
-    while (Outstanding > 0 && clock.elapsed() < DestructionWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    WaitWhileBusy([this] { return Outstanding > 0; }, StopWaitMs);
     // Answers still to come find no request.
     for (const auto &weak : m_contexts)
         if (auto context = weak.lock())
@@ -81,11 +82,9 @@ void DiDARURequest::ReloadSessionParameters()
 
 SnmpTarget DiDARURequest::BuildTarget()
 {
-    SnmpEngine *engine = SnmpEngine::instance();
-    if (!engine)
-        raiseStatus(EngineStatus::OperationFailed);
+    SnmpEngine &engine = openEngine();
     SnmpTarget target;
-    if (!SnmpEngine::resolveIpv4(Address, target.ipv4))
+    if (!SnmpEngine::ResolveIpv4(Address, target.ipv4))
         throw LayerError(LayerCode::InvalidAddress);
     target.port = Port;
     target.version = Version;
@@ -97,8 +96,8 @@ SnmpTarget DiDARURequest::BuildTarget()
     if (Version == 3) {
         target.securityModel = SecurityModel;
         target.securityName = SecurityName.toLatin1();
-        const int status = engine->usmAddUserName(target.securityName, AuthProtocol, PrivProtocol,
-                                                  AuthPassword.toLatin1(), PrivPassword.toLatin1());
+        const int status = engine.UsmAddUserName(target.securityName, AuthProtocol, PrivProtocol,
+                                                 AuthPassword.toLatin1(), PrivPassword.toLatin1());
         if (status != 0)
             raiseStatus(status);
     } else {
@@ -132,7 +131,7 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
             vb.name = entry.currentName.isEmpty() ? ColumnName(i) : entry.currentName;
             break;
         case PduKind::Set:
-            if (isTableKind(kind) && i < Variables.KeyCount)
+            if (IsTableKind(kind) && i < Variables.KeyCount)
                 continue;
             if (!Variables.IsWritable(i))
                 continue;
@@ -140,7 +139,7 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
                 vb.name = ColumnName(i) + QLatin1String(".0");
             else if (kind == MVT_SV)
                 vb.name = ColumnName(i);
-            else if (isTableKind(kind))
+            else if (IsTableKind(kind))
                 vb.name = ColumnName(i) + QLatin1Char('.') + EncodeRowIndex();
             else
                 throw LayerError(LayerCode::BadListKind);
@@ -156,7 +155,7 @@ static PduKind readKind(uint8_t listKind)
 {
     if (listKind == SVT_SV || listKind == MVT_SV)
         return PduKind::Get;
-    if (isTableKind(listKind))
+    if (IsTableKind(listKind))
         return PduKind::GetNext;
     throw LayerError(LayerCode::BadListKind);
 }
@@ -169,7 +168,7 @@ bool DiDARURequest::ReadNow(bool first)
     const std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
     const PduKind kind = readKind(Variables.Kind);
     SnmpAnswer answer;
-    const int status = SnmpEngine::instance()->exchange(kind, target, pdu, answer);
+    const int status = openEngine().Exchange(kind, target, pdu, answer);
     const int code = TranslateStatus(status).first;
     if (code != 0 && !(code == CodeNoSuchName && Variables.IsTable()))
         raiseStatus(status);
@@ -182,10 +181,10 @@ void DiDARURequest::ReadAsync(Callback callback, void *userData, bool first)
         return;
     const SnmpTarget target = BuildTarget();
     std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
-    sendAsync(readKind(Variables.Kind), target, std::move(pdu), true, std::move(callback), userData);
+    SendAsync(readKind(Variables.Kind), target, std::move(pdu), true, std::move(callback), userData);
 }
 
-void DiDARURequest::prepareWrite(const QString &selection, const ValueSource *valueSource)
+void DiDARURequest::PrepareWrite(const QString &selection, const ValueSource *valueSource)
 {
     if (!selection.isEmpty()) {
         KxIntList positions;
@@ -215,10 +214,10 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
     SnmpAnswer answer;
     int status = 0;
     try {
-        prepareWrite(selection, valueSource);
+        PrepareWrite(selection, valueSource);
         const SnmpTarget target = BuildTarget();
         const std::vector<Varbind> pdu = BuildPdu(PduKind::Set);
-        status = SnmpEngine::instance()->exchange(PduKind::Set, target, pdu, answer);
+        status = openEngine().Exchange(PduKind::Set, target, pdu, answer);
     } catch (...) {
         Variables.Assign(saved);
         throw;
@@ -238,7 +237,7 @@ void DiDARURequest::WriteAsync(Callback callback, void *userData, bool takeValue
     SnmpTarget target;
     std::vector<Varbind> pdu;
     try {
-        prepareWrite(selection, valueSource);
+        PrepareWrite(selection, valueSource);
         target = BuildTarget();
         pdu = BuildPdu(PduKind::Set);
     } catch (...) {
@@ -246,14 +245,14 @@ void DiDARURequest::WriteAsync(Callback callback, void *userData, bool takeValue
         throw;
     }
     Variables.Assign(saved);
-    sendAsync(PduKind::Set, target, std::move(pdu), takeValues, std::move(callback), userData);
+    SendAsync(PduKind::Set, target, std::move(pdu), takeValues, std::move(callback), userData);
 }
 
-void DiDARURequest::sendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
+void DiDARURequest::SendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
                               Callback callback, void *userData)
 {
     auto context = std::make_shared<AnswerContext>(AnswerContext{this, takeValues, std::move(callback), userData});
-    const int status = SnmpEngine::instance()->send(kind, target, pdu, [context](const SnmpAnswer &answer) {
+    const int status = openEngine().Send(kind, target, pdu, [context](const SnmpAnswer &answer) {
         if (context->request)
             context->request->OnAnswer(*context, answer);
     });
@@ -266,10 +265,10 @@ void DiDARURequest::sendAsync(PduKind kind, const SnmpTarget &target, std::vecto
 
 void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
 {
-    if (answer.status == EngineStatus::SessionClosed || m_destroying) {
-        --Outstanding;
+    // Counted before the callback, which may destroy the request.
+    --Outstanding;
+    if (answer.status == EngineStatus::SessionClosed || m_destroying)
         return;
-    }
     DiDARUError error;
     std::tie(error.Code, error.Message) = TranslateStatus(answer.status);
     error.ErrorIndex = answer.errorIndex;
@@ -281,15 +280,14 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
         try {
             TakeRow(answer, error.Code, &error);
         } catch (const DiDARUException &e) {
-            error.Code = e.code();
-            error.Message = e.message();
+            error.Code = e.Code();
+            error.Message = e.Message();
             error.Finished = true;
         }
     } else {
         error.Finished = true;
     }
     context.callback(context.userData, error, Variables);
-    --Outstanding;
 }
 
 bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asyncError)
@@ -360,9 +358,9 @@ bool DiDARURequest::IsColumnDone(const QString &columnName, const QString &previ
     // Inside the column only when the name continues it by whole
     // sub-identifiers, and only when it moved forward: an agent that repeats
     // or goes back ends the column instead of looping.
-    if (!oidInSubtree(returnedName, columnName))
+    if (!ValueText::OidInSubtree(returnedName, columnName))
         return true;
-    return compareOids(returnedName, previousName) <= 0;
+    return ValueText::CompareOids(returnedName, previousName) <= 0;
 }
 
 QString DiDARURequest::EncodeRowIndex()
@@ -437,10 +435,10 @@ QString DiDARURequest::SubstituteValues(const QString &expression, bool quoteTex
             inserted = value;
             break;
         case timeticks:
-            inserted = QString::number(ValueCodec::textToTimeTicks(value));
+            inserted = QString::number(ValueText::TextToTimeTicks(value).value_or(0));
             break;
         case bcdatetime:
-            inserted = ValueCodec::realToText(ValueCodec::dateTimeTextToDays(value));
+            inserted = ValueText::RealToText(ValueText::DateTimeTextToDays(value).value_or(0));
             break;
         default:
             if (!quoteTexts)

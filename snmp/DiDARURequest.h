@@ -57,8 +57,8 @@ public:
     int32_t Outstanding = 0;
 
     DiDARURequest();
-    // Stops the request and waits up to 6 s for outstanding answers; answers
-    // that come later never reach it.
+    // Stops the request and waits up to StopWaitMs for outstanding answers
+    // (not at all inside a pump step); answers that come later never reach it.
     virtual ~DiDARURequest();
     DiDARURequest(const DiDARURequest &) = delete;
     DiDARURequest &operator=(const DiDARURequest &) = delete;
@@ -101,8 +101,8 @@ private:
     struct AnswerContext;
     SnmpTarget BuildTarget();
     std::vector<Varbind> BuildPdu(PduKind mode);
-    void prepareWrite(const QString &selection, const ValueSource *valueSource);
-    void sendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
+    void PrepareWrite(const QString &selection, const ValueSource *valueSource);
+    void SendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
                    Callback callback, void *userData);
     void OnAnswer(AnswerContext &context, const SnmpAnswer &answer);
 

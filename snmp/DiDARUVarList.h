@@ -50,7 +50,7 @@ public:
     VarEntry &EntryAt(int i) { return *m_entries[size_t(i)]; }
     const VarEntry &EntryAt(int i) const { return *m_entries[size_t(i)]; }
 
-    bool IsTable() const { return isTableKind(Kind); }
+    bool IsTable() const { return IsTableKind(Kind); }
     bool IsImpliedIndex(int i) const;
     bool IsReadable(int i) const;
     bool IsWritable(int i) const;

@@ -3,7 +3,7 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/KxNumList.h"
 #include "snmp/SnmpCodes.h"
-#include "snmp/ValueCodec.h"
+#include "snmp/ValueText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -82,7 +82,7 @@ uint32_t toUInt32Bound(double value)
 
 EditConstraintRule::ExitCheck reject(int entry, std::initializer_list<std::pair<const char *, QString>> fills)
 {
-    QString message = CommonMessages.at(entry);
+    QString message = CommonMessages.At(entry);
     for (const auto &[placeholder, text] : fills)
         message.replace(QLatin1String(placeholder), text);
     return {EditConstraintRule::ExitCheck::Reject, message};
@@ -236,7 +236,7 @@ EditConstraintRule::ExitCheck EditConstraintRule::CheckExit(const QString &text)
     case 'u': {
         const double value = leadingReal(text);
         if (value < MinValue || value > MaxValue)
-            return reject(NumberOutOfRange, {{"[MIN]", ValueCodec::realToText(MinValue)}, {"[MAX]", ValueCodec::realToText(MaxValue)}});
+            return reject(NumberOutOfRange, {{"[MIN]", ValueText::RealToText(MinValue)}, {"[MAX]", ValueText::RealToText(MaxValue)}});
         break;
     }
     case 'h':
@@ -261,7 +261,7 @@ EditConstraintRule::ExitCheck EditConstraintRule::CheckExit(const QString &text)
             return reject(TooManyNumbers, {{"[DELIMITER]", delimiter}, {"[MAXCOUNT]", QString::number(MaxLength)}});
         const uint32_t low = toUInt32Bound(MinValue);
         const uint32_t high = toUInt32Bound(MaxValue);
-        for (const uint32_t n : numbers.items())
+        for (const uint32_t n : numbers.Items())
             if (n < low || n > high)
                 return reject(ListNumberOutOfRange, {{"[DELIMITER]", delimiter},
                                                      {"[MIN]", QString::number(low)},

@@ -11,9 +11,9 @@ MessageTable::MessageTable(QString fileName, std::vector<QString> builtIn)
 {
 }
 
-QString MessageTable::at(int i) const
+QString MessageTable::At(int i) const
 {
-    if (i < 0 || i >= size())
+    if (i < 0 || i >= Size())
         return QString();
     if (size_t(i) < m_loaded.size())
         return m_loaded[size_t(i)];
@@ -200,22 +200,22 @@ void LoadCatalog(MessageTable &table, const QString &path)
         lines.push_back(QString::fromLatin1(piece).replace(QLatin1String("\\n"), QLatin1String("\n")));
     }
     if (!lines.empty())
-        table.load(lines);
+        table.Load(lines);
 }
 
 std::pair<int, QString> TranslateStatus(int status)
 {
     if (status == 0 || status == 1400 || status == -1401)
-        return {0, LayerMessages.at(0)};
+        return {0, LayerMessages.At(0)};
     if (status >= 1 && status <= 18)
-        return {-(100 + status), PduErrorMessages.at(status - 1)};
+        return {-(100 + status), PduErrorMessages.At(status - 1)};
     if (status >= 1401 && status <= 1414)
-        return {1100 - status, UsmErrorMessages.at(status - 1401)};
+        return {1100 - status, UsmErrorMessages.At(status - 1401)};
     if (status >= -1418 && status <= -1402)
-        return {status + 1201, ProcessingErrorMessages.at(-1402 - status)};
+        return {status + 1201, ProcessingErrorMessages.At(-1402 - status)};
     if (status >= -23 && status <= -1)
-        return {status - 400, EngineErrorMessages.at(-1 - status)};
-    return {LayerCode::UnknownError, LayerMessages.at(28)};
+        return {status - 400, EngineErrorMessages.At(-1 - status)};
+    return {LayerCode::UnknownError, LayerMessages.At(28)};
 }
 
 DiDARUException::DiDARUException(int code, QString message)
@@ -225,18 +225,18 @@ DiDARUException::DiDARUException(int code, QString message)
 
 DiDARUException LayerError(int code)
 {
-    return DiDARUException(code, LayerMessages.at(-code - 500));
+    return DiDARUException(code, LayerMessages.At(-code - 500));
 }
 
 DiDARUException CommonError(int code)
 {
-    return DiDARUException(code, CommonMessages.at(-code));
+    return DiDARUException(code, CommonMessages.At(-code));
 }
 
 DiDARUException FileReadError(const QString &path)
 {
     constexpr int code = -15;
-    return DiDARUException(code, CommonMessages.at(-code).replace(QLatin1String("[FILENAME]"), path));
+    return DiDARUException(code, CommonMessages.At(-code).replace(QLatin1String("[FILENAME]"), path));
 }
 
 } // namespace qsr

@@ -14,13 +14,13 @@ public:
     MessageTable(QString fileName, std::vector<QString> builtIn);
 
     // Catalog file name relative to the module directory, e.g. "errmsg\common.err".
-    const QString &fileName() const { return m_fileName; }
-    int size() const { return int(m_builtIn.size()); }
+    const QString &FileName() const { return m_fileName; }
+    int Size() const { return int(m_builtIn.size()); }
     // Entry i; entries beyond a loaded catalog's lines keep their built-in text.
-    QString at(int i) const;
+    QString At(int i) const;
 
-    void load(const std::vector<QString> &lines) { m_loaded = lines; }
-    void reset() { m_loaded.clear(); }
+    void Load(const std::vector<QString> &lines) { m_loaded = lines; }
+    void Reset() { m_loaded.clear(); }
 
 private:
     QString m_fileName;
@@ -54,8 +54,8 @@ public:
     DiDARUException(int code, QString message);
     explicit DiDARUException(QString message) : DiDARUException(0, std::move(message)) {}
 
-    int code() const { return m_code; }
-    const QString &message() const { return m_message; }
+    int Code() const { return m_code; }
+    const QString &Message() const { return m_message; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
 private:

@@ -5,7 +5,7 @@
 
 namespace qsr {
 
-KxDateTime KxDateTime::now()
+KxDateTime KxDateTime::Now()
 {
     const QDateTime t = QDateTime::currentDateTime();
     KxDateTime d;
@@ -45,7 +45,7 @@ KxDateTime::KxDateTime(const QString &text)
     UtcMinutes = uint8_t(v[8]);
 }
 
-KxDateTime KxDateTime::fromOctets(const QByteArray &octets)
+KxDateTime KxDateTime::FromOctets(const QByteArray &octets)
 {
     auto at = [&](int i) { return i < octets.size() ? uint8_t(octets[i]) : uint8_t(0); };
     KxDateTime d;
@@ -62,7 +62,7 @@ KxDateTime KxDateTime::fromOctets(const QByteArray &octets)
     return d;
 }
 
-QByteArray KxDateTime::toOctets() const
+QByteArray KxDateTime::ToOctets() const
 {
     const char o[11] = {char(Year >> 8), char(Year & 0xff), char(Month), char(Day), char(Hour), char(Minutes),
                         char(Seconds), char(DeciSeconds), Direction, char(UtcHours), char(UtcMinutes)};

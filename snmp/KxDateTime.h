@@ -23,12 +23,12 @@ public:
     uint8_t UtcMinutes = 0;
 
     // The current local date and time, without deciseconds or offset.
-    static KxDateTime now();
+    static KxDateTime Now();
     explicit KxDateTime(const QString &text);
     // Octets as received; missing octets count as 0.
-    static KxDateTime fromOctets(const QByteArray &octets);
+    static KxDateTime FromOctets(const QByteArray &octets);
 
-    QByteArray toOctets() const;
+    QByteArray ToOctets() const;
     QString ToText() const;
 
 private:

@@ -17,7 +17,7 @@ public:
 
     int Count() const { return int(m_items.size()); }
     T ItemAt(int i) const { return m_items[size_t(i)]; }
-    const std::vector<T> &items() const { return m_items; }
+    const std::vector<T> &Items() const { return m_items; }
 
     int CountItems(const QString &text) const
     {

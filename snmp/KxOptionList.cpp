@@ -28,7 +28,7 @@ void KxOptionList::AddItems(std::initializer_list<TextOptionPair> table)
         m_items.push_back(Item{0, QString::fromLatin1(p.value), QString::fromLatin1(p.label)});
 }
 
-QStringList KxOptionList::labels() const
+QStringList KxOptionList::Labels() const
 {
     QStringList result;
     for (const Item &item : m_items)
@@ -36,18 +36,18 @@ QStringList KxOptionList::labels() const
     return result;
 }
 
-QString KxOptionList::valueText(int i) const
+QString KxOptionList::ValueTextAt(int i) const
 {
     const Item &item = ItemAt(i);
     return m_valueKind == IntegerValues ? QString::number(item.number) : item.text;
 }
 
-bool KxOptionList::equal(const QString &a, const QString &b) const
+bool KxOptionList::Equal(const QString &a, const QString &b) const
 {
     return QString::compare(a, b, m_caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
 }
 
-bool KxOptionList::startsWith(const QString &text, const QString &prefix) const
+bool KxOptionList::StartsWith(const QString &text, const QString &prefix) const
 {
     return text.startsWith(prefix, m_caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }
@@ -56,7 +56,7 @@ int KxOptionList::IndexOfLabel(const QString &text) const
 {
     for (int i = 0; i < Count(); ++i) {
         const QString &label = m_items[size_t(i)].label;
-        if (m_valueKind == TextPrefixValues ? startsWith(text, label) : equal(text, label))
+        if (m_valueKind == TextPrefixValues ? StartsWith(text, label) : Equal(text, label))
             return i;
     }
     return -1;
@@ -78,7 +78,7 @@ int KxOptionList::IndexOfValue(const QString &text) const
     }
     for (int i = 0; i < Count(); ++i) {
         const QString &value = m_items[size_t(i)].text;
-        if (m_valueKind == TextPrefixValues ? startsWith(text, value) : equal(text, value))
+        if (m_valueKind == TextPrefixValues ? StartsWith(text, value) : Equal(text, value))
             return i;
     }
     return -1;

@@ -38,13 +38,13 @@ public:
     void AddItems(std::initializer_list<OptionPair> table);
     void AddItems(std::initializer_list<TextOptionPair> table);
 
-    ValueKind valueKind() const { return m_valueKind; }
-    bool caseSensitive() const { return m_caseSensitive; }
+    ValueKind Kind() const { return m_valueKind; }
+    bool CaseSensitive() const { return m_caseSensitive; }
     int Count() const { return int(m_items.size()); }
     const Item &ItemAt(int i) const { return m_items[size_t(i)]; }
-    QStringList labels() const;
+    QStringList Labels() const;
     // The value of item i as text (a decimal number for integer lists).
-    QString valueText(int i) const;
+    QString ValueTextAt(int i) const;
 
     int IndexOfLabel(const QString &text) const;
     int IndexOfValue(const QString &text) const;
@@ -52,8 +52,8 @@ public:
     QString LabelToValue(const QString &text) const;
 
 private:
-    bool equal(const QString &a, const QString &b) const;
-    bool startsWith(const QString &text, const QString &prefix) const;
+    bool Equal(const QString &a, const QString &b) const;
+    bool StartsWith(const QString &text, const QString &prefix) const;
 
     ValueKind m_valueKind;
     bool m_caseSensitive;

@@ -24,26 +24,26 @@ QString BootCounterPath(const QString &directory)
 
 void OpenSnmpSession(const QString &directory)
 {
-    if (SnmpEngine::create() != 0)
+    if (SnmpEngine::Create() != 0)
         throw LayerError(LayerCode::CannotCreateSession);
 
     const QString path = BootCounterPath(directory);
     const QByteArray engineId(LocalEngineId);
     uint32_t boots = 0;
-    const BootCounter::Result loaded = BootCounter::load(path, engineId, boots);
+    const BootCounter::Result loaded = BootCounter::Load(path, engineId, boots);
     if (loaded != BootCounter::Ok && loaded != BootCounter::NoEntry && loaded != BootCounter::FileNotOpened)
         throw LayerError(LayerCode::BootCounterLoad);
     if (boots < BootCounter::MaxBoots)
         ++boots;
-    if (BootCounter::save(path, engineId, boots) != BootCounter::Ok)
+    if (BootCounter::Save(path, engineId, boots) != BootCounter::Ok)
         throw LayerError(LayerCode::BootCounterSave);
-    SnmpEngine::instance()->mpInit(engineId, boots);
+    SnmpEngine::Instance()->MpInit(engineId, boots);
 
     SessionDevice = DiDARUDevice{QStringLiteral("127.0.0.1"), 161};
     SessionScope = DiDARUScope{};
     SessionSecurity = DiDARUSecurity{0, QStringLiteral("rdcomm"), QStringLiteral("wrcommx"), 1, 1, {}, {}, {}, 1, 1};
     DefaultRequestTimeout = 100;
-    SnmpEventProcessor::instance().Enable();
+    SnmpEventProcessor::Instance().Enable();
 }
 
 } // namespace qsr

@@ -55,7 +55,7 @@ enum ListKind : uint8_t {
     MVT_UMV = 3,
 };
 
-inline bool isTableKind(uint8_t kind) { return kind == MVT_FMV || kind == MVT_UMV; }
+inline bool IsTableKind(uint8_t kind) { return kind == MVT_FMV || kind == MVT_UMV; }
 
 // Value markers of an entry.
 inline constexpr const char *NullMarker = "(NULL)";

@@ -1,11 +1,15 @@
 #include "snmp/SnmpEngine.h"
 
+#include "snmp/ValueText.h"
+
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
 #include <QHash>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStringList>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <map>
@@ -17,7 +21,7 @@
 
 namespace qsr {
 
-QString SnmpTarget::addressText() const
+QString SnmpTarget::AddressText() const
 {
     return QStringLiteral("%1.%2.%3.%4")
         .arg(ipv4 >> 24)
@@ -135,7 +139,7 @@ int statusOfSnmpErrno(int snmpErrno)
 bool parseOid(const QString &text, oid *out, size_t &length)
 {
     thread_local std::vector<uint32_t> ids;
-    if (!parseSubIds(text, ids) || ids.size() < 2 || ids.size() > MAX_OID_LEN)
+    if (!ValueText::ParseOid(text, ids) || ids.size() < 2 || ids.size() > MAX_OID_LEN)
         return false;
     std::copy(ids.begin(), ids.end(), out);
     length = ids.size();
@@ -144,22 +148,7 @@ bool parseOid(const QString &text, oid *out, size_t &length)
 
 QString oidText(const oid *name, size_t length)
 {
-    char buffer[MAX_OID_LEN * 11];
-    char *p = buffer;
-    for (size_t i = 0; i < length && i < MAX_OID_LEN; ++i) {
-        if (i)
-            *p++ = '.';
-        char digits[10];
-        int k = 0;
-        uint32_t n = uint32_t(name[i]);
-        do {
-            digits[k++] = char('0' + n % 10);
-            n /= 10;
-        } while (n);
-        while (k)
-            *p++ = digits[--k];
-    }
-    return QString::fromLatin1(buffer, p - buffer);
+    return ValueText::OidToText(name, std::min<size_t>(length, MAX_OID_LEN));
 }
 
 Varbind toVarbind(const netsnmp_variable_list *v)
@@ -312,10 +301,13 @@ struct SnmpEngine::Private {
     QHash<QByteArray, Credentials> users;                           // by user name
     std::map<std::pair<QByteArray, QByteArray>, Credentials> localized; // (engine ID, name) registered in USM
     std::map<std::pair<uint32_t, uint16_t>, QByteArray> engineIds;  // agent address -> engine ID
-    std::vector<Transaction *> inFlight;
-    std::vector<Transaction *> ready;
+    std::vector<Transaction *> inFlight; // sent and not answered (a blocking exchange's too)
+    std::vector<Transaction *> ready;    // answered, to be handed out
+    std::vector<std::unique_ptr<Transaction>> owned; // asynchronous exchanges until handed out
     bool inProcess = false;
     long lastRequestId = 0;
+
+    std::unique_ptr<Transaction> release(Transaction *t);
 
     static int callback(int operation, netsnmp_session *, int, netsnmp_pdu *pdu, void *magic);
     static int parse(netsnmp_session *session, netsnmp_pdu *pdu, u_char *data, size_t length);
@@ -342,7 +334,7 @@ SnmpEngine *theEngine = nullptr;
 
 SnmpEngine::SnmpEngine() : d(std::make_unique<Private>()) {}
 
-bool SnmpEngine::resolveIpv4(const QString &address, uint32_t &ipv4)
+bool SnmpEngine::ResolveIpv4(const QString &address, uint32_t &ipv4)
 {
     const QByteArray host = address.trimmed().toLatin1();
     if (host.isEmpty())
@@ -364,12 +356,12 @@ SnmpEngine::~SnmpEngine()
         snmp_sess_close(d->session);
 }
 
-SnmpEngine *SnmpEngine::instance()
+SnmpEngine *SnmpEngine::Instance()
 {
     return theEngine;
 }
 
-bool SnmpEngine::decodeAnswer(const QByteArray &pduBer, size_t asked, SnmpAnswer &answer)
+bool SnmpEngine::DecodeAnswer(const QByteArray &pduBer, size_t asked, SnmpAnswer &answer)
 {
     std::unique_ptr<netsnmp_pdu, void (*)(netsnmp_pdu *)> pdu(snmp_pdu_create(SNMP_MSG_RESPONSE), snmp_free_pdu);
     pdu->version = SNMP_VERSION_2c;
@@ -383,7 +375,7 @@ bool SnmpEngine::decodeAnswer(const QByteArray &pduBer, size_t asked, SnmpAnswer
     return true;
 }
 
-int SnmpEngine::create()
+int SnmpEngine::Create()
 {
     if (theEngine)
         return EngineStatus::Success;
@@ -438,29 +430,25 @@ int SnmpEngine::create()
     return EngineStatus::Success;
 }
 
-void SnmpEngine::shutdown()
+void SnmpEngine::Shutdown()
 {
     if (!theEngine)
         return;
     SnmpEngine *engine = theEngine;
     theEngine = nullptr;
-    auto closed = [](Transaction *t) {
-        SnmpAnswer a;
-        a.status = EngineStatus::SessionClosed;
-        if (t->done)
-            t->done(a);
-        delete t;
-    };
-    std::vector<Transaction *> pending(engine->d->ready.begin(), engine->d->ready.end());
-    pending.insert(pending.end(), engine->d->inFlight.begin(), engine->d->inFlight.end());
+    const std::vector<std::unique_ptr<Transaction>> pending = std::move(engine->d->owned);
+    engine->d->owned.clear();
     engine->d->ready.clear();
     engine->d->inFlight.clear();
-    for (Transaction *t : pending)
-        closed(t);
+    for (const std::unique_ptr<Transaction> &t : pending) {
+        SnmpAnswer a;
+        a.status = EngineStatus::SessionClosed;
+        t->done(a);
+    }
     delete engine;
 }
 
-void SnmpEngine::mpInit(const QByteArray &engineId, uint32_t boots)
+void SnmpEngine::MpInit(const QByteArray &engineId, uint32_t boots)
 {
     set_exact_engineID(reinterpret_cast<const u_char *>(engineId.constData()), size_t(engineId.size()));
     // The library's configuration hook stores the count it is given plus one.
@@ -468,7 +456,7 @@ void SnmpEngine::mpInit(const QByteArray &engineId, uint32_t boots)
     engineBoots_conf("engineBoots", previous.data());
 }
 
-int SnmpEngine::usmAddUserName(const QByteArray &name, int authProtocol, int privProtocol,
+int SnmpEngine::UsmAddUserName(const QByteArray &name, int authProtocol, int privProtocol,
                                const QByteArray &authPassword, const QByteArray &privPassword)
 {
     if (!authProtocolOid(authProtocol))
@@ -656,7 +644,7 @@ void SnmpEngine::Private::finish(Transaction *t, int status, const netsnmp_pdu *
 {
     t->completed = true;
     t->answer.status = status;
-    t->answer.agentAddress = t->target.addressText();
+    t->answer.agentAddress = t->target.AddressText();
     t->answer.agentPort = t->target.port;
     if (pdu)
         takeVarbinds(t->answer, *pdu);
@@ -820,7 +808,7 @@ void SnmpEngine::Private::readOne()
     snmp_sess_read(session, &fds);
 }
 
-int SnmpEngine::exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
+int SnmpEngine::Exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
                          SnmpAnswer &answer)
 {
     Transaction t(kind, target, varbinds, {});
@@ -835,14 +823,22 @@ int SnmpEngine::exchange(PduKind kind, const SnmpTarget &target, const std::vect
     return answer.status;
 }
 
-int SnmpEngine::send(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
+int SnmpEngine::Send(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
                      Completion done)
 {
-    auto *t = new Transaction(kind, target, varbinds, std::move(done));
-    const int status = d->start(t);
-    if (status != EngineStatus::Success)
-        delete t;
+    auto t = std::make_unique<Transaction>(kind, target, varbinds, std::move(done));
+    const int status = d->start(t.get());
+    if (status == EngineStatus::Success)
+        d->owned.push_back(std::move(t));
     return status;
+}
+
+std::unique_ptr<Transaction> SnmpEngine::Private::release(Transaction *t)
+{
+    const auto at = std::find_if(owned.begin(), owned.end(), [t](const auto &o) { return o.get() == t; });
+    std::unique_ptr<Transaction> taken = std::move(*at);
+    owned.erase(at);
+    return taken;
 }
 
 void SnmpEngine::ProcessPendingEvents()
@@ -850,6 +846,7 @@ void SnmpEngine::ProcessPendingEvents()
     if (d->inProcess)
         return;
     d->inProcess = true;
+    const auto stepDone = qScopeGuard([this] { d->inProcess = false; });
     // A step reads what has arrived and hands it out. While exchanges are
     // outstanding after an answer (a walk), it waits for the next answer
     // within the step, for up to MaxStepMs in all, instead of going back to
@@ -867,35 +864,38 @@ void SnmpEngine::ProcessPendingEvents()
         std::vector<Transaction *> ready;
         ready.swap(d->ready);
         const bool delivered = !ready.empty();
-        for (Transaction *t : ready) {
+        size_t handed = 0;
+        // Answers behind a handler that threw stay queued for the next step.
+        const auto requeue = qScopeGuard(
+            [&] { d->ready.insert(d->ready.begin(), ready.begin() + long(handed), ready.end()); });
+        while (handed < ready.size()) {
+            const std::unique_ptr<Transaction> t = d->release(ready[handed++]);
             // A handler's failure must not stop the pump or lose the others.
             try {
                 t->done(t->answer);
             } catch (const std::exception &e) {
                 qWarning("SNMP answer handler failed: %s", e.what());
             }
-            delete t;
         }
         if ((!readable && !delivered) || d->inFlight.empty() || clock.elapsed() >= MaxStepMs)
             break;
         // After an answer, the rest of the step's time for the next one.
         waitMs = delivered ? int(MaxStepMs - clock.elapsed()) : 0;
     }
-    d->inProcess = false;
 }
 
-bool SnmpEngine::delivering() const
+bool SnmpEngine::Delivering() const
 {
     return d->inProcess;
 }
 
-int SnmpEngine::socket() const
+int SnmpEngine::Socket() const
 {
     netsnmp_transport *transport = d->session ? snmp_sess_transport(d->session) : nullptr;
     return transport ? transport->sock : -1;
 }
 
-int SnmpEngine::outstanding() const
+int SnmpEngine::Outstanding() const
 {
     return int(d->inFlight.size() + d->ready.size());
 }

@@ -25,7 +25,7 @@ struct SnmpTarget {
     QByteArray contextName;
     QByteArray contextEngineId; // empty: the agent's engine ID
 
-    QString addressText() const;
+    QString AddressText() const;
 };
 
 enum class PduKind { Get, GetNext, Set };
@@ -70,44 +70,44 @@ public:
     using Completion = std::function<void(const SnmpAnswer &)>;
 
     // IPv4 address of a dotted address or a host name; false when neither.
-    static bool resolveIpv4(const QString &address, uint32_t &ipv4);
+    static bool ResolveIpv4(const QString &address, uint32_t &ipv4);
 
     // An answer PDU (BER) as net-snmp's parser reads it and the engine takes
     // it: the status of an exchange that asked for that many varbinds, the
     // error index and the varbinds. False when it does not parse.
-    static bool decodeAnswer(const QByteArray &pduBer, size_t asked, SnmpAnswer &answer);
+    static bool DecodeAnswer(const QByteArray &pduBer, size_t asked, SnmpAnswer &answer);
 
     // Creates the session; returns 0 or an engine status.
-    static int create();
+    static int Create();
     // The session, or null before create().
-    static SnmpEngine *instance();
+    static SnmpEngine *Instance();
 
     // Sets the local engine ID and boots for SNMPv3 message processing.
-    void mpInit(const QByteArray &engineId, uint32_t boots);
+    void MpInit(const QByteArray &engineId, uint32_t boots);
     // Registers (or replaces) the credentials of a USM user for every agent.
-    int usmAddUserName(const QByteArray &name, int authProtocol, int privProtocol, const QByteArray &authPassword,
+    int UsmAddUserName(const QByteArray &name, int authProtocol, int privProtocol, const QByteArray &authPassword,
                        const QByteArray &privPassword);
 
     // Blocking exchange; fills answer and returns its status.
-    int exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
+    int Exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
                  SnmpAnswer &answer);
     // Sends without waiting. Returns 0 when sent: done then runs exactly once
     // from ProcessPendingEvents (or with status -8 at shutdown). Otherwise
     // returns the failure status and done never runs.
-    int send(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds, Completion done);
+    int Send(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds, Completion done);
 
     // Reads what has arrived, handles time-outs and retries, and hands out
     // completed answers. Returns at once when called from inside itself.
     void ProcessPendingEvents();
     // True while ProcessPendingEvents hands out answers.
-    bool delivering() const;
+    bool Delivering() const;
     // Socket to watch for readability; -1 when closed.
-    int socket() const;
+    int Socket() const;
     // Answers still expected.
-    int outstanding() const;
+    int Outstanding() const;
 
     // Closes the session; outstanding exchanges complete with status -8.
-    static void shutdown();
+    static void Shutdown();
 
     ~SnmpEngine();
 

@@ -2,11 +2,30 @@
 
 #include "snmp/SnmpEngine.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 
 namespace qsr {
 
-SnmpEventProcessor &SnmpEventProcessor::instance()
+bool InsidePumpStep()
+{
+    const SnmpEngine *engine = SnmpEngine::Instance();
+    return engine && engine->Delivering();
+}
+
+bool WaitWhileBusy(const std::function<bool()> &busy, int limitMs)
+{
+    if (InsidePumpStep())
+        return !busy();
+    const QDeadlineTimer deadline(limitMs);
+    while (busy() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !busy();
+}
+
+SnmpEventProcessor &SnmpEventProcessor::Instance()
 {
     static SnmpEventProcessor pump;
     return pump;
@@ -15,7 +34,7 @@ SnmpEventProcessor &SnmpEventProcessor::instance()
 SnmpEventProcessor::SnmpEventProcessor()
 {
     m_timer.setInterval(20);
-    connect(&m_timer, &QTimer::timeout, this, &SnmpEventProcessor::step);
+    connect(&m_timer, &QTimer::timeout, this, &SnmpEventProcessor::Step);
 }
 
 SnmpEventProcessor::~SnmpEventProcessor()
@@ -27,7 +46,7 @@ void SnmpEventProcessor::Enable()
 {
     m_enabled = true;
     m_timer.start();
-    watchSocket();
+    WatchSocket();
 }
 
 void SnmpEventProcessor::Disable()
@@ -37,19 +56,19 @@ void SnmpEventProcessor::Disable()
     m_notifier.reset();
 }
 
-void SnmpEventProcessor::watchSocket()
+void SnmpEventProcessor::WatchSocket()
 {
-    SnmpEngine *engine = SnmpEngine::instance();
-    const int fd = engine ? engine->socket() : -1;
+    SnmpEngine *engine = SnmpEngine::Instance();
+    const int fd = engine ? engine->Socket() : -1;
     if (fd < 0 || (m_notifier && m_notifier->socket() == fd))
         return;
     m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &SnmpEventProcessor::step);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &SnmpEventProcessor::Step);
 }
 
-void SnmpEventProcessor::step()
+void SnmpEventProcessor::Step()
 {
-    SnmpEngine *engine = SnmpEngine::instance();
+    SnmpEngine *engine = SnmpEngine::Instance();
     if (!engine)
         return;
     if (m_inStep) {
@@ -60,10 +79,12 @@ void SnmpEventProcessor::step()
         return;
     }
     m_inStep = true;
-    engine->ProcessPendingEvents();
-    m_inStep = false;
+    {
+        const auto stepDone = qScopeGuard([this] { m_inStep = false; });
+        engine->ProcessPendingEvents();
+    }
     if (m_enabled) {
-        watchSocket();
+        WatchSocket();
         if (m_notifier && !m_notifier->isEnabled())
             m_notifier->setEnabled(true);
     }

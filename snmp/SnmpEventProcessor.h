@@ -2,11 +2,23 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class QSocketNotifier;
 
 namespace qsr {
+
+// How long a request, a binding or a window that is being closed waits for
+// the answers still to come, in milliseconds.
+constexpr int StopWaitMs = 6000;
+
+// True while the engine hands out answers: a handler is running.
+bool InsidePumpStep();
+// Processes events while busy() holds, for at most limitMs. Inside a pump step
+// no answer can arrive, so there it does not wait at all. True when busy() no
+// longer holds.
+bool WaitWhileBusy(const std::function<bool()> &busy, int limitMs);
 
 // The event pump: lets the engine deliver answers and time-outs on the
 // user-interface thread, every 20 ms and as soon as the socket is readable.
@@ -14,18 +26,18 @@ namespace qsr {
 class SnmpEventProcessor : public QObject {
     Q_OBJECT
 public:
-    static SnmpEventProcessor &instance();
+    static SnmpEventProcessor &Instance();
 
     void Enable();
     void Disable();
-    bool isEnabled() const { return m_enabled; }
+    bool IsEnabled() const { return m_enabled; }
 
-    void step();
+    void Step();
 
 private:
     SnmpEventProcessor();
     ~SnmpEventProcessor() override;
-    void watchSocket();
+    void WatchSocket();
 
     bool m_enabled = false;
     bool m_inStep = false;

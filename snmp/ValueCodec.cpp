@@ -3,24 +3,18 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/KxDateTime.h"
 #include "snmp/KxOptionList.h"
+#include "snmp/ValueText.h"
 
-#include <QDateTime>
-#include <QLocale>
-#include <QStringList>
-#include <cmath>
 #include <cstring>
 #include <limits>
 
 namespace qsr::ValueCodec {
 
+using namespace ValueText;
+
 namespace {
 
-constexpr double SecondsPerDay = 86400.0;
-const QDate DayZero(1899, 12, 30);
-const QString DateTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss ap");
-
 [[noreturn]] void badSyntax() { throw LayerError(LayerCode::BadSyntax); }
-[[noreturn]] void badValue() { throw LayerError(LayerCode::BadPartialValue); }
 [[noreturn]] void badKeyCount() { throw LayerError(LayerCode::BadKeyCount); }
 
 bool isOctetSyntax(uint32_t syntax)
@@ -56,64 +50,18 @@ QString labelled(const VarEntry &entry, const QString &text)
     return entry.options ? entry.options->ValueToLabel(text) : text;
 }
 
-// Number of a text for a syntax of the given range; -518 when it does not fit.
-int64_t numberInRange(const QString &text, int64_t min, int64_t max)
-{
-    const int64_t n = leadingNumber(text);
-    if (n < min || n > max)
-        badValue();
-    return n;
-}
-
-QByteArray ipOctets(const QString &text)
-{
-    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        badValue();
-    QByteArray octets;
-    for (const QString &p : parts) {
-        bool ok = false;
-        const uint n = p.toUInt(&ok);
-        if (!ok || n > 255 || p.isEmpty() || p.size() > 3)
-            badValue();
-        octets.append(char(n));
-    }
-    return octets;
-}
-
-QString dottedQuad(const QByteArray &o)
-{
-    return QStringLiteral("%1.%2.%3.%4").arg(uchar(o[0])).arg(uchar(o[1])).arg(uchar(o[2])).arg(uchar(o[3]));
-}
-
-bool isDottedOid(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QString &p : text.split(QLatin1Char('.'))) {
-        bool ok = false;
-        p.toUInt(&ok);
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
 // Sub-identifiers of a dotted index text ("" gives none).
 std::vector<uint32_t> subIds(const QString &text)
 {
     std::vector<uint32_t> ids;
-    if (!text.isEmpty() && !parseSubIds(text, ids))
+    if (!text.isEmpty() && !ParseOid(text, ids))
         badKeyCount();
     return ids;
 }
 
 QString joinIds(const std::vector<uint32_t> &ids, size_t from = 0)
 {
-    QStringList parts;
-    for (size_t i = from; i < ids.size(); ++i)
-        parts << QString::number(ids[i]);
-    return parts.join(QLatin1Char('.'));
+    return from < ids.size() ? OidToText(ids.data() + from, ids.size() - from) : QString();
 }
 
 QByteArray octetsFromIds(const std::vector<uint32_t> &ids, size_t from, size_t count)
@@ -140,163 +88,20 @@ double doubleFromWords(uint32_t low, uint32_t high)
 
 } // namespace
 
-QString octetsToHex(const QByteArray &octets)
-{
-    return QString::fromLatin1(octets.toHex().toUpper());
-}
-
-QByteArray hexToOctets(const QString &text, bool *ok)
-{
-    QByteArray digits;
-    bool valid = true;
-    for (const QChar c : text) {
-        if (c == QLatin1Char(' '))
-            continue;
-        if (!isxdigit(c.toLatin1()) || c.unicode() > 0x7f)
-            valid = false;
-        digits.append(c.toLatin1());
-    }
-    if (digits.size() % 2)
-        digits.prepend('0');
-    if (ok)
-        *ok = valid;
-    return valid ? QByteArray::fromHex(digits) : QByteArray();
-}
-
-int64_t leadingNumber(const QString &text)
-{
-    int i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' '))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        negative = text[i++] == QLatin1Char('-');
-    uint64_t n = 0;
-    for (; i < text.size() && text[i].isDigit(); ++i) {
-        n = n * 10 + uint64_t(text[i].digitValue());
-        if (n > uint64_t(std::numeric_limits<int64_t>::max()))
-            n = uint64_t(std::numeric_limits<int64_t>::max()); // saturates; range checks reject it
-    }
-    return negative ? -int64_t(n) : int64_t(n);
-}
-
-QString timeTicksToText(uint32_t ticks)
-{
-    const uint32_t days = ticks / 8640000;
-    uint32_t rest = ticks % 8640000;
-    const uint32_t hours = rest / 360000;
-    rest %= 360000;
-    const QString clock = QStringLiteral("%1:%2:%3.%4")
-                              .arg(hours)
-                              .arg(rest / 6000, 2, 10, QLatin1Char('0'))
-                              .arg(rest % 6000 / 100, 2, 10, QLatin1Char('0'))
-                              .arg(rest % 100, 2, 10, QLatin1Char('0'));
-    if (days == 0)
-        return clock;
-    if (days == 1)
-        return QStringLiteral("1 day ") + clock;
-    return QStringLiteral("%1 days, ").arg(days) + clock;
-}
-
-uint32_t textToTimeTicks(const QString &text, bool *ok)
-{
-    QString clock = text.trimmed();
-    uint64_t days = 0;
-    bool valid = true;
-    const int daysAt = clock.indexOf(QLatin1String(" day"));
-    if (daysAt >= 0) {
-        days = clock.left(daysAt).toULongLong(&valid);
-        clock = clock.mid(daysAt + 4);
-        if (clock.startsWith(QLatin1String("s,")))
-            clock = clock.mid(2);
-        clock = clock.trimmed();
-    }
-    uint64_t ticks = 0;
-    if (valid && !clock.contains(QLatin1Char(':'))) {
-        ticks = clock.toULongLong(&valid); // a bare number of ticks
-    } else if (valid) {
-        const QStringList hms = clock.split(QLatin1Char(':'));
-        const QStringList sec = hms.value(2).split(QLatin1Char('.'));
-        bool okH, okM, okS, okC = true;
-        const uint64_t h = hms.value(0).toULongLong(&okH);
-        const uint64_t m = hms.value(1).toULongLong(&okM);
-        const uint64_t s = sec.value(0).toULongLong(&okS);
-        const uint64_t c = sec.size() > 1 ? sec[1].toULongLong(&okC) : 0;
-        valid = hms.size() == 3 && sec.size() <= 2 && okH && okM && okS && okC;
-        ticks = ((h * 60 + m) * 60 + s) * 100 + c;
-    }
-    ticks += days * 8640000;
-    valid = valid && ticks <= std::numeric_limits<uint32_t>::max();
-    if (ok)
-        *ok = valid;
-    return valid ? uint32_t(ticks) : 0;
-}
-
-double octetsToDouble(const QByteArray &octets)
-{
-    char bytes[8] = {};
-    std::memcpy(bytes, octets.constData(), size_t(std::min<qsizetype>(8, octets.size())));
-    double d;
-    std::memcpy(&d, bytes, sizeof d);
-    return d;
-}
-
-QByteArray doubleToOctets(double value)
-{
-    return QByteArray(reinterpret_cast<const char *>(&value), sizeof value);
-}
-
-QString daysToDateTimeText(double days)
-{
-    const qint64 ms = qint64(std::llround(days * SecondsPerDay * 1000.0));
-    // Days count wall-clock time without a zone: UTC arithmetic keeps DST out.
-    const QDateTime t = DayZero.startOfDay(Qt::UTC).addMSecs(ms);
-    return QLocale::c().toString(t, DateTimeFormat);
-}
-
-double dateTimeTextToDays(const QString &text, bool *ok)
-{
-    QDateTime t = QLocale::c().toDateTime(text.trimmed(), DateTimeFormat);
-    if (!t.isValid())
-        t = QDateTime::fromString(text.trimmed(), Qt::ISODate);
-    if (ok)
-        *ok = t.isValid();
-    if (!t.isValid())
-        return 0;
-    t.setTimeSpec(Qt::UTC);
-    return double(DayZero.startOfDay(Qt::UTC).msecsTo(t)) / (SecondsPerDay * 1000.0);
-}
-
-QString realToText(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
-QByteArray textToOctets(const QString &text)
-{
-    return text.toLatin1();
-}
-
-QString octetsToText(const QByteArray &octets)
-{
-    const int end = octets.indexOf('\0');
-    return QString::fromLatin1(end < 0 ? octets : octets.left(end));
-}
-
 void StoreValue(VarEntry &entry, const Varbind &vb)
 {
     const uint32_t syntax = entry.syntax;
     if (isOctetSyntax(syntax)) {
-        if (vb.hasValue() && !isOctetType(vb.type))
+        if (vb.HasValue() && !isOctetType(vb.type))
             badSyntax();
-        entry.value = labelled(entry, octetsToHex(vb.octets));
+        entry.value = labelled(entry, OctetsToHex(vb.octets));
         return;
     }
     if (syntax == null) {
         entry.value = QString::fromLatin1(NullMarker);
         return;
     }
-    if (!vb.hasValue()) {
+    if (!vb.HasValue()) {
         switch (syntax) {
         case boolean: case integer: case objectid: case ipaddress: case nsapaddr: case counter: case guage:
         case timeticks: case counter64: case uinteger: case double_: case datetime: case bcdatetime:
@@ -329,7 +134,7 @@ void StoreValue(VarEntry &entry, const Varbind &vb)
     case timeticks:
         if (!isNumberType(vb.type))
             badSyntax();
-        text = timeTicksToText(uint32_t(numberOf(vb)));
+        text = TimeTicksToText(uint32_t(numberOf(vb)));
         break;
     case counter64:
         if (!isNumberType(vb.type))
@@ -344,27 +149,27 @@ void StoreValue(VarEntry &entry, const Varbind &vb)
     case ipaddress: case nsapaddr:
         if (!isOctetType(vb.type) || vb.octets.size() != 4)
             badSyntax();
-        text = dottedQuad(vb.octets);
+        text = Ipv4ToText(vb.octets);
         break;
     case double_:
         if (!isOctetType(vb.type))
             badSyntax();
-        text = realToText(octetsToDouble(vb.octets));
+        text = RealToText(OctetsToDouble(vb.octets));
         break;
     case datetime:
         if (!isOctetType(vb.type))
             badSyntax();
-        text = KxDateTime::fromOctets(vb.octets).ToText();
+        text = KxDateTime::FromOctets(vb.octets).ToText();
         break;
     case bcdatetime:
         if (!isOctetType(vb.type))
             badSyntax();
-        text = daysToDateTimeText(octetsToDouble(vb.octets));
+        text = DaysToDateTimeText(OctetsToDouble(vb.octets));
         break;
     case displaystr:
         if (!isOctetType(vb.type))
             badSyntax();
-        text = octetsToText(vb.octets);
+        text = OctetsToText(vb.octets);
         break;
     default:
         badSyntax();
@@ -380,7 +185,6 @@ Varbind LoadValue(const VarEntry &entry)
         return vb;
     }
     const QString text = valueText(entry);
-    bool ok = true;
     switch (entry.syntax) {
     case boolean:
         vb.type = VbType::Integer;
@@ -388,64 +192,67 @@ Varbind LoadValue(const VarEntry &entry)
         break;
     case integer:
         vb.type = VbType::Integer;
-        vb.integer = numberInRange(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        vb.integer = Checked(NumberInRange(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
         break;
     case counter: case guage: case uinteger:
         vb.type = entry.syntax == counter ? VbType::Counter32
                   : entry.syntax == guage ? VbType::Gauge32 : VbType::UInteger32;
-        vb.integer = numberInRange(text, 0, std::numeric_limits<uint32_t>::max());
+        vb.integer = Checked(NumberInRange(text, 0, std::numeric_limits<uint32_t>::max()));
         break;
     case timeticks:
         vb.type = VbType::TimeTicks;
-        vb.integer = textToTimeTicks(text, &ok);
+        vb.integer = Checked(TextToTimeTicks(text));
         break;
     case counter64: {
         vb.type = VbType::Counter64;
+        bool ok = false;
         vb.counter64 = text.trimmed().toULongLong(&ok);
         if (!ok) {
             const long double d = text.trimmed().toDouble(&ok);
-            ok = ok && d >= 0 && d < 18446744073709551616.0L;
-            vb.counter64 = ok ? uint64_t(d) : 0;
+            if (!ok || d < 0 || d >= 18446744073709551616.0L)
+                RaiseBadValue();
+            vb.counter64 = uint64_t(d);
         }
         break;
     }
     case bitstr: case octetstr: case opaque: case macaddress: case ipv6address:
         vb.type = entry.syntax == opaque ? VbType::Opaque : VbType::OctetString;
-        vb.octets = hexToOctets(text, &ok);
+        vb.octets = Checked(HexToOctets(text));
         break;
     case null:
         vb.type = VbType::Null;
         break;
     case objectid:
         vb.type = VbType::ObjectId;
-        vb.objectId = text.trimmed();
-        ok = isDottedOid(vb.objectId);
+        vb.objectId = OidToText(Checked(OidFromText(text.trimmed())));
         break;
     case ipaddress: case nsapaddr:
         vb.type = VbType::IpAddress;
-        vb.octets = ipOctets(text);
+        vb.octets = Checked(Ipv4FromText(text));
         break;
-    case double_:
+    case double_: {
         vb.type = VbType::OctetString;
-        vb.octets = doubleToOctets(text.trimmed().toDouble(&ok));
+        bool ok = false;
+        vb.octets = DoubleToOctets(text.trimmed().toDouble(&ok));
+        if (!ok)
+            RaiseBadValue();
         break;
+    }
     case datetime:
         vb.type = VbType::OctetString;
-        vb.octets = KxDateTime(text).toOctets();
+        vb.octets = KxDateTime(text).ToOctets();
         break;
     case bcdatetime:
         vb.type = VbType::OctetString;
-        vb.octets = doubleToOctets(dateTimeTextToDays(text, &ok));
+        vb.octets = DoubleToOctets(Checked(DateTimeTextToDays(text)));
         break;
     case displaystr:
         vb.type = VbType::OctetString;
-        vb.octets = textToOctets(text);
+        vb.octets = TextToOctets(text);
         break;
     default:
         badSyntax();
     }
-    if (!ok)
-        badValue();
     return vb;
 }
 
@@ -476,7 +283,7 @@ QString DecodeIndexValue(VarEntry &entry, const QString &indexText, bool lastImp
         break;
     case timeticks:
         need(1);
-        text = timeTicksToText(ids[0]);
+        text = TimeTicksToText(ids[0]);
         used = 1;
         break;
     case bitstr: case octetstr: case opaque: case displaystr: case objectid: {
@@ -492,24 +299,24 @@ QString DecodeIndexValue(VarEntry &entry, const QString &indexText, bool lastImp
             text = joinIds(std::vector<uint32_t>(ids.begin() + long(first), ids.begin() + long(used)));
         } else {
             const QByteArray octets = octetsFromIds(ids, first, count);
-            text = entry.syntax == displaystr ? octetsToText(octets) : octetsToHex(octets);
+            text = entry.syntax == displaystr ? OctetsToText(octets) : OctetsToHex(octets);
         }
         break;
     }
     case ipaddress: case nsapaddr:
         need(4);
-        text = dottedQuad(octetsFromIds(ids, 0, 4));
+        text = Ipv4ToText(octetsFromIds(ids, 0, 4));
         used = 4;
         break;
     case macaddress:
         need(6);
-        text = octetsToHex(octetsFromIds(ids, 0, 6));
+        text = OctetsToHex(octetsFromIds(ids, 0, 6));
         used = 6;
         break;
     case ipv6address:
         used = lastImplied ? ids.size() : 16;
         need(used);
-        text = octetsToHex(octetsFromIds(ids, 0, used));
+        text = OctetsToHex(octetsFromIds(ids, 0, used));
         break;
     case counter64:
         need(2);
@@ -519,13 +326,13 @@ QString DecodeIndexValue(VarEntry &entry, const QString &indexText, bool lastImp
     case double_: case bcdatetime: {
         need(2);
         const double d = doubleFromWords(ids[0], ids[1]);
-        text = entry.syntax == double_ ? realToText(d) : daysToDateTimeText(d);
+        text = entry.syntax == double_ ? RealToText(d) : DaysToDateTimeText(d);
         used = 2;
         break;
     }
     case datetime:
         need(11);
-        text = KxDateTime::fromOctets(octetsFromIds(ids, 0, 11)).ToText();
+        text = KxDateTime::FromOctets(octetsFromIds(ids, 0, 11)).ToText();
         used = 11;
         break;
     case null:
@@ -547,31 +354,31 @@ QString EncodeIndexValue(const VarEntry &entry, bool lastImplied)
         ids.push_back(text == QLatin1String("true") ? 1 : 0);
         break;
     case integer: case counter: case guage: case uinteger:
-        ids.push_back(uint32_t(leadingNumber(text)));
+        ids.push_back(uint32_t(LeadingNumber(text)));
         break;
     case timeticks:
-        ids.push_back(textToTimeTicks(text));
+        ids.push_back(TextToTimeTicks(text).value_or(0));
         break;
     case bitstr: case octetstr: case opaque: case displaystr: {
-        const QByteArray octets = entry.syntax == displaystr ? textToOctets(text) : hexToOctets(text);
+        const QByteArray octets = entry.syntax == displaystr ? TextToOctets(text) : HexToOctets(text).value_or(QByteArray());
         if (!lastImplied)
             ids.push_back(uint32_t(octets.size()));
         appendOctets(ids, octets);
         break;
     }
     case objectid: {
-        const std::vector<uint32_t> sub = isDottedOid(text.trimmed()) ? subIds(text.trimmed()) : std::vector<uint32_t>();
+        const std::vector<uint32_t> sub = OidFromText(text.trimmed()).value_or(std::vector<uint32_t>());
         if (!lastImplied)
             ids.push_back(uint32_t(sub.size()));
         ids.insert(ids.end(), sub.begin(), sub.end());
         break;
     }
     case ipaddress: case nsapaddr:
-        appendOctets(ids, ipOctets(text));
+        appendOctets(ids, Checked(Ipv4FromText(text)));
         break;
     case macaddress: case ipv6address: {
         const int width = entry.syntax == macaddress ? 6 : 16;
-        const QByteArray octets = hexToOctets(text);
+        const QByteArray octets = HexToOctets(text).value_or(QByteArray());
         if (entry.syntax == ipv6address && lastImplied)
             appendOctets(ids, octets);
         else if (octets.size() >= width)
@@ -585,7 +392,7 @@ QString EncodeIndexValue(const VarEntry &entry, bool lastImplied)
         break;
     }
     case double_: case bcdatetime: {
-        const double d = entry.syntax == double_ ? text.trimmed().toDouble() : dateTimeTextToDays(text);
+        const double d = entry.syntax == double_ ? text.trimmed().toDouble() : DateTimeTextToDays(text).value_or(0);
         uint64_t bits;
         std::memcpy(&bits, &d, sizeof bits);
         ids.push_back(uint32_t(bits));
@@ -593,7 +400,7 @@ QString EncodeIndexValue(const VarEntry &entry, bool lastImplied)
         break;
     }
     case datetime:
-        appendOctets(ids, KxDateTime(text).toOctets());
+        appendOctets(ids, KxDateTime(text).ToOctets());
         break;
     case null:
         break;

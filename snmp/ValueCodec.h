@@ -3,38 +3,13 @@
 #include "snmp/DiDARUVarList.h"
 #include "snmp/Varbind.h"
 
-#include <QByteArray>
 #include <QString>
-#include <cstdint>
 
 namespace qsr {
 
-// Text forms of values and the index encodings of table keys, per syntax.
+// Values of variable entries on the wire and in the index of table rows, per
+// syntax; the text forms themselves are those of ValueText.
 namespace ValueCodec {
-
-// Octets as upper-case hexadecimal pairs without separators.
-QString octetsToHex(const QByteArray &octets);
-// Octets from hexadecimal text; blanks are ignored and with an odd number of
-// digits the first digit alone is the first octet. ok is false for any other
-// character.
-QByteArray hexToOctets(const QString &text, bool *ok = nullptr);
-// The leading decimal number of a text: leading blanks, an optional sign,
-// digits; 0 when there are no digits.
-int64_t leadingNumber(const QString &text);
-// "h:mm:ss.hh", "1 day h:mm:ss.hh" or "n days, h:mm:ss.hh".
-QString timeTicksToText(uint32_t ticks);
-// The inverse of timeTicksToText; a bare number counts as ticks.
-uint32_t textToTimeTicks(const QString &text, bool *ok = nullptr);
-// The IEEE double of 8 octets, least significant first (missing octets 0).
-double octetsToDouble(const QByteArray &octets);
-QByteArray doubleToOctets(double value);
-// Days since 1899-12-30 as "yyyy/mm/dd hh:nn:ss am/pm", and back.
-QString daysToDateTimeText(double days);
-double dateTimeTextToDays(const QString &text, bool *ok = nullptr);
-// Text form of a number as the console writes reals.
-QString realToText(double value);
-QByteArray textToOctets(const QString &text); // display text -> octets
-QString octetsToText(const QByteArray &octets); // up to the first zero octet
 
 // Sets the entry's value from a received varbind (option label applied).
 // Throws -511 for a syntax outside the tables, or a value of a type the

@@ -35,7 +35,7 @@ struct Varbind {
     QString objectId;      // ObjectId value, dotted
 
     // Exception values and NULL carry no printable value.
-    bool hasValue() const
+    bool HasValue() const
     {
         return type != VbType::Null && type != VbType::NoSuchObject && type != VbType::NoSuchInstance &&
                type != VbType::EndOfMibView;
@@ -51,14 +51,5 @@ struct SnmpAnswer {
     QString agentAddress;
     uint16_t agentPort = 0;
 };
-
-// The sub-identifiers of a dotted text ("1.3.6"); false for an empty text, an
-// empty field, a character other than digits and dots, or a number above 32 bits.
-bool parseSubIds(const QString &text, std::vector<uint32_t> &ids);
-
-// Compares two dotted object identifiers sub-identifier by sub-identifier.
-int compareOids(const QString &a, const QString &b);
-// True when name lies inside the subtree of prefix (whole sub-identifiers).
-bool oidInSubtree(const QString &name, const QString &prefix);
 
 } // namespace qsr

@@ -116,8 +116,8 @@ TEST(KxIni, ReadsItsFileOnceAndRefusesUnreadableOnes)
             ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QString());
             ADD_FAILURE() << path.toStdString();
         } catch (const DiDARUException &e) {
-            EXPECT_EQ(e.code(), -15);
-            EXPECT_EQ(e.message(), "Fail to read data from file(" + path + ")!");
+            EXPECT_EQ(e.Code(), -15);
+            EXPECT_EQ(e.Message(), "Fail to read data from file(" + path + ")!");
         }
         // The settings store reads the same way.
         EXPECT_EQ(test::ErrorCodeOf([&] { SettingsStore store(path); }), -15);

@@ -6,7 +6,7 @@
 #include "app/TMainForm.h"
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/FeatureCatalog.h"
-#include "configwin/ConfigForm.h"
+#include "configwin/TConfigForm.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEngine.h"
 #include "snmp/VendorRoot.h"

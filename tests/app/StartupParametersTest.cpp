@@ -257,7 +257,7 @@ TEST_F(StartupTest, ValuesThatAreNotIntegersEndStartUp)
             p.Process(row.args);
             ADD_FAILURE() << "no error";
         } catch (const DiDARUException &e) {
-            EXPECT_TRUE(e.message().contains(QLatin1String(row.messagePart))) << e.message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QLatin1String(row.messagePart))) << e.Message().toStdString();
         }
     }
 }
@@ -321,7 +321,7 @@ protected:
     void TearDown() override
     {
         for (MessageTable *table : AllMessageTables())
-            table->reset();
+            table->Reset();
     }
     test::TempDir dir;
     RecordingPrompts prompts;
@@ -341,7 +341,7 @@ TEST_F(ConsoleStartupTest, PublishesTheSessionAndLoadsCatalogsFromTheModuleDirec
     EXPECT_EQ(SessionDevice.Address, "10.9.9.9");
     EXPECT_EQ(SessionSecurity.ReadCommunity, "pub");
     EXPECT_EQ(SessionSecurity.WriteCommunity, "wrcommx");
-    EXPECT_EQ(LayerMessages.at(0), "Fine");
+    EXPECT_EQ(LayerMessages.At(0), "Fine");
     EXPECT_TRUE(QFile::exists(dir.file(QLatin1String(BootCounterFileName))));
 }
 

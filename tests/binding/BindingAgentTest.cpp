@@ -126,7 +126,7 @@ TEST_F(BindingAgentTest, BlockingReadAndWriteThroughBoundControls)
         b->Write(false, false);
         ADD_FAILURE() << "no failure";
     } catch (const DiDARUException &e) {
-        EXPECT_EQ(e.code(), -117); // not writable
+        EXPECT_EQ(e.Code(), -117); // not writable
     }
     EXPECT_FALSE(b->Busy());
 }
@@ -245,7 +245,7 @@ TEST_F(BindingAgentTest, FailingReadBecomesTheStatusLine)
         b->Read();
         ADD_FAILURE() << "no failure";
     } catch (const DiDARUException &e) {
-        EXPECT_EQ(e.code(), -102);
+        EXPECT_EQ(e.Code(), -102);
     }
     EXPECT_FALSE(b->Busy());
 

@@ -416,9 +416,9 @@ TEST(StatusLine, FillsTheTemplateOfTheLastKind)
         EXPECT_EQ(DiDARURequest2Controls::StatusLine(c.kind, c.name, c.outcome, c.time), c.line);
     }
     // A translated template keeps its own order; [VARLIST] before [ERROR] is replaced, not cut.
-    StatusTemplates.load({QStringLiteral("[VARLIST]<[ERROR]> [TIME] [ERROR]")});
+    StatusTemplates.Load({QStringLiteral("[VARLIST]<[ERROR]> [TIME] [ERROR]")});
     const QString line = DiDARURequest2Controls::StatusLine(0, "", "x", QTime(9, 0, 0));
-    StatusTemplates.reset();
+    StatusTemplates.Reset();
     EXPECT_EQ(line, "<x> 09:00:00 AM x");
 }
 

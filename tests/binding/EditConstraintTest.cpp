@@ -162,7 +162,7 @@ TEST_F(EditConstraintTest, ProgramValuesOfFullLengthDoNotMoveTheFocus)
 TEST_F(EditConstraintTest, SavedHandlersRunAfterTheChecksAndCanVetoAValue)
 {
     QStringList changes;
-    EditEvents &events = EditEvents::of(edits[0]);
+    EditEvents &events = EditEvents::Of(edits[0]);
     events.OnChange = [&](QLineEdit *e) { changes << e->text(); };
     events.OnExit = [](QLineEdit *e) { SetControlTag(e, e->text() == "13" ? -1 : 0); };
     constraint.Attach("%i", edits[0]);
@@ -191,7 +191,7 @@ TEST_F(EditConstraintTest, BadFormatsLeaveTheEditUnhooked)
             constraint.Attach(format, edits[0]);
             ADD_FAILURE() << "accepted";
         } catch (const DiDARUException &e) {
-            EXPECT_EQ(e.code(), -2);
+            EXPECT_EQ(e.Code(), -2);
         }
     }
     // A sequence with one bad format hooks none of its edits.
@@ -204,7 +204,7 @@ TEST_F(EditConstraintTest, BadFormatsLeaveTheEditUnhooked)
 TEST_F(EditConstraintTest, DestroyedConstraintHandsTheHandlersBack)
 {
     bool called = false;
-    EditEvents::of(edits[0]).OnChange = [&](QLineEdit *) { called = true; };
+    EditEvents::Of(edits[0]).OnChange = [&](QLineEdit *) { called = true; };
     {
         KxEditConstraint scoped(&window, true);
         scoped.Attach("%u", edits[0]);

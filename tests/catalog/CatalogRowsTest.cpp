@@ -1,5 +1,5 @@
 #include "catalog/FeatureWindow.h"
-#include "configwin/ConfigForm.h"
+#include "configwin/TConfigForm.h"
 #include "snmp/SessionParameters.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/SnmpTool.h"

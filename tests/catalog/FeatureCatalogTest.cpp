@@ -234,7 +234,7 @@ TEST(FeatureCatalog, EveryEntryIsWellFormed)
             EXPECT_EQ(FindVariableTable(p.tableName), p.variables) << "not the registry's table of that name";
             EXPECT_GT(DefinitionCount(p.variables), 0);
             if (p.table) {
-                EXPECT_TRUE(isTableKind(p.listKind));
+                EXPECT_TRUE(IsTableKind(p.listKind));
                 EXPECT_GE(p.keyCount, 1);
             } else {
                 EXPECT_EQ(p.listKind, SVT_SV);

@@ -192,8 +192,8 @@ TEST(VariableTables, SpotChecksOwnOptionLists)
         SCOPED_TRACE(std::string(c.table) + " #" + std::to_string(c.index));
         const VariableDefinition &d = record(c.table, c.index);
         ASSERT_NE(d.options, nullptr);
-        EXPECT_EQ(d.options->valueKind(), KxOptionList::IntegerValues);
-        EXPECT_FALSE(d.options->caseSensitive());
+        EXPECT_EQ(d.options->Kind(), KxOptionList::IntegerValues);
+        EXPECT_FALSE(d.options->CaseSensitive());
         EXPECT_EQ(pairsOf(*d.options), c.pairs);
     }
 }
@@ -232,7 +232,7 @@ TEST(VariableTables, SharedSetsHaveTheirValuesAndAreUsedByPointer)
     for (const SharedSet &s : sharedSets()) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(pairsOf(*s.list), s.pairs);
-        EXPECT_FALSE(s.list->caseSensitive());
+        EXPECT_FALSE(s.list->CaseSensitive());
         EXPECT_TRUE(used.count(s.list));
     }
 }

@@ -1,10 +1,10 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
-#include "configwin/ConfigForm.h"
-#include "configwin/CtrlBtnPanel.h"
-#include "configwin/EditsPanel.h"
-#include "configwin/ListViewPanel.h"
-#include "configwin/SNMPEditorPanel.h"
+#include "configwin/TConfigForm.h"
+#include "configwin/TCtrlBtnPanel.h"
+#include "configwin/TEditsPanel.h"
+#include "configwin/TSNMPListViewPanel.h"
+#include "configwin/TSNMPEditorPanel.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
 #include "tests/support/AgentSuites.h"
@@ -64,8 +64,8 @@ TEST_F(ConfigFormTest, ContentTypeIsSetOnce)
             f();
             ADD_FAILURE() << "no error";
         } catch (const DiDARUException &e) {
-            EXPECT_EQ(e.message(), message);
-            EXPECT_EQ(e.code(), 0);
+            EXPECT_EQ(e.Message(), message);
+            EXPECT_EQ(e.Code(), 0);
         }
     };
     expectError([&] { form.AddEditor(binding(&form, SystemScalars, SVT_SV, 0)); }, "Can not change Type of a Config Form!");

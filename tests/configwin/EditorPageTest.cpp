@@ -1,12 +1,12 @@
 #include "binding/DiDARURequest2Edits.h"
-#include "configwin/ConfigForm.h"
-#include "configwin/CtrlBtnPanel.h"
+#include "configwin/TConfigForm.h"
+#include "configwin/TCtrlBtnPanel.h"
 #include "configwin/EditorLayout.h"
-#include "configwin/EditsPanel.h"
-#include "configwin/ListViewPanel.h"
-#include "configwin/SNMPEditorPanel.h"
+#include "configwin/TEditsPanel.h"
+#include "configwin/TSNMPListViewPanel.h"
+#include "configwin/TSNMPEditorPanel.h"
 #include "snmp/ErrorCatalog.h"
-#include "catalog/tables/SharedOptions.h"
+#include "snmp/KxOptionList.h"
 #include "tests/support/GuiHelpers.h"
 
 #include <QCheckBox>
@@ -70,11 +70,12 @@ const VariableDefinition NoneWritable[] = {
     {"1.3.6.1.2.1.1.3", "Up Time", timeticks, readonly},
     {},
 };
+const KxOptionList States{{2, "disabled"}, {3, "enabled"}};
 const VariableDefinition ThreeWritable[] = {
     {"1.3.6.1.2.1.1.4", "Contact", displaystr, readwrite},
     {"1.3.6.1.2.1.1.5", "Name", displaystr, readwrite},
     {"1.3.6.1.2.1.1.6", "Location", displaystr, readwrite},
-    {"1.3.6.1.4.1.32473.1", "State", integer, readwrite, &OptDisabledEnabled},
+    {"1.3.6.1.4.1.32473.1", "State", integer, readwrite, &States},
     {},
 };
 
@@ -182,7 +183,7 @@ TEST(EditorPage, FormatsAndWidthsAreAdjustable)
         page.page->SetVarFormat(3, "%s");
         FAIL();
     } catch (const DiDARUException &e) {
-        EXPECT_EQ(e.message(), "Can not set Var format to a ComboBox!");
+        EXPECT_EQ(e.Message(), "Can not set Var format to a ComboBox!");
     }
     page.page->SetEditorWidth(150);
     EXPECT_EQ(page.row(0).Editor->width(), 150);

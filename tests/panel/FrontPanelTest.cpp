@@ -1,9 +1,10 @@
 #include "binding/DiDARURequest2Edits.h"
-#include "configwin/ConfigForm.h"
+#include "configwin/TConfigForm.h"
 #include "panel/TQSR7110FPanelForm.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
+#include "snmp/SnmpEventProcessor.h"
 #include "snmp/VendorRoot.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
@@ -74,6 +75,23 @@ protected:
     QWidget window;
     QStatusBar *statusBar = nullptr;
     QLabel *statusPanel = nullptr;
+};
+
+// Runs act once, when the watched widget is shown.
+class OnShow : public QObject {
+public:
+    OnShow(QWidget *watched, std::function<void()> act) : m_act(std::move(act)) { watched->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_act)
+            std::exchange(m_act, {})();
+        return false;
+    }
+
+private:
+    std::function<void()> m_act;
 };
 
 TEST_F(FrontPanelTest, LedsShowTheStatusOctetsAfterThePoll)
@@ -169,6 +187,29 @@ TEST_F(FrontPanelTest, FailedPollTurnsEveryLedBlackAndReportsTheTimeOut)
         << statusBar->currentMessage().toStdString();
     for (int i = 0; i < leds->LedCount(); ++i)
         EXPECT_EQ(leds->Shape(i)->Color(), LedBlack) << "LED " << i;
+}
+
+// The LED binding's answer is handed out inside a pump step, where a close can
+// wait for nothing: it stops the bindings and ends.
+TEST_F(FrontPanelTest, ClosedFromInsideARowHandlerEnds)
+{
+    TQSR7110FPanelForm *panel = showPanel();
+    DiDARURequest2Leds *leds = panel->LedBinding();
+    ASSERT_NE(leds, nullptr);
+    leds->PollTimer()->stop();
+    leds->RequestMode = DiDARURequest2Controls::rmAsync;
+    // The row handler shows its LEDs: a hidden one calls for the close.
+    leds->Shape(0)->hide();
+    bool closedInStep = false;
+    const OnShow closer(leds->Shape(0), [&] {
+        closedInStep = InsidePumpStep();
+        panel->close();
+    });
+    leds->Read();
+    ASSERT_TRUE(test::WaitFor([&] { return panel->LedBinding() == nullptr; }));
+    EXPECT_TRUE(closedInStep);
+    QTest::qWait(100); // the binding is freed once the step is over
+    EXPECT_EQ(colors(panel, "PowerLedPanel"), (std::vector<LedColor>{LedBlack}));
 }
 
 TEST_F(FrontPanelTest, ClicksSelectAPortAndThePictureReleasesIt)

@@ -59,7 +59,7 @@ protected:
     static int exchange(PduKind kind, const SnmpTarget &t, const std::vector<Varbind> &varbinds, SnmpAnswer *answer = nullptr)
     {
         SnmpAnswer own;
-        return SnmpEngine::instance()->exchange(kind, t, varbinds, answer ? *answer : own);
+        return SnmpEngine::Instance()->Exchange(kind, t, varbinds, answer ? *answer : own);
     }
 
     // The simulator still answers a plain get correctly (a try may get lost
@@ -139,7 +139,7 @@ TEST(SimulatorCrash, KillDuringWritesLeavesWholeRequests)
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             ::kill(pid_t(pid), SIGKILL);
         });
-        for (SnmpAnswer answer; SnmpEngine::instance()->exchange(
+        for (SnmpAnswer answer; SnmpEngine::Instance()->Exchange(
                                     PduKind::Set, t,
                                     {text(SysLocation, QByteArray::number(request)),
                                      number(VlanStatus + '.' + QString::number(request), 4)},
@@ -151,9 +151,9 @@ TEST(SimulatorCrash, KillDuringWritesLeavesWholeRequests)
         EXPECT_FALSE(sim.output().contains(QLatin1String("warning"))) << sim.output().toStdString();
 
         SnmpAnswer location, row;
-        ASSERT_EQ(SnmpEngine::instance()->exchange(PduKind::Get, t, {named(SysLocation)}, location), 0);
+        ASSERT_EQ(SnmpEngine::Instance()->Exchange(PduKind::Get, t, {named(SysLocation)}, location), 0);
         const QString last = QString::fromLatin1(location.varbinds.at(0).octets);
-        ASSERT_EQ(SnmpEngine::instance()->exchange(PduKind::Get, t, {named(VlanStatus + '.' + last)}, row), 0);
+        ASSERT_EQ(SnmpEngine::Instance()->Exchange(PduKind::Get, t, {named(VlanStatus + '.' + last)}, row), 0);
         EXPECT_EQ(row.varbinds.at(0).type, VbType::Integer) << "location " << last.toStdString() << " without its row";
         request += 1000; // rows of later rounds are new
     }

@@ -40,9 +40,9 @@ Outcome outcomeOf(const std::function<void()> &f)
     try {
         f();
     } catch (const DiDARUException &e) {
-        return {e.code(), e.message()};
+        return {e.Code(), e.Message()};
     }
-    return {0, LayerMessages.at(0)};
+    return {0, LayerMessages.At(0)};
 }
 
 struct User {
@@ -286,7 +286,7 @@ TEST_F(AgentFaultTest, RequestIdsStartAtRandom)
     auto read = [&] { EXPECT_EQ(test::ErrorCodeOf([&] { request(hostile, HostileScalars, MVT_SV)->ReadNow(true); }), 0); };
     read();
     read();
-    SnmpEngine::shutdown();
+    SnmpEngine::Shutdown();
     OpenSnmpSession(bootDir->path());
     read();
     const std::vector<long> ids = hostile.requestIds();

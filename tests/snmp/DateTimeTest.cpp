@@ -21,10 +21,10 @@ TEST(DateTime, TextRoundTrips)
 TEST(DateTime, OctetsCarryTheYearMostSignificantFirst)
 {
     const QByteArray octets = QByteArray::fromHex("07D805110D1E0F002B0800");
-    const KxDateTime d = KxDateTime::fromOctets(octets);
+    const KxDateTime d = KxDateTime::FromOctets(octets);
     EXPECT_EQ(d.Year, 2008);
     EXPECT_EQ(d.ToText(), "2008-5-17,13:30:15.0,+8:0");
-    EXPECT_EQ(d.toOctets(), octets);
+    EXPECT_EQ(d.ToOctets(), octets);
     // A short value reads what is there.
-    EXPECT_EQ(KxDateTime::fromOctets(QByteArray::fromHex("07D8")).ToText(), "2008-0-0,0:0:0.0");
+    EXPECT_EQ(KxDateTime::FromOctets(QByteArray::fromHex("07D8")).ToText(), "2008-0-0,0:0:0.0");
 }

@@ -70,8 +70,8 @@ TEST(EditConstraintRule, RejectsMalformedFormatsWithCodeMinus2)
             Rule::Parse(QString::fromLatin1(format));
             ADD_FAILURE() << "accepted";
         } catch (const DiDARUException &e) {
-            EXPECT_EQ(e.code(), -2);
-            EXPECT_EQ(e.message(), "Bad format specifier of edit's constraint!");
+            EXPECT_EQ(e.Code(), -2);
+            EXPECT_EQ(e.Message(), "Bad format specifier of edit's constraint!");
         }
     }
 }
@@ -177,12 +177,12 @@ TEST(EditConstraintRule, ChecksTheWholeValueOnExitWithTheCatalogMessages)
 TEST(EditConstraintRule, FillsPlaceholdersOfATranslatedCatalogEverywhere)
 {
     std::vector<QString> lines;
-    for (int i = 0; i < CommonMessages.size(); ++i)
-        lines.push_back(CommonMessages.at(i));
+    for (int i = 0; i < CommonMessages.Size(); ++i)
+        lines.push_back(CommonMessages.At(i));
     lines[8] = QStringLiteral("[MAX] >= x >= [MIN] ([MIN]..[MAX])");
-    CommonMessages.load(lines);
+    CommonMessages.Load(lines);
     const auto check = Rule::Parse("%i{n1x9}").CheckExit("10");
-    CommonMessages.reset();
+    CommonMessages.Reset();
     EXPECT_EQ(check.message, "9 >= x >= 1 (1..9)");
 }
 

@@ -13,7 +13,7 @@ protected:
     void TearDown() override
     {
         for (MessageTable *table : AllMessageTables())
-            table->reset();
+            table->Reset();
     }
     test::TempDir dir;
 };
@@ -55,17 +55,17 @@ TEST_F(ErrorCatalogTest, CatalogLinesReplaceEntriesInOrder)
     for (int i = 0; i < 29; ++i)
         content += "\n  \t\r\nline " + QByteArray::number(i) + (i == 9 ? "  " : "") + "\r\n";
     LoadCatalog(LayerMessages, dir.write("didaru.err", content));
-    EXPECT_EQ(LayerError(-509).message(), "line 9  ");
-    EXPECT_EQ(LayerError(-509).code(), -509);
+    EXPECT_EQ(LayerError(-509).Message(), "line 9  ");
+    EXPECT_EQ(LayerError(-509).Code(), -509);
 }
 
 TEST_F(ErrorCatalogTest, BadCatalogFilesKeepUsableTexts)
 {
     LoadCatalog(LayerMessages, dir.file("missing.err"));
-    EXPECT_EQ(LayerMessages.at(9), "(DiDARU++) Invalid IP Address or DNS name!");
+    EXPECT_EQ(LayerMessages.At(9), "(DiDARU++) Invalid IP Address or DNS name!");
 
     LoadCatalog(LayerMessages, dir.write("blank.err", "\n \n\t\n"));
-    EXPECT_EQ(LayerMessages.at(0), "Ok");
+    EXPECT_EQ(LayerMessages.At(0), "Ok");
 
     // Fewer lines than entries: the rest keep their built-in texts.
     LoadCatalog(PduErrorMessages, dir.write("short.err", "tooBig\nnoSuchName\n"));
@@ -74,18 +74,18 @@ TEST_F(ErrorCatalogTest, BadCatalogFilesKeepUsableTexts)
 
     // A line longer than 1023 characters counts as several lines.
     LoadCatalog(CommonMessages, dir.write("long.err", QByteArray(1500, 'x') + "\nafter\n"));
-    EXPECT_EQ(CommonMessages.at(0).size(), 1023);
-    EXPECT_EQ(CommonMessages.at(1), QString(477, QLatin1Char('x')));
-    EXPECT_EQ(CommonMessages.at(2), "after");
+    EXPECT_EQ(CommonMessages.At(0).size(), 1023);
+    EXPECT_EQ(CommonMessages.At(1), QString(477, QLatin1Char('x')));
+    EXPECT_EQ(CommonMessages.At(2), "after");
 
     // "\n" in a catalog line is a line break, like in the built-in text.
     LoadCatalog(CommonMessages, dir.write("break.err", "a\\nb\n"));
-    EXPECT_EQ(CommonError(0).message(), "a\nb");
+    EXPECT_EQ(CommonError(0).Message(), "a\nb");
 
     // An endless or oversized file is no catalog.
     LoadCatalog(LayerMessages, "/dev/zero");
     LoadCatalog(LayerMessages, dir.write("huge.err", QByteArray(2 << 20, 'x')));
-    EXPECT_EQ(LayerMessages.at(9), "(DiDARU++) Invalid IP Address or DNS name!");
+    EXPECT_EQ(LayerMessages.At(9), "(DiDARU++) Invalid IP Address or DNS name!");
 }
 
 TEST_F(ErrorCatalogTest, ShippedCatalogsHoldTheBuiltInTexts)
@@ -93,13 +93,13 @@ TEST_F(ErrorCatalogTest, ShippedCatalogsHoldTheBuiltInTexts)
     const QString root = QStringLiteral(QSR_SOURCE_DIR "/resources/");
     for (MessageTable *table : AllMessageTables()) {
         std::vector<QString> builtIn;
-        for (int i = 0; i < table->size(); ++i)
-            builtIn.push_back(table->at(i));
-        const QString path = root + QString(table->fileName()).replace('\\', '/');
+        for (int i = 0; i < table->Size(); ++i)
+            builtIn.push_back(table->At(i));
+        const QString path = root + QString(table->FileName()).replace('\\', '/');
         ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
         LoadCatalog(*table, path);
-        for (int i = 0; i < table->size(); ++i)
-            EXPECT_EQ(table->at(i), builtIn[size_t(i)]) << table->fileName().toStdString() << " " << i;
+        for (int i = 0; i < table->Size(); ++i)
+            EXPECT_EQ(table->At(i), builtIn[size_t(i)]) << table->FileName().toStdString() << " " << i;
     }
 }
 

@@ -67,7 +67,7 @@ TEST(NumList, ParsesLikeTheConsole)
         KxIntList list;
         list.Separator = QLatin1Char(c.separator);
         list.Parse(QString::fromLatin1(c.text));
-        EXPECT_EQ(list.items(), c.items);
+        EXPECT_EQ(list.Items(), c.items);
     }
     KxIntList selection;
     selection.Separator = QLatin1Char(',');

@@ -238,7 +238,7 @@ TEST_F(RequestAgentTest, PumpStepsNeverNest)
             // A handler that pumps events must not receive the next answer inside itself.
             for (int k = 0; k < 20; ++k) {
                 QCoreApplication::processEvents();
-                SnmpEngine::instance()->ProcessPendingEvents();
+                SnmpEngine::Instance()->ProcessPendingEvents();
             }
             --depth;
         }, nullptr, true);
@@ -282,6 +282,56 @@ TEST_F(RequestAgentTest, AnswersNeverReachADestroyedRequest)
         r->ReadAsync([&](void *, const DiDARUError &, DiDARUVarList &) { called = true; }, nullptr, true);
     }
     EXPECT_FALSE(called);
+}
+
+TEST_F(RequestAgentTest, PumpKeepsWorkingAfterAHandlerThrowsAnything)
+{
+    auto r = request(SystemScalars, SVT_SV, 0);
+    int calls = 0;
+    const DiDARURequest::Callback throwing = [&](void *, const DiDARUError &, DiDARUVarList &) {
+        ++calls;
+        throw 42; // not a std::exception: it leaves the step
+    };
+    r->ReadAsync(throwing, nullptr, true);
+    r->ReadAsync(throwing, nullptr, true);
+    QElapsedTimer clock;
+    clock.start();
+    int thrown = 0;
+    while (calls < 2 && clock.elapsed() < 10000) {
+        try {
+            SnmpEngine::Instance()->ProcessPendingEvents();
+        } catch (int) {
+            ++thrown;
+            EXPECT_FALSE(SnmpEngine::Instance()->Delivering());
+        }
+    }
+    // The answer behind the failing handler was kept for the next step.
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(thrown, 2);
+    EXPECT_EQ(r->Outstanding, 0);
+    EXPECT_EQ(test::WalkAsync(*r).size(), 1u);
+}
+
+TEST_F(RequestAgentTest, RequestsAfterShutdownRaiseSessionClosed)
+{
+    auto r = request(SystemScalars, SVT_SV, 0);
+    bool called = false;
+    const DiDARURequest::Callback noted = [&](void *, const DiDARUError &, DiDARUVarList &) { called = true; };
+    r->ReadAsync(noted, nullptr, true);
+    SnmpEngine::Shutdown();
+    EXPECT_EQ(r->Outstanding, 0); // the closed exchange is counted, not delivered
+    EXPECT_FALSE(called);
+    const int closed = TranslateStatus(EngineStatus::SessionClosed).first;
+    EXPECT_EQ(codeOf([&] { r->ReadNow(true); }), closed);
+    EXPECT_EQ(codeOf([&] { r->ReadAsync(noted, nullptr, true); }), closed);
+    EXPECT_EQ(codeOf([&] { r->WriteNow(false); }), closed);
+    EXPECT_EQ(codeOf([&] { r->WriteAsync(noted, nullptr, false); }), closed);
+    EXPECT_EQ(r->Outstanding, 0);
+
+    // A new session serves the same request again.
+    OpenSnmpSession(bootDir->path());
+    EXPECT_FALSE(r->ReadNow(true));
+    EXPECT_FALSE(r->Variables.EntryAt(0).value.isEmpty());
 }
 
 TEST(BootCounterTest, CountsEveryOpeningAndKeepsOtherEngines)
@@ -329,8 +379,8 @@ TEST(BootCounterTest, UnreadableOrUnwritableFilesStopTheStart)
         OpenSnmpSession(dir.path());
         FAIL();
     } catch (const DiDARUException &e) {
-        EXPECT_EQ(e.code(), LayerCode::BootCounterLoad);
-        EXPECT_EQ(e.message(), "(DiDARU++) Error when loading SNMP engine boots counter!");
+        EXPECT_EQ(e.Code(), LayerCode::BootCounterLoad);
+        EXPECT_EQ(e.Message(), "(DiDARU++) Error when loading SNMP engine boots counter!");
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

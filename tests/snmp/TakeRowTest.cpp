@@ -118,7 +118,7 @@ TEST_F(TakeRowTest, MalformedAnswersRaiseClearCodes)
             fresh.TakeRow(c.answer, 0, nullptr);
             ADD_FAILURE() << "no error";
         } catch (const DiDARUException &e) {
-            EXPECT_EQ(e.code(), c.code);
+            EXPECT_EQ(e.Code(), c.code);
         }
     }
 }
@@ -141,7 +141,7 @@ TEST_F(TakeRowTest, NoSuchNameEndsAVersion1WalkOnlyWhenTheNamesAreEchoed)
         request.TakeRow(echoed, CodeNoSuchName, nullptr);
         FAIL() << "no error";
     } catch (const DiDARUException &e) {
-        EXPECT_EQ(e.code(), CodeNoSuchName);
+        EXPECT_EQ(e.Code(), CodeNoSuchName);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/KxOptionList.h"
 #include "snmp/ValueCodec.h"
+#include "snmp/ValueText.h"
 
 #include "tests/support/AgentSuites.h"
 
@@ -8,6 +9,8 @@
 
 using namespace qsr;
 using namespace qsr::ValueCodec;
+using qsr::ValueText::DoubleToOctets;
+using qsr::ValueText::OctetsToDouble;
 
 namespace {
 
@@ -71,8 +74,8 @@ TEST(ValueCodec, ReceivedValuesBecomeTheirTextForms)
         {ipaddress, octetVb(QByteArray::fromHex("0a5a5a5a"), VbType::IpAddress), "10.90.90.90"},
         {objectid, oidVb, "1.3.6.1.4.1"},
         {datetime, octetVb(QByteArray::fromHex("07D805110D1E0F002B0800")), "2008-5-17,13:30:15.0,+8:0"},
-        {double_, octetVb(doubleToOctets(2.5)), "2.5"},
-        {bcdatetime, octetVb(doubleToOctets(39585.5625)), "2008/05/17 01:30:00 pm"},
+        {double_, octetVb(DoubleToOctets(2.5)), "2.5"},
+        {bcdatetime, octetVb(DoubleToOctets(39585.5625)), "2008/05/17 01:30:00 pm"},
         {null, numberVb(VbType::Integer, 1), "(NULL)"},
         {integer, noSuch, "(NULL)"},
         {displaystr, noSuch, ""},
@@ -117,7 +120,7 @@ TEST(ValueCodec, TextsBecomeValuesForASet)
     EXPECT_EQ(LoadValue(entryOf(counter64, "18446744073709551615")).counter64, 18446744073709551615ULL);
     EXPECT_EQ(LoadValue(entryOf(datetime, "2008-5-17,13:30:15.0,+8:0")).octets,
               QByteArray::fromHex("07D805110D1E0F002B0800"));
-    EXPECT_EQ(octetsToDouble(LoadValue(entryOf(bcdatetime, "2008/05/17 01:30:00 pm")).octets), 39585.5625);
+    EXPECT_EQ(OctetsToDouble(LoadValue(entryOf(bcdatetime, "2008/05/17 01:30:00 pm")).octets), 39585.5625);
     EXPECT_EQ(LoadValue(entryOf(integer, "enabled", &States)).integer, 3);
     EXPECT_EQ(LoadValue(entryOf(displaystr, "(NULL)")).type, VbType::Null);
     EXPECT_EQ(LoadValue(entryOf(integer, "(NULL)")).type, VbType::Null);

@@ -12,7 +12,7 @@ int ErrorCodeOf(const std::function<void()> &f)
     try {
         f();
     } catch (const DiDARUException &e) {
-        return e.code();
+        return e.Code();
     }
     return 0;
 }

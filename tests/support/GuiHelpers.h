@@ -1,6 +1,6 @@
 #pragma once
 
-#include "snmp/SnmpEngine.h"
+#include "snmp/SnmpEventProcessor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,8 +19,7 @@ inline void WhenModal(std::function<void(QWidget *)> act, int timeoutMs = 20000)
     auto *clock = new QElapsedTimer;
     clock->start();
     QObject::connect(timer, &QTimer::timeout, [timer, clock, act, timeoutMs] {
-        SnmpEngine *engine = SnmpEngine::instance();
-        QWidget *modal = engine && engine->delivering() ? nullptr : QApplication::activeModalWidget();
+        QWidget *modal = InsidePumpStep() ? nullptr : QApplication::activeModalWidget();
         if (!modal && clock->elapsed() < timeoutMs)
             return;
         timer->stop();

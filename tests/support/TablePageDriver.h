@@ -1,9 +1,9 @@
 #pragma once
 
 #include "binding/DiDARURequest2Edits.h"
-#include "configwin/CtrlBtnPanel.h"
-#include "configwin/EditsPanel.h"
-#include "configwin/ListViewPanel.h"
+#include "configwin/TCtrlBtnPanel.h"
+#include "configwin/TEditsPanel.h"
+#include "configwin/TSNMPListViewPanel.h"
 #include "tests/support/GuiHelpers.h"
 
 #include <QCheckBox>

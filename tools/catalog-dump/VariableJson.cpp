@@ -43,7 +43,7 @@ QJsonArray optionsToJson(const KxOptionList *options)
     for (int i = 0; i < options->Count(); ++i) {
         const KxOptionList::Item &item = options->ItemAt(i);
         QJsonObject pair;
-        if (options->valueKind() == KxOptionList::IntegerValues)
+        if (options->Kind() == KxOptionList::IntegerValues)
             pair[QStringLiteral("value")] = item.number;
         else
             pair[QStringLiteral("value")] = item.text;

@@ -137,7 +137,7 @@ QString optionsText(const KxOptionList *options)
         return {};
     QStringList pairs;
     for (int i = 0; i < options->Count(); ++i)
-        pairs << QStringLiteral("%1&nbsp;=&nbsp;%2").arg(esc(options->valueText(i)), esc(options->ItemAt(i).label));
+        pairs << QStringLiteral("%1&nbsp;=&nbsp;%2").arg(esc(options->ValueTextAt(i)), esc(options->ItemAt(i).label));
     return pairs.join(QStringLiteral(", "));
 }
 

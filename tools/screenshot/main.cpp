@@ -106,7 +106,7 @@ int main(int argc, char **argv)
         form.hide();
         return ok ? 0 : 1;
     } catch (const DiDARUException &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
         return 1;
     }
 }

@@ -3,7 +3,7 @@
 // Talks SNMPv2c ("rdcomm"/"wrcommx") to an agent on 127.0.0.1:<port> and
 // writes <output dir>/<component>.png for each menu component named.
 #include "catalog/FeatureWindow.h"
-#include "configwin/ConfigForm.h"
+#include "configwin/TConfigForm.h"
 #include "binding/DiDARURequest2Edits.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
@@ -29,7 +29,7 @@ int main(int argc, char **argv)
     try {
         OpenSnmpSession(boots.path());
     } catch (const DiDARUException &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
         return 1;
     }
     SessionDevice.Address = QStringLiteral("127.0.0.1");
@@ -61,6 +61,6 @@ int main(int argc, char **argv)
         }
         form->close();
     }
-    SnmpEngine::shutdown();
+    SnmpEngine::Shutdown();
     return failures ? 1 : 0;
 }

@@ -1,9 +1,9 @@
-#include "configwin/SNMPEditorPanel.h"
+#include "configwin/TSNMPEditorPanel.h"
 
 #include "binding/DiDARURequest2Edits.h"
 #include "binding/EditEvents.h"
-#include "configwin/CtrlBtnPanel.h"
-#include "configwin/EditsPanel.h"
+#include "configwin/TCtrlBtnPanel.h"
+#include "configwin/TEditsPanel.h"
 #include "snmp/ErrorCatalog.h"
 
 #include <QCheckBox>
@@ -105,7 +105,7 @@ void TSNMPEditorPanel::SetClick(QPushButton *clicked)
         else
             Binding->Write(false, false);
     } catch (const DiDARUException &e) {
-        Binding->ShowStatus(e.message());
+        Binding->ShowStatus(e.Message());
     }
     for (int i : unchecked)
         list.EntryAt(i).access &= ~uint32_t(invalid);

@@ -1,9 +1,9 @@
-#include "configwin/SNMPPanel.h"
+#include "configwin/TSNMPPanel.h"
 
 #include "binding/DiDARURequest2Edits.h"
 #include "binding/ProgramMessage.h"
-#include "configwin/CtrlBtnPanel.h"
-#include "configwin/MsgPanel.h"
+#include "configwin/TCtrlBtnPanel.h"
+#include "configwin/TMsgPanel.h"
 #include "snmp/ErrorCatalog.h"
 
 #include <QHBoxLayout>
@@ -105,7 +105,7 @@ void TSNMPPanel::RefreshClick()
     try {
         Binding->Read();
     } catch (const DiDARUException &e) {
-        Binding->ShowStatus(e.message());
+        Binding->ShowStatus(e.Message());
     }
 }
 

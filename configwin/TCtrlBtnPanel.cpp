@@ -1,4 +1,4 @@
-#include "configwin/CtrlBtnPanel.h"
+#include "configwin/TCtrlBtnPanel.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configwin/SNMPEditorPanel.h"
+#include "configwin/TSNMPEditorPanel.h"
 
 #include <QFrame>
 #include <QStringList>
@@ -70,7 +70,7 @@ protected:
 private:
     void ListClick();
     void UpdateCount();
-    QComboBox *statusCombo(int statusVar) const;
+    QComboBox *StatusCombo(int statusVar) const;
     // The caption of what the page fills: its window, its tab, or the owner form.
     QString ContainerCaption() const;
     // A dialog around the editor rows; runs it modally and brings the rows back.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configwin/SNMPPanel.h"
+#include "configwin/TSNMPPanel.h"
 
 class QPushButton;
 

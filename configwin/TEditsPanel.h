@@ -70,7 +70,7 @@ public:
 private:
     void BuildRows();
     void CheckClicked();
-    void paintEditor(QWidget *editor, const QColor &text, const QColor &background);
+    void PaintEditor(QWidget *editor, const QColor &text, const QColor &background);
 
     QScrollArea *m_scroll;
     QWidget *m_box;

@@ -49,12 +49,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void requireType(FormTypes type, const char *message) const;
-    QWidget *newSheet(const QString &caption);
-    void sizeSheet(QWidget *sheet, QWidget *page);
+    void RequireType(FormTypes type, const char *message) const;
+    QWidget *NewSheet(const QString &caption);
+    void SizeSheet(QWidget *sheet, QWidget *page);
     template<typename Page>
-    Page *addPage(QWidget *container, std::unique_ptr<DiDARURequest2Edits> binding);
-    void setTableStatus(TSNMPListViewPanel *page, int addStatusVar, const QString &addStatusText,
+    Page *AddPage(QWidget *container, std::unique_ptr<DiDARURequest2Edits> binding);
+    void SetTableStatus(TSNMPListViewPanel *page, int addStatusVar, const QString &addStatusText,
                         int deleteStatusVar, const QString &deleteStatusText);
 
     bool m_firstShow = true;

@@ -1,9 +1,9 @@
-#include "configwin/EditsPanel.h"
+#include "configwin/TEditsPanel.h"
 
 #include "binding/DiDARURequest2Edits.h"
 #include "binding/EditEvents.h"
 #include "binding/ProgramMessage.h"
-#include "configwin/CtrlBtnPanel.h"
+#include "configwin/TCtrlBtnPanel.h"
 #include "configwin/EditorLayout.h"
 #include "snmp/ErrorCatalog.h"
 
@@ -144,7 +144,7 @@ void TEditsPanel::EnableRows(bool defaultChecked)
     }
 }
 
-void TEditsPanel::paintEditor(QWidget *editor, const QColor &text, const QColor &background)
+void TEditsPanel::PaintEditor(QWidget *editor, const QColor &text, const QColor &background)
 {
     QPalette palette = editor->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -172,7 +172,7 @@ void TEditsPanel::DisableRow(int i)
         row.Editor->setEnabled(false);
     }
     if (row.Editor)
-        paintEditor(row.Editor, DisabledFontColor, DisabledColor);
+        PaintEditor(row.Editor, DisabledFontColor, DisabledColor);
 }
 
 void TEditsPanel::EnableRow(int i)
@@ -189,7 +189,7 @@ void TEditsPanel::EnableRow(int i)
         row.Editor->setEnabled(true);
     }
     if (row.Editor)
-        paintEditor(row.Editor, Qt::black, Qt::white);
+        PaintEditor(row.Editor, Qt::black, Qt::white);
 }
 
 void TEditsPanel::SetDisabledColors(const QColor &text, const QColor &background)

@@ -1,23 +1,17 @@
-#include "configwin/ConfigForm.h"
+#include "configwin/TConfigForm.h"
 
 #include "binding/DiDARURequest2Edits.h"
-#include "configwin/ListViewPanel.h"
-#include "configwin/SNMPEditorPanel.h"
+#include "configwin/TSNMPListViewPanel.h"
+#include "configwin/TSNMPEditorPanel.h"
 #include "snmp/ErrorCatalog.h"
-#include "snmp/SnmpEngine.h"
+#include "snmp/SnmpEventProcessor.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace qsr {
-
-namespace {
-constexpr int CloseWaitMs = 6000;
-}
 
 TConfigForm::TConfigForm(QWidget *owner) : QDialog(owner)
 {
@@ -29,16 +23,20 @@ TConfigForm::TConfigForm(QWidget *owner) : QDialog(owner)
 TConfigForm::~TConfigForm()
 {
     FormClose();
+    // A form deleted from inside a handler of its own leaves that binding until the handler is done.
+    CurrentBinding = nullptr;
+    for (std::unique_ptr<DiDARURequest2Edits> &binding : PageBindings)
+        ReleaseBinding(std::move(binding), 0);
 }
 
-void TConfigForm::requireType(FormTypes type, const char *message) const
+void TConfigForm::RequireType(FormTypes type, const char *message) const
 {
     if (FormType != type)
         throw DiDARUException(QString::fromLatin1(message));
 }
 
 template<typename Page>
-Page *TConfigForm::addPage(QWidget *container, std::unique_ptr<DiDARURequest2Edits> binding)
+Page *TConfigForm::AddPage(QWidget *container, std::unique_ptr<DiDARURequest2Edits> binding)
 {
     auto *page = new Page(container, binding.get());
     PageBindings.push_back(std::move(binding));
@@ -50,7 +48,7 @@ Page *TConfigForm::addPage(QWidget *container, std::unique_ptr<DiDARURequest2Edi
     return page;
 }
 
-void TConfigForm::setTableStatus(TSNMPListViewPanel *page, int addStatusVar, const QString &addStatusText,
+void TConfigForm::SetTableStatus(TSNMPListViewPanel *page, int addStatusVar, const QString &addStatusText,
                                  int deleteStatusVar, const QString &deleteStatusText)
 {
     if (!addStatusText.isEmpty())
@@ -61,25 +59,25 @@ void TConfigForm::setTableStatus(TSNMPListViewPanel *page, int addStatusVar, con
 
 TSNMPEditorPanel *TConfigForm::AddEditor(std::unique_ptr<DiDARURequest2Edits> binding)
 {
-    requireType(cfNone, "Can not change Type of a Config Form!");
+    RequireType(cfNone, "Can not change Type of a Config Form!");
     FormType = cfEditor;
-    return addPage<TSNMPEditorPanel>(this, std::move(binding));
+    return AddPage<TSNMPEditorPanel>(this, std::move(binding));
 }
 
 TSNMPListViewPanel *TConfigForm::AddTable(std::unique_ptr<DiDARURequest2Edits> binding, int addStatusVar,
                                           const QString &addStatusText, int deleteStatusVar,
                                           const QString &deleteStatusText)
 {
-    requireType(cfNone, "Can not change Type of a Config Form!");
+    RequireType(cfNone, "Can not change Type of a Config Form!");
     FormType = cfTable;
-    auto *page = addPage<TSNMPListViewPanel>(this, std::move(binding));
-    setTableStatus(page, addStatusVar, addStatusText, deleteStatusVar, deleteStatusText);
+    auto *page = AddPage<TSNMPListViewPanel>(this, std::move(binding));
+    SetTableStatus(page, addStatusVar, addStatusText, deleteStatusVar, deleteStatusText);
     return page;
 }
 
 void TConfigForm::MakePaged()
 {
-    requireType(cfNone, "Can not change Type of a Config Form!");
+    RequireType(cfNone, "Can not change Type of a Config Form!");
     FormType = cfPages;
     Pages = new QTabWidget(this);
     Pages->tabBar()->setExpanding(false);
@@ -90,7 +88,7 @@ void TConfigForm::MakePaged()
     connect(Pages, &QTabWidget::currentChanged, this, [this] { RefreshCurrent(); });
 }
 
-QWidget *TConfigForm::newSheet(const QString &caption)
+QWidget *TConfigForm::NewSheet(const QString &caption)
 {
     auto *sheet = new QWidget;
     sheet->setProperty("tag", Pages->count());
@@ -99,7 +97,7 @@ QWidget *TConfigForm::newSheet(const QString &caption)
     return sheet;
 }
 
-void TConfigForm::sizeSheet(QWidget *sheet, QWidget *page)
+void TConfigForm::SizeSheet(QWidget *sheet, QWidget *page)
 {
     const QSize pageSize = page->sizeHint();
     sheet->setMinimumSize(sheet->minimumSize().expandedTo(pageSize));
@@ -111,10 +109,10 @@ void TConfigForm::sizeSheet(QWidget *sheet, QWidget *page)
 
 TSNMPEditorPanel *TConfigForm::AddEditorPage(const QString &caption, std::unique_ptr<DiDARURequest2Edits> binding)
 {
-    requireType(cfPages, "Can not add editor page to a none-page pannel!");
-    QWidget *sheet = newSheet(caption);
-    auto *page = addPage<TSNMPEditorPanel>(sheet, std::move(binding));
-    sizeSheet(sheet, page);
+    RequireType(cfPages, "Can not add editor page to a none-page pannel!");
+    QWidget *sheet = NewSheet(caption);
+    auto *page = AddPage<TSNMPEditorPanel>(sheet, std::move(binding));
+    SizeSheet(sheet, page);
     return page;
 }
 
@@ -122,11 +120,11 @@ TSNMPListViewPanel *TConfigForm::AddTablePage(const QString &caption, std::uniqu
                                               int addStatusVar, const QString &addStatusText, int deleteStatusVar,
                                               const QString &deleteStatusText)
 {
-    requireType(cfPages, "Can not add listview page to a none-page pannel!");
-    QWidget *sheet = newSheet(caption);
-    auto *page = addPage<TSNMPListViewPanel>(sheet, std::move(binding));
-    setTableStatus(page, addStatusVar, addStatusText, deleteStatusVar, deleteStatusText);
-    sizeSheet(sheet, page);
+    RequireType(cfPages, "Can not add listview page to a none-page pannel!");
+    QWidget *sheet = NewSheet(caption);
+    auto *page = AddPage<TSNMPListViewPanel>(sheet, std::move(binding));
+    SetTableStatus(page, addStatusVar, addStatusText, deleteStatusVar, deleteStatusText);
+    SizeSheet(sheet, page);
     return page;
 }
 
@@ -167,7 +165,7 @@ void TConfigForm::RefreshCurrent()
     try {
         binding->Read();
     } catch (const DiDARUException &e) {
-        binding->ShowStatus(e.message());
+        binding->ShowStatus(e.Message());
     }
 }
 
@@ -176,18 +174,8 @@ void TConfigForm::FormClose()
     if (m_closed)
         return;
     m_closed = true;
-    SnmpEngine *engine = SnmpEngine::instance();
-    for (const auto &binding : PageBindings) {
-        binding->Request.Active = false;
-        // Answers come only through the pump: when the close runs inside it,
-        // waiting cannot help, the binding is stopped and let go.
-        if (engine && engine->delivering())
-            continue;
-        QElapsedTimer clock;
-        clock.start();
-        while (binding->Busy() && clock.elapsed() < CloseWaitMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    for (const auto &binding : PageBindings)
+        StopAndWait(*binding, StopWaitMs);
 }
 
 void TConfigForm::done(int result)

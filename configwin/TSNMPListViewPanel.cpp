@@ -1,9 +1,9 @@
-#include "configwin/ListViewPanel.h"
+#include "configwin/TSNMPListViewPanel.h"
 
 #include "binding/DiDARURequest2Edits.h"
 #include "binding/EditEvents.h"
-#include "configwin/CtrlBtnPanel.h"
-#include "configwin/EditsPanel.h"
+#include "configwin/TCtrlBtnPanel.h"
+#include "configwin/TEditsPanel.h"
 #include "snmp/ErrorCatalog.h"
 
 #include <QAbstractItemModel>
@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,12 +19,18 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace qsr {
+
+namespace {
+// Edit stops a walk in progress; its dialog opens after at most this long.
+constexpr int EditWaitMs = 1000;
+} // namespace
 
 QString RowHint(const QStringList &captions, const QStringList &texts)
 {
@@ -115,7 +120,7 @@ void TSNMPListViewPanel::HideEditButton()
     ButtonPanel->Arrange();
 }
 
-QComboBox *TSNMPListViewPanel::statusCombo(int statusVar) const
+QComboBox *TSNMPListViewPanel::StatusCombo(int statusVar) const
 {
     if (statusVar < 0 || statusVar >= int(EditsPanel->Rows.size()))
         return nullptr;
@@ -124,7 +129,7 @@ QComboBox *TSNMPListViewPanel::statusCombo(int statusVar) const
 
 void TSNMPListViewPanel::SetAddStatus(int statusVar, const QString &text)
 {
-    QComboBox *combo = statusCombo(statusVar);
+    QComboBox *combo = StatusCombo(statusVar);
     if (!combo || combo->findText(text, Qt::MatchExactly) < 0)
         throw DiDARUException(QStringLiteral("TSNMPListViewPanel::SetAddStatus - Wrong AddStatusValue:") + text);
     ListPanel->AddStatusVar = statusVar;
@@ -135,7 +140,7 @@ void TSNMPListViewPanel::SetAddStatus(int statusVar, const QString &text)
 
 void TSNMPListViewPanel::SetDeleteStatus(int statusVar, const QString &text)
 {
-    QComboBox *combo = statusCombo(statusVar);
+    QComboBox *combo = StatusCombo(statusVar);
     if (!combo || combo->findText(text, Qt::MatchExactly) < 0)
         throw DiDARUException(QStringLiteral("TSNMPListViewPanel::SetDeleteStatus - Wrong DeleteStatusValue:") +
                               text);
@@ -164,7 +169,7 @@ void TSNMPListViewPanel::RefreshClick()
     try {
         Binding->Read();
     } catch (const DiDARUException &e) {
-        Binding->ShowStatus(e.message());
+        Binding->ShowStatus(e.Message());
     }
     UpdateCount();
 }
@@ -235,8 +240,8 @@ void TSNMPListViewPanel::RunRowDialog(const QString &caption, bool adding)
     connect(frame.ButtonPanel->ClearChecksButton, &QPushButton::clicked, this, &TSNMPEditorPanel::ClearChecksClick);
     Binding->SetStatusTarget(Memo());
 
-    QComboBox *addCombo = statusCombo(ListPanel->AddStatusVar);
-    QComboBox *deleteCombo = statusCombo(ListPanel->DeleteStatusVar);
+    QComboBox *addCombo = StatusCombo(ListPanel->AddStatusVar);
+    QComboBox *deleteCombo = StatusCombo(ListPanel->DeleteStatusVar);
     struct Removed {
         QComboBox *combo;
         int position;
@@ -245,6 +250,20 @@ void TSNMPListViewPanel::RunRowDialog(const QString &caption, bool adding)
         bool hidRow;
     };
     std::vector<Removed> removed;
+    // Whatever way the dialog ends, the rows, their choices and the binding go back to the page.
+    const auto restoreRows = [&] {
+        for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
+            it->combo->insertItem(it->position, it->text);
+            if (it->hidRow)
+                EditsPanel->ShowRow(it->row);
+        }
+        // The editor rows go back, hidden, into the page.
+        EditsPanel->hide();
+        EditsPanel->setParent(ClientPanel);
+        Binding->SetStatusTarget(Memo());
+        Binding->SetConstraintOwner(OwnerForm);
+    };
+    auto restoreOnFailure = qScopeGuard(restoreRows);
     if (adding) {
         for (int i = 0; i < int(EditsPanel->Rows.size()) && i < Binding->Request.Variables.KeyCount; ++i) {
             EditsPanel->EnableRow(i);
@@ -295,16 +314,8 @@ void TSNMPListViewPanel::RunRowDialog(const QString &caption, bool adding)
 
     dialog.exec();
 
-    for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
-        it->combo->insertItem(it->position, it->text);
-        if (it->hidRow)
-            EditsPanel->ShowRow(it->row);
-    }
-    // The editor rows go back, hidden, into the page.
-    EditsPanel->hide();
-    EditsPanel->setParent(ClientPanel);
-    Binding->SetStatusTarget(Memo());
-    Binding->SetConstraintOwner(OwnerForm);
+    restoreOnFailure.dismiss();
+    restoreRows();
     RefreshClick();
 }
 
@@ -317,11 +328,7 @@ void TSNMPListViewPanel::AddClick()
 void TSNMPListViewPanel::EditClick()
 {
     if (Binding->RequestMode == DiDARURequest2Controls::rmAsync) {
-        Binding->Request.Active = false;
-        QElapsedTimer clock;
-        clock.start();
-        while (Binding->Busy() && clock.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        StopAndWait(*Binding, EditWaitMs);
         Binding->Request.Active = true;
     }
     RunRowDialog(OwnerForm ? OwnerForm->windowTitle() : QString(), false);
@@ -349,7 +356,7 @@ void TSNMPListViewPanel::DeleteClick()
             list.EntryAt(ListPanel->DeleteStatusVar).value = ListPanel->DeleteStatusText;
         Binding->Write(false, false);
     } catch (const DiDARUException &e) {
-        Binding->ShowStatus(e.message());
+        Binding->ShowStatus(e.Message());
     }
     for (int i : marked)
         list.EntryAt(i).access &= ~uint32_t(invalid);

@@ -1,4 +1,4 @@
-#include "configwin/MsgPanel.h"
+#include "configwin/TMsgPanel.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
