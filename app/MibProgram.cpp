@@ -3,13 +3,14 @@
 #include "app/StartupParameters.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace qsr {
 
-void DetachedProcessLauncher::StartDetached(const QString &program, const QStringList &arguments)
+bool DetachedProcessLauncher::StartDetached(const QString &program, const QStringList &arguments)
 {
-    QProcess::startDetached(program, arguments);
+    return QProcess::startDetached(program, arguments);
 }
 
 QStringList MibProgramCommand::Arguments() const
@@ -53,11 +54,15 @@ MibProgramCommand MibProgramCommandFor(const QString &viewSwitch, const QString 
     return command;
 }
 
-void LaunchMibProgram(const QString &viewSwitch, const QString &consoleDirectory,
-                      const StartupParameters &parameters, ProcessLauncher &launcher)
+MibProgramStart LaunchMibProgram(const QString &viewSwitch, const QString &consoleDirectory,
+                                 const StartupParameters &parameters, ProcessLauncher &launcher)
 {
     const MibProgramCommand command = MibProgramCommandFor(viewSwitch, consoleDirectory, parameters);
-    launcher.StartDetached(command.program, command.Arguments());
+    const QFileInfo program(command.program);
+    if (!program.isFile() || !program.isExecutable())
+        return MibProgramStart::Missing;
+    return launcher.StartDetached(command.program, command.Arguments()) ? MibProgramStart::Started
+                                                                        : MibProgramStart::Failed;
 }
 
 } // namespace qsr

@@ -11,13 +11,14 @@ class StartupParameters;
 class ProcessLauncher {
 public:
     virtual ~ProcessLauncher() = default;
-    // Starts the program; its result and any failure are ignored.
-    virtual void StartDetached(const QString &program, const QStringList &arguments) = 0;
+    // Starts the program; false when it could not be started. What it does
+    // afterwards is not followed.
+    virtual bool StartDetached(const QString &program, const QStringList &arguments) = 0;
 };
 
 class DetachedProcessLauncher final : public ProcessLauncher {
 public:
-    void StartDetached(const QString &program, const QStringList &arguments) override;
+    bool StartDetached(const QString &program, const QStringList &arguments) override;
 };
 
 // How the sibling MIB program is started for one standard MIB view.
@@ -39,7 +40,14 @@ struct MibProgramCommand {
 MibProgramCommand MibProgramCommandFor(const QString &viewSwitch, const QString &consoleDirectory,
                                        const StartupParameters &parameters);
 
-void LaunchMibProgram(const QString &viewSwitch, const QString &consoleDirectory,
-                      const StartupParameters &parameters, ProcessLauncher &launcher);
+enum class MibProgramStart {
+    Started,
+    Missing, // no executable file of that name: the console shows its own view
+    Failed,  // the file is there but could not be started
+};
+
+// Starts the sibling program of a view switch when it is there.
+MibProgramStart LaunchMibProgram(const QString &viewSwitch, const QString &consoleDirectory,
+                                 const StartupParameters &parameters, ProcessLauncher &launcher);
 
 } // namespace qsr

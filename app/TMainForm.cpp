@@ -1,7 +1,6 @@
 #include "app/TMainForm.h"
 
 #include "app/ConsoleStartup.h"
-#include "catalog/MenuTree.h"
 #include "app/MibProgram.h"
 #include "app/TAboutForm.h"
 #include "binding/DiDARURequest2Edits.h"
@@ -125,7 +124,7 @@ void TMainForm::ConnectEntry(const CatalogEntry &entry, QAction *entryAction)
     };
     if (entry.kind == EntryKind::Sibling) {
         onTrigger([this, viewSwitch = QLatin1String(entry.viewSwitch)] { LaunchMibProgram(viewSwitch); });
-    } else if (FeatureWindow::Builds(entry)) {
+    } else if (FeatureWindow::Opens(entry)) {
         onTrigger([this, &entry] { FeatureWindow(this, AgentAddressText()).Open(entry); });
     } else if (entry.kind == EntryKind::Dedicated && qstrcmp(entry.windowClass, "TAboutForm") == 0) {
         onTrigger([this] { About1Click(); });
@@ -233,7 +232,19 @@ void TMainForm::RMON1Click()
 
 void TMainForm::LaunchMibProgram(const QString &viewSwitch)
 {
-    qsr::LaunchMibProgram(viewSwitch, m_consoleDirectory, m_parameters, m_launcher);
+    switch (qsr::LaunchMibProgram(viewSwitch, m_consoleDirectory, m_parameters, m_launcher)) {
+    case MibProgramStart::Started:
+        return;
+    case MibProgramStart::Failed:
+        m_prompts.ShowError(QStringLiteral("The MIB program %1 could not be started.")
+                                .arg(QDir::toNativeSeparators(
+                                    MibProgramCommandFor(viewSwitch, m_consoleDirectory, m_parameters).program)));
+        return;
+    case MibProgramStart::Missing:
+        if (const CatalogEntry *view = FindMibView(viewSwitch.toStdString()))
+            FeatureWindow(this, AgentAddressText()).Open(*view);
+        return;
+    }
 }
 
 void TMainForm::SaveChanges1Click(const CatalogEntry &entry)

@@ -53,7 +53,8 @@ public:
     void EmbedPanel(QWidget *panel);
     // Reads the RMON state again and enables or disables the RMON statistics entries.
     void UpdateRmonEntries();
-    // Starts the sibling MIB program with a view switch such as "/TMIB_Info".
+    // Starts the sibling MIB program with a view switch such as "/TMIB_Info";
+    // where the program is missing, opens the console's own view of the switch.
     void LaunchMibProgram(const QString &viewSwitch);
 
     void RMON1Click();

@@ -31,7 +31,7 @@ private:
     };
     class NoLauncher final : public ProcessLauncher {
     public:
-        void StartDetached(const QString &, const QStringList &) override {}
+        bool StartDetached(const QString &, const QStringList &) override { return false; }
     };
 
     QTemporaryDir m_work;

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace qsr {
 
 namespace {
@@ -88,8 +90,11 @@ void DiDARURequest2Edits::BindListView(QTreeWidget *listView, bool disableUntilS
     palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
                      palette.brush(QPalette::Active, QPalette::HighlightedText));
     listView->setPalette(palette);
+    // An item rule takes the selection out of the style's hands: it is drawn here.
     listView->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight); "
-                                           "border-bottom: 1px solid palette(midlight); }"));
+                                           "border-bottom: 1px solid palette(midlight); }"
+                                           "QTreeView::item:selected { background: palette(highlight); "
+                                           "color: palette(highlighted-text); }"));
     m_selection = QObject::connect(
         listView->selectionModel(), &QItemSelectionModel::selectionChanged, listView,
         [this, listView](const QItemSelection &selected, const QItemSelection &deselected) {
@@ -393,6 +398,12 @@ void DiDARURequest2Edits::EnsureColumns()
         if (size_t(c) >= hiddenCount)
             m_listView->resizeColumnToContents(c);
     }
+}
+
+int DiDARURequest2Edits::ColumnOf(int varIndex) const
+{
+    const auto at = std::find(m_columnEntries.begin(), m_columnEntries.end(), varIndex);
+    return at == m_columnEntries.end() ? -1 : int(at - m_columnEntries.begin());
 }
 
 void DiDARURequest2Edits::AddRow()

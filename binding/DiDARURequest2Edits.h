@@ -62,6 +62,8 @@ public:
     void EnableControls(bool enable);
 
     void EnsureColumns();
+    // The list-view column of an entry, or -1 when it has none.
+    int ColumnOf(int varIndex) const;
     void AddRow();
     void RowToValues();
     // Empties every text value, then takes the selected list row and the controls.

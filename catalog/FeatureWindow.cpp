@@ -4,10 +4,34 @@
 #include "configwin/TConfigForm.h"
 #include "configwin/TSNMPListViewPanel.h"
 #include "configwin/TSNMPEditorPanel.h"
+#include "features/DedicatedWindows.h"
+
+#include "configwin/TCounterWatch.h"
 
 #include <QPointer>
 
 namespace qsr {
+
+namespace {
+
+std::optional<TCounterWatch::Chart> chartOf(const TrafficChart &traffic)
+{
+    if (!traffic.present())
+        return std::nullopt;
+    TCounterWatch::Chart chart{QString::fromLatin1(traffic.title), traffic.labelVar, {}};
+    for (const TrafficLine &line : traffic.lines) {
+        if (!line.caption)
+            continue;
+        std::vector<int> vars;
+        for (int var : line.vars)
+            if (var >= 0)
+                vars.push_back(var);
+        chart.lines.push_back({QString::fromLatin1(line.caption), line.packets, vars});
+    }
+    return chart;
+}
+
+} // namespace
 
 FeatureWindow::FeatureWindow(QWidget *owner, QString agentAddressText)
     : m_owner(owner), m_agentAddressText(std::move(agentAddressText))
@@ -17,6 +41,12 @@ FeatureWindow::FeatureWindow(QWidget *owner, QString agentAddressText)
 bool FeatureWindow::Builds(const CatalogEntry &entry)
 {
     return entry.kind == EntryKind::Editor || entry.kind == EntryKind::Table || entry.kind == EntryKind::Pages;
+}
+
+bool FeatureWindow::Opens(const CatalogEntry &entry)
+{
+    return Builds(entry) || (entry.kind == EntryKind::Dedicated && !entry.modeless && entry.windowClass &&
+                             DedicatedWindows::Has(entry.windowClass));
 }
 
 QString FeatureWindow::Caption(const CatalogEntry &entry) const
@@ -57,6 +87,8 @@ TConfigForm *FeatureWindow::Build(const CatalogEntry &entry) const
                       : form->AddTable(std::move(binding), catalogPage.statusVar, add, catalogPage.statusVar, remove);
             if (entry.hideEditButton)
                 page->HideEditButton();
+            if (entry.counters)
+                new TCounterWatch(page, chartOf(catalogPage.traffic));
             pages.push_back(page);
         } else {
             TSNMPEditorPanel *page = paged ? form->AddEditorPage(tab, std::move(binding))
@@ -64,6 +96,8 @@ TConfigForm *FeatureWindow::Build(const CatalogEntry &entry) const
             if (catalogPage.editorWidth)
                 page->SetEditorWidth(catalogPage.editorWidth);
             page->ShowRowsOnFirstChoice(catalogPage.firstChoiceRows);
+            if (entry.counters)
+                new TCounterWatch(page, std::nullopt);
             pages.push_back(page);
         }
     }
@@ -81,11 +115,26 @@ TConfigForm *FeatureWindow::Build(const CatalogEntry &entry) const
     return form;
 }
 
+QDialog *FeatureWindow::Create(const CatalogEntry &entry) const
+{
+    if (entry.kind != EntryKind::Dedicated)
+        return entry.pageCount() > 0 ? Build(entry) : nullptr;
+    if (!Opens(entry))
+        return nullptr;
+    QWidget *owner = entry.owner == WindowOwner::MainWindow ? m_owner : nullptr;
+    QDialog *window = DedicatedWindows::Create(entry.windowClass, owner);
+    if (entry.captionKind != CaptionKind::Own)
+        window->setWindowTitle(Caption(entry));
+    return window;
+}
+
 void FeatureWindow::Open(const CatalogEntry &entry) const
 {
-    const QPointer<TConfigForm> form = Build(entry);
-    form->exec();
-    delete form; // null when the owner went first
+    const QPointer<QDialog> window = Create(entry);
+    if (!window)
+        return;
+    window->exec();
+    delete window; // null when the owner went first
 }
 
 } // namespace qsr

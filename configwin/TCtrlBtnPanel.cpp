@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace qsr {
 
 TCtrlBtnPanel::TCtrlBtnPanel(QWidget *owner) : QFrame(owner)
@@ -57,6 +59,13 @@ void TCtrlBtnPanel::LoadPictures()
         b->setIcon(picture);
         b->setIconSize(picture.size());
     }
+}
+
+void TCtrlBtnPanel::AddControl(QWidget *control)
+{
+    control->setParent(this);
+    LayoutList.insert(std::find(LayoutList.begin(), LayoutList.end(), CloseButton), control);
+    Arrange();
 }
 
 void TCtrlBtnPanel::Arrange()

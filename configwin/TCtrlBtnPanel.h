@@ -30,6 +30,8 @@ public:
 
     // Places the visible controls of LayoutList one below the other.
     void Arrange();
+    // Adds a control of the page's own above the Close button.
+    void AddControl(QWidget *control);
     // Height that shows every visible control.
     int NeededHeight() const { return m_bottom + TopMargin; }
 

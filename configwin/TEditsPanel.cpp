@@ -16,6 +16,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qsr {
 
 TEditsPanel::TEditsPanel(QWidget *parent, DiDARURequest2Edits *binding)
@@ -212,16 +214,22 @@ void TEditsPanel::Layout(bool resize)
                          label.height(), bool(list.EntryAt(i).access & hidden)});
     }
     const EditorLayout::Result placed = EditorLayout::Place(sizes, EditorWidth);
+    QSize box = placed.size;
     for (size_t i = 0; i < Rows.size(); ++i) {
         if (sizes[i].hidden)
             continue;
         Rows[i].Editor->setGeometry(placed.rows[i].editor);
         Rows[i].CheckBox->setGeometry(placed.rows[i].check);
         Rows[i].Label->setGeometry(placed.rows[i].label);
+        if (QLabel *note = Rows[i].Note) {
+            const QRect editor = placed.rows[i].editor;
+            note->setGeometry(editor.right() + 1 + EditorLayout::Gap, editor.top(), NoteWidth, editor.height());
+            box.setWidth(std::max(box.width(), note->geometry().right() + 1 + EditorLayout::Margin));
+        }
     }
-    m_box->resize(placed.size);
+    m_box->resize(box);
     if (resize) {
-        m_preferred = placed.size;
+        m_preferred = box;
         this->resize(m_preferred);
         updateGeometry();
     }
@@ -234,6 +242,8 @@ void TEditsPanel::HideRow(int i)
     row.Editor->hide();
     row.CheckBox->hide();
     row.Label->hide();
+    if (row.Note)
+        row.Note->hide();
 }
 
 void TEditsPanel::ShowRow(int i)
@@ -243,6 +253,8 @@ void TEditsPanel::ShowRow(int i)
     row.Editor->show();
     row.Label->show();
     row.CheckBox->setVisible(row.checkWanted);
+    if (row.Note)
+        row.Note->show();
 }
 
 void TEditsPanel::UncheckRow(int i)
@@ -264,6 +276,19 @@ void TEditsPanel::ClearRows()
 {
     for (int i = 0; i < int(Rows.size()); ++i)
         ClearRow(i);
+}
+
+void TEditsPanel::SetRowNote(int i, const QString &text)
+{
+    Row &row = Rows.at(size_t(i));
+    if (!row.Note) {
+        row.Note = new QLabel(m_box);
+        row.Note->setObjectName(QStringLiteral("Note%1").arg(i));
+        SetControlTag(row.Note, i);
+        row.Note->setVisible(!row.Editor->isHidden());
+        Layout(true);
+    }
+    row.Note->setText(text);
 }
 
 void TEditsPanel::SetRowValue(int i, const QString &text)

@@ -33,6 +33,7 @@ public:
         QWidget *Editor = nullptr;
         QCheckBox *CheckBox = nullptr;
         QLabel *Label = nullptr;
+        QLabel *Note = nullptr;   // a text right of the editor, once a page sets one
         bool checkWanted = false; // check box shown when the row is not hidden
     };
 
@@ -44,6 +45,8 @@ public:
     QColor DisabledColor;
     DiDARURequest2Edits *Binding; // not owned
     bool DefaultChecked = false;
+
+    static constexpr int NoteWidth = 80;
 
     virtual void ArrangeCtrlBtn(TCtrlBtnPanel *buttonPanel);
     void EnableRows(bool defaultChecked);
@@ -57,6 +60,8 @@ public:
     void ClearRow(int i);
     void ClearRows();
     void SetRowValue(int i, const QString &text);
+    // Shows text right of row i's editor; the first note of a page widens it.
+    void SetRowNote(int i, const QString &text);
 
     bool IsWritableRow(int i) const;
     bool IsKeyRow(int i) const;

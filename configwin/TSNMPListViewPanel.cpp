@@ -174,6 +174,12 @@ void TSNMPListViewPanel::RefreshClick()
     UpdateCount();
 }
 
+void TSNMPListViewPanel::SelectRow(QTreeWidgetItem *item)
+{
+    ListPanel->ListView->setCurrentItem(item);
+    ListClick();
+}
+
 void TSNMPListViewPanel::ListClick()
 {
     const bool selected = !ListPanel->ListView->selectedItems().isEmpty();

@@ -56,6 +56,8 @@ public:
     // Rows can be added and deleted, not edited: no Edit button, and a double
     // click on a row does nothing.
     void HideEditButton();
+    // Selects a row as a click on it does.
+    void SelectRow(QTreeWidgetItem *item);
 
     void RefreshClick() override;
     void EditClick();

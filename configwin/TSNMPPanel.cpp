@@ -88,6 +88,14 @@ void TSNMPPanel::SetContent(QWidget *control)
     updateGeometry();
 }
 
+void TSNMPPanel::AddBelowContent(QWidget *control)
+{
+    m_bottomSplitter->insertWidget(m_bottomSplitter->indexOf(m_contentHolder) + 1, control);
+    m_bottomSplitter->setStretchFactor(m_bottomSplitter->indexOf(control), 1);
+    m_pageSize.rheight() += control->sizeHint().height() + m_bottomSplitter->handleWidth();
+    updateGeometry();
+}
+
 void TSNMPPanel::AttachToForm(QWidget *form)
 {
     OwnerForm = form;

@@ -32,6 +32,9 @@ public:
     void SetContent(QWidget *control);
     // Sizes form to the page (at most 800 x 550) and lets the page fill it.
     void AttachToForm(QWidget *form);
+    // Shows control below the content, above the messages, sharing the
+    // content's height through a splitter.
+    void AddBelowContent(QWidget *control);
 
     QSize sizeHint() const override { return m_pageSize; }
 

@@ -6,8 +6,8 @@ FrontPanelLeds::FrontPanelLeds(MibStore &store, const FrontPanelLayout &layout)
     : m_store(store), m_layout(layout), m_statusName(concat(*parseOid(layout.statusOid), {0}))
 {
     for (int port = 1; port <= layout.portCount; ++port) {
-        const PortState s = state(port);
-        m_gigabitAtStart[port] = s.link && s.mbps >= 1000;
+        const PortLink s = state(port);
+        m_gigabitAtStart[port] = s.up && s.mbps >= 1000;
     }
 }
 
@@ -30,15 +30,18 @@ bool FrontPanelLeds::choosePort(MibStore &store, const FrontPanelLayout &layout,
     return false;
 }
 
-FrontPanelLeds::PortState FrontPanelLeds::state(int port) const
+PortLink FrontPanelLeds::state(int port) const
 {
-    PortState s;
+    PortLink s;
     if (const std::optional<SimValue> link = m_store.value(concat(*parseOid(m_layout.linkStatusOid), {oid(port)})))
-        s.link = link->asNumber() == m_layout.linkPass;
-    if (const std::optional<SimValue> mode = m_store.value(concat(*parseOid(m_layout.speedOid), {oid(port)})))
+        s.up = link->asNumber() == m_layout.linkPass;
+    if (const std::optional<SimValue> mode = m_store.value(concat(*parseOid(m_layout.speedOid), {oid(port)}))) {
         for (const SpeedModes &range : m_layout.speeds)
             if (mode->asNumber() >= range.first && mode->asNumber() <= range.last)
                 s.mbps = range.mbps;
+        for (int half : m_layout.halfDuplexModes)
+            s.fullDuplex = s.fullDuplex && mode->asNumber() != half;
+    }
     return s;
 }
 
@@ -59,18 +62,18 @@ std::string FrontPanelLeds::octets(unsigned tick) const
             result[size_t(led.position)] = char(led.code100);
             continue;
         }
-        const PortState s = state(led.port);
-        if (!s.link)
+        const PortLink s = state(led.port);
+        if (!s.up)
             continue;
         const uint8_t code = s.mbps >= 1000 ? led.code1000 : s.mbps >= 100 ? led.code100 : led.code10;
-        const bool busy = (tick + unsigned(led.port)) % 3 != 0;
-        result[size_t(led.position)] = char(led.role == LedRole::Link && busy ? code | led.blink : code);
+        result[size_t(led.position)] = char(led.role == LedRole::Link && busy(led.port, tick) ? code | led.blink : code);
     }
     return result;
 }
 
-void FrontPanelLeds::start()
+void FrontPanelLeds::start(std::function<void(unsigned tick)> listener)
 {
+    m_listener = std::move(listener);
     onAlarm(0, this);
     m_alarm = snmp_alarm_register(1, SA_REPEAT, &FrontPanelLeds::onAlarm, this);
 }
@@ -78,7 +81,10 @@ void FrontPanelLeds::start()
 void FrontPanelLeds::onAlarm(unsigned int, void *self)
 {
     auto *leds = static_cast<FrontPanelLeds *>(self);
-    leds->m_store.setValue(leds->m_statusName, SimValue::octets(ASN_OCTET_STR, leds->octets(leds->m_tick++)));
+    const unsigned tick = leds->m_tick++;
+    leds->m_store.setValue(leds->m_statusName, SimValue::octets(ASN_OCTET_STR, leds->octets(tick)));
+    if (leds->m_listener)
+        leds->m_listener(tick);
 }
 
 } // namespace qsr::sim

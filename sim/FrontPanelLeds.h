@@ -1,8 +1,10 @@
 #pragma once
 
 #include "sim/MibStore.h"
+#include "sim/PortTraffic.h"
 #include "sim/SimData.h"
 
+#include <functional>
 #include <map>
 
 namespace qsr::sim {
@@ -21,15 +23,16 @@ public:
 
     // The octets of one tick.
     std::string octets(unsigned tick) const;
-    // Writes the octets now and then every second.
-    void start();
+    // Writes the octets now and then every second, calling the listener after each.
+    void start(std::function<void(unsigned tick)> listener = {});
+
+    // A port's link and speed as the port table holds them; a port the
+    // table does not list is up at 100 Mbit/s, full duplex.
+    PortLink state(int port) const;
+    // Whether a port carries much traffic in a tick: its LED blinks.
+    static bool busy(int port, unsigned tick) { return (tick + unsigned(port)) % 3 != 0; }
 
 private:
-    struct PortState {
-        bool link = true;
-        int mbps = 100;
-    };
-    PortState state(int port) const;
     bool lit(const LedOctet &led) const;
     static void onAlarm(unsigned int alarm, void *self);
 
@@ -39,6 +42,7 @@ private:
     std::map<int, bool> m_gigabitAtStart;
     unsigned m_tick = 0;
     unsigned int m_alarm = 0;
+    std::function<void(unsigned)> m_listener;
 };
 
 } // namespace qsr::sim

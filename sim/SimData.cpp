@@ -77,7 +77,6 @@ const TableRows RowList[] = {
     {"Dot1dStpPortVars", Ports},
     {tables::UnicastFilterVars.name, "1|00005E005361|0", true, 4, 2},
     {tables::MulticastFilterVars.name, "1|01005E000101|0", true, 4, 2},
-    {tables::VlanCurrentVars.name, "0|1;0|10;0|20"},
     {tables::VlanStaticVars.name, "1;10;20"},
     {tables::TrustHostVars.name, "1"},
     {tables::DhcpRelayControlVars.name, "System|192.0.2.67"},
@@ -150,6 +149,24 @@ const TableRows RowList[] = {
     {tables::MACAuthDiagTableVars.name, "00005E005331|2;00005E005332|5"},
     {tables::MACAuthSessionStatsTableVars.name, "00005E005331|2;00005E005332|5"},
     {tables::SSHUserManagement1Vars.name, "admin;operator"},
+    // standard MIB views: the ports and, in the interface tables, the CPU interface 11
+    {tables::IfTable1Vars.name, "1-11"},
+    {tables::IFXTable1Vars.name, "1-11"},
+    {tables::dot3Statistics1Vars.name, Ports},
+    {tables::PortCounters1Vars.name, Ports},
+    {tables::PortPriorityVars.name, Ports},
+    {tables::UserPriorityRegenVars.name, "1-10|0-7"},
+    {tables::TrafficClassVars.name, "1-10|0-7"},
+    {tables::PortCapbility1Vars.name, Ports},
+    {tables::FilteringDatabaseVars.name, "1"},
+    {tables::IPAddressTable1Vars.name, "192.0.2.1"},
+    {tables::IPRouting1Vars.name, "0.0.0.0;192.0.2.0"},
+    {tables::UdpListenersVars.name, "0.0.0.0|67;0.0.0.0|161"},
+    // RMON's EntryStatus (position): createRequest (2) makes a row underCreation (3), invalid (4) removes it
+    {tables::Statistics1Vars.name, Ports, true, 20, 4, 2, 3},
+    {tables::HistoryControlVars.name, "1-2", true, 6, 4, 2, 3},
+    {tables::AlarmTableVars.name, "1", true, 11, 4, 2, 3},
+    {tables::EventTableVars.name, "1", true, 6, 4, 2, 3},
 };
 
 const Hole HoleList[] = {
@@ -162,8 +179,6 @@ const Hole HoleList[] = {
     {tables::CableDiagnosticsInformation1Vars.name, 8, "10"},
     {tables::CableDiagnosticsInformation1Vars.name, 9, "10"},
     {tables::CableDiagnosticsInformation1Vars.name, 10, "10"},
-    // no router learned on VLAN 20
-    {tables::IgmpRouterPortVars.name, 3, "20"},
 };
 
 // ------------------------------------------------------------ initial values
@@ -234,7 +249,12 @@ const InitialValue Values[] = {
     {"1.3.6.1.2.1.17.7.1.1.3", "256"},
     {"1.3.6.1.2.1.17.7.1.1.4", "3"},
     {"1.3.6.1.2.1.17.7.1.1.5", "disabled"},
-    // VLANs 1 (all ports), 10 (ports 3, 4) and 20 (ports 5, 6), port 10 tagged in both
+    // VLANs 1 (all ports), 10 (ports 3, 4) and 20 (ports 5, 6), port 10 tagged in
+    // both; the tagged ports, the current table and the router port table's
+    // VLANs follow the static table (VlanTables)
+    {"1.3.6.1.2.1.17.7.1.4.1", "0"},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.2", "00000000"},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.4", "00000000"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.1.1", "default"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.1.10", "sales"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.1.20", "lab"},
@@ -244,17 +264,6 @@ const InitialValue Values[] = {
     {"1.3.6.1.2.1.17.7.1.4.3.1.4.1", "FFC00000"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.4.10", "30000000"},
     {"1.3.6.1.2.1.17.7.1.4.3.1.4.20", "0C000000"},
-    {VR("11.63.1.1.2.19.1.1.7"), "00400000"},
-    {VR("11.63.1.1.2.19.1.1.7.1"), "00000000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.3.0.1", "1"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.3.0.10", "10"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.3.0.20", "20"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.4.0.1", "FFC00000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.4.0.10", "30400000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.4.0.20", "0C400000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.5.0.1", "FFC00000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.5.0.10", "30000000"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.5.0.20", "0C000000"},
     {"1.3.6.1.2.1.17.7.1.4.2.1.6", "permanent"},
     {"1.3.6.1.2.1.17.7.1.3.1.1.3", "20000000"},
     {"1.3.6.1.2.1.17.7.1.3.1.1.4", "permanent"},
@@ -273,11 +282,12 @@ const InitialValue Values[] = {
     {VR("12.29.1.5"), "Test"},
     {VR("12.29.1.6"), "Test message"},
     {VR("12.29.1.7"), "noAction"},
-    {VR("11.63.1.1.2.7.6.1.2.1"), "default"},
-    {VR("11.63.1.1.2.7.6.1.2.10"), "sales"},
-    {VR("11.63.1.1.2.7.6.1.2.20"), "lab"},
-    {VR("11.63.1.1.2.7.6.1.4"), "00400000"},
+    // a multicast router learned behind port 10 on VLANs 1 and 10; new VLANs have learned none
+    {VR("11.63.1.1.2.7.6.1.4"), "00000000"},
+    {VR("11.63.1.1.2.7.6.1.4.1"), "00400000"},
+    {VR("11.63.1.1.2.7.6.1.4.10"), "00400000"},
     {VR("12.30.1.1"), "guest"},
+    {VR("12.30.1.2"), "03000000"}, // ports 7 and 8
     {VR("12.12.3.1"), "on-demand"},
     {VR("12.12.3.2"), "30"},
     {VR("12.10.12.2"), "60"},
@@ -285,6 +295,80 @@ const InitialValue Values[] = {
     {VR("12.10.12.4"), "0100010B0200"}, // 1st Sun of Nov, 02:00
     {VR("12.10.12.5"), "01030200"},     // 1 Mar, 02:00
     {VR("12.10.12.6"), "010B0200"},     // 1 Nov, 02:00
+    // interfaces: the ports and the CPU interface
+    {"1.3.6.1.2.1.2.1", "11"},
+    {"1.3.6.1.2.1.2.2.1.2", "Port {index}"},
+    {"1.3.6.1.2.1.2.2.1.2.11", "CPU interface"},
+    {"1.3.6.1.2.1.2.2.1.3", "ethernetCsmacd"},
+    {"1.3.6.1.2.1.2.2.1.3.11", "propVirtual"},
+    {"1.3.6.1.2.1.2.2.1.4", "1500"},
+    {"1.3.6.1.2.1.2.2.1.7", "up"},
+    {"1.3.6.1.2.1.31.1.1.1.1", "port{index}"},
+    {"1.3.6.1.2.1.31.1.1.1.1.11", "cpu"},
+    {"1.3.6.1.2.1.31.1.1.1.16", "false"},
+    {"1.3.6.1.2.1.31.1.1.1.17.11", "false"},
+    {"1.3.6.1.2.1.31.1.1.1.18", ""},
+    {"1.3.6.1.2.1.10.7.2.1.20", "false"},
+    {"1.3.6.1.2.1.17.4.4.1.2", "1500"},
+    // 802.1p: one traffic class, priorities kept
+    {"1.3.6.1.2.1.17.6.1.2.2.1.2", "{last}"},
+    {"1.3.6.1.2.1.17.6.1.1.4.1.1", "E0"},
+    // the switch's address and routes
+    {"1.3.6.1.2.1.4.1", "not-forwarding"},
+    {"1.3.6.1.2.1.4.2", "64"},
+    {"1.3.6.1.2.1.4.13", "60"},
+    {"1.3.6.1.2.1.4.20.1.2", "11"},
+    {"1.3.6.1.2.1.4.20.1.3", "255.255.255.0"},
+    {"1.3.6.1.2.1.4.20.1.4", "1"},
+    {"1.3.6.1.2.1.4.20.1.5", "65535"},
+    {"1.3.6.1.2.1.4.21.1.2", "11"},
+    {"1.3.6.1.2.1.4.21.1.3", "1"},
+    {"1.3.6.1.2.1.4.21.1.4", "-1"},
+    {"1.3.6.1.2.1.4.21.1.5", "-1"},
+    {"1.3.6.1.2.1.4.21.1.6", "-1"},
+    {"1.3.6.1.2.1.4.21.1.12", "-1"},
+    {"1.3.6.1.2.1.4.21.1.7.0.0.0.0", "192.0.2.254"},
+    {"1.3.6.1.2.1.4.21.1.7.192.0.2.0", "192.0.2.1"},
+    {"1.3.6.1.2.1.4.21.1.8.0.0.0.0", "indirect"},
+    {"1.3.6.1.2.1.4.21.1.8.192.0.2.0", "direct"},
+    {"1.3.6.1.2.1.4.21.1.9.0.0.0.0", "netmgmt"},
+    {"1.3.6.1.2.1.4.21.1.9.192.0.2.0", "local"},
+    {"1.3.6.1.2.1.4.21.1.11.0.0.0.0", "0.0.0.0"},
+    {"1.3.6.1.2.1.4.21.1.11.192.0.2.0", "255.255.255.0"},
+    // RMON: statistics on every port, history of ports 1 and 10, an alarm on port 1's traffic
+    {"1.3.6.1.2.1.16.1.1.1.2", "1.3.6.1.2.1.2.2.1.1.{index}"},
+    {"1.3.6.1.2.1.16.1.1.1.20", "monitor"},
+    {"1.3.6.1.2.1.16.2.1.1.2.1", "1.3.6.1.2.1.2.2.1.1.1"},
+    {"1.3.6.1.2.1.16.2.1.1.2.2", "1.3.6.1.2.1.2.2.1.1.10"},
+    {"1.3.6.1.2.1.16.2.1.1.3", "50"},
+    {"1.3.6.1.2.1.16.2.1.1.5", "30"},
+    {"1.3.6.1.2.1.16.2.1.1.6", "monitor"},
+    {"1.3.6.1.2.1.16.3.1.1.2", "30"},
+    {"1.3.6.1.2.1.16.3.1.1.3", "1.3.6.1.2.1.2.2.1.10.1"},
+    {"1.3.6.1.2.1.16.3.1.1.4", "deltaValue"},
+    {"1.3.6.1.2.1.16.3.1.1.6", "risingOrFallingAlarm"},
+    {"1.3.6.1.2.1.16.3.1.1.7", "100000000"},
+    {"1.3.6.1.2.1.16.3.1.1.8", "1000000"},
+    {"1.3.6.1.2.1.16.3.1.1.9", "1"},
+    {"1.3.6.1.2.1.16.3.1.1.10", "1"},
+    {"1.3.6.1.2.1.16.3.1.1.11", "monitor"},
+    {"1.3.6.1.2.1.16.9.1.1.2", "Port 1 traffic crossed a threshold"},
+    {"1.3.6.1.2.1.16.9.1.1.3", "log"},
+    {"1.3.6.1.2.1.16.9.1.1.4", ""},
+    {"1.3.6.1.2.1.16.9.1.1.6", "monitor"},
+};
+
+// ------------------------------------------------------------------ triggers
+
+// "start" deletes the guest VLAN.
+const InitialValue GuestVlanDeleted[] = {
+    {GuestVlanVars[0].oid, ""},
+    {GuestVlanVars[1].oid, "00000000"},
+    {GuestVlanDeleteVars[0].oid, "none"},
+};
+
+const Trigger TriggerList[] = {
+    {GuestVlanDeleteVars[0].oid, "start", GuestVlanDeleted},
 };
 
 // ---------------------------------------------------------- front panel LEDs
@@ -319,6 +403,7 @@ const LedOctet Leds[] = {
 };
 
 const SpeedModes Speeds[] = {{2, 5, 10}, {6, 9, 100}, {10, 13, 1000}};
+const int HalfDuplex[] = {4, 5, 8, 9, 12, 13};
 
 const PortChoice Port9Choices[] = {
     {"gigabit", 2, 11}, // link-pass, full-1Gigabps-none
@@ -329,7 +414,120 @@ const PortChoice Port9Choices[] = {
 // The LED octets, and the link and mode columns of the port table.
 const FrontPanelLayout Panel{
     FrontPanelLedVars[0].oid, PortLinkStatusVars[0].oid, 2, PortNwayStatusVars[0].oid, Speeds, 10, 22, Leds, 9,
-    Port9Choices,
+    Port9Choices, HalfDuplex,
+};
+
+// ------------------------------------------------------- interface traffic
+
+const TrafficModel Model{
+    .busyLoad = 0.25, .idleLoad = 0.02, .cpuLoad = 0.001, .outShare = 0.7, .packetOctets = 640,
+    .multicastPerMille = 70, .broadcastPerMille = 30, .discardEvery = 20000, .fcsEvery = 100000,
+    .alignmentEvery = 400000, .collisionEvery = 50, .startSeconds = 86400,
+};
+
+constexpr int CpuInterface = 11;
+using enum PortFact;
+
+const PortObject PortObjectList[] = {
+    // ifTable
+    {"1.3.6.1.2.1.2.2.1.5", SpeedBps},
+    {"1.3.6.1.2.1.2.2.1.8", OperStatus},
+    {"1.3.6.1.2.1.2.2.1.10", Count, InOctets},
+    {"1.3.6.1.2.1.2.2.1.11", Count, InUnicast},
+    {"1.3.6.1.2.1.2.2.1.12", Count, InMulticast | InBroadcast},
+    {"1.3.6.1.2.1.2.2.1.13", Count, InDiscards},
+    {"1.3.6.1.2.1.2.2.1.14", Count, FcsErrors | AlignmentErrors},
+    {"1.3.6.1.2.1.2.2.1.15", Count},
+    {"1.3.6.1.2.1.2.2.1.16", Count, OutOctets},
+    {"1.3.6.1.2.1.2.2.1.17", Count, OutUnicast},
+    {"1.3.6.1.2.1.2.2.1.18", Count, OutMulticast | OutBroadcast},
+    {"1.3.6.1.2.1.2.2.1.19", Count},
+    {"1.3.6.1.2.1.2.2.1.20", Count},
+    {"1.3.6.1.2.1.2.2.1.21", Count},
+    // ifXTable
+    {"1.3.6.1.2.1.31.1.1.1.2", Count, InMulticast},
+    {"1.3.6.1.2.1.31.1.1.1.3", Count, InBroadcast},
+    {"1.3.6.1.2.1.31.1.1.1.4", Count, OutMulticast},
+    {"1.3.6.1.2.1.31.1.1.1.5", Count, OutBroadcast},
+    {"1.3.6.1.2.1.31.1.1.1.6", Count, InOctets},
+    {"1.3.6.1.2.1.31.1.1.1.7", Count, InUnicast},
+    {"1.3.6.1.2.1.31.1.1.1.8", Count, InMulticast},
+    {"1.3.6.1.2.1.31.1.1.1.9", Count, InBroadcast},
+    {"1.3.6.1.2.1.31.1.1.1.10", Count, OutOctets},
+    {"1.3.6.1.2.1.31.1.1.1.11", Count, OutUnicast},
+    {"1.3.6.1.2.1.31.1.1.1.12", Count, OutMulticast},
+    {"1.3.6.1.2.1.31.1.1.1.13", Count, OutBroadcast},
+    {"1.3.6.1.2.1.31.1.1.1.15", SpeedMbps},
+    {"1.3.6.1.2.1.31.1.1.1.19", Count},
+    // dot3StatsTable
+    {"1.3.6.1.2.1.10.7.2.1.2", Count, AlignmentErrors},
+    {"1.3.6.1.2.1.10.7.2.1.3", Count, FcsErrors},
+    {"1.3.6.1.2.1.10.7.2.1.4", Count, Collisions, 70},
+    {"1.3.6.1.2.1.10.7.2.1.5", Count, Collisions, 30},
+    {"1.3.6.1.2.1.10.7.2.1.6", Count},
+    {"1.3.6.1.2.1.10.7.2.1.7", Count, Collisions, 50},
+    {"1.3.6.1.2.1.10.7.2.1.8", Count},
+    {"1.3.6.1.2.1.10.7.2.1.9", Count},
+    {"1.3.6.1.2.1.10.7.2.1.10", Count},
+    {"1.3.6.1.2.1.10.7.2.1.11", Count},
+    {"1.3.6.1.2.1.10.7.2.1.13", Count},
+    {"1.3.6.1.2.1.10.7.2.1.16", Count},
+    {"1.3.6.1.2.1.10.7.2.1.18", Count},
+    {"1.3.6.1.2.1.10.7.2.1.19", Duplex},
+    // the transparent bridge's ports
+    {"1.3.6.1.2.1.17.4.4.1.3", Count, InPackets},
+    {"1.3.6.1.2.1.17.4.4.1.4", Count, OutPackets},
+    {"1.3.6.1.2.1.17.4.4.1.5", Count, InDiscards},
+    // RMON statistics, of the interface each row's data source names
+    {"1.3.6.1.2.1.16.1.1.1.3", Count, InDiscards},
+    {"1.3.6.1.2.1.16.1.1.1.4", Count, InOctets},
+    {"1.3.6.1.2.1.16.1.1.1.5", Count, InPackets},
+    {"1.3.6.1.2.1.16.1.1.1.6", Count, InBroadcast},
+    {"1.3.6.1.2.1.16.1.1.1.7", Count, InMulticast},
+    {"1.3.6.1.2.1.16.1.1.1.8", Count, FcsErrors | AlignmentErrors},
+    {"1.3.6.1.2.1.16.1.1.1.9", Count},
+    {"1.3.6.1.2.1.16.1.1.1.10", Count},
+    {"1.3.6.1.2.1.16.1.1.1.11", Count},
+    {"1.3.6.1.2.1.16.1.1.1.12", Count},
+    {"1.3.6.1.2.1.16.1.1.1.13", Count, Collisions},
+    {"1.3.6.1.2.1.16.1.1.1.14", Count, InPackets, 30},
+    {"1.3.6.1.2.1.16.1.1.1.15", Count, InPackets, 20},
+    {"1.3.6.1.2.1.16.1.1.1.16", Count, InPackets, 10},
+    {"1.3.6.1.2.1.16.1.1.1.17", Count, InPackets, 8},
+    {"1.3.6.1.2.1.16.1.1.1.18", Count, InPackets, 7},
+    {"1.3.6.1.2.1.16.1.1.1.19", Count, InPackets, 25},
+    // the CPU interface's traffic in the IP, ICMP and UDP groups
+    {"1.3.6.1.2.1.4.3", Count, InPackets, 100, CpuInterface},
+    {"1.3.6.1.2.1.4.9", Count, InPackets, 99, CpuInterface},
+    {"1.3.6.1.2.1.4.10", Count, OutPackets, 100, CpuInterface},
+    {"1.3.6.1.2.1.5.1", Count, InPackets, 5, CpuInterface},
+    {"1.3.6.1.2.1.5.8", Count, InPackets, 5, CpuInterface},
+    {"1.3.6.1.2.1.5.14", Count, OutPackets, 5, CpuInterface},
+    {"1.3.6.1.2.1.5.22", Count, OutPackets, 5, CpuInterface},
+    {"1.3.6.1.2.1.7.1", Count, InPackets, 90, CpuInterface},
+    {"1.3.6.1.2.1.7.4", Count, OutPackets, 90, CpuInterface},
+};
+
+const char *const DataSources[] = {Statistics1Vars[1].oid, HistoryControlVars[1].oid};
+
+// The traffic of each history interval, in the bucket table's columns.
+const PortObject BucketCounts[] = {
+    {EtherHistoryVars[3].oid, Count, InDiscards},
+    {EtherHistoryVars[4].oid, Count, InOctets},
+    {EtherHistoryVars[5].oid, Count, InPackets},
+    {EtherHistoryVars[6].oid, Count, InBroadcast},
+    {EtherHistoryVars[7].oid, Count, InMulticast},
+    {EtherHistoryVars[8].oid, Count, FcsErrors | AlignmentErrors},
+    {EtherHistoryVars[9].oid, Count},
+    {EtherHistoryVars[10].oid, Count},
+    {EtherHistoryVars[11].oid, Count},
+    {EtherHistoryVars[12].oid, Count},
+    {EtherHistoryVars[13].oid, Count, Collisions},
+};
+
+const RmonHistoryLayout HistoryLayout{
+    HistoryControlVars[1].oid, HistoryControlVars[2].oid, HistoryControlVars[3].oid, HistoryControlVars[4].oid,
+    HistoryControlVars[6].oid, 1, 50, EtherHistoryVars[2].oid, EtherHistoryVars[14].oid, BucketCounts,
 };
 
 const ForwardingTables Fdb{"1.3.6.1.2.1.17.4.3.1", "1.3.6.1.2.1.17.7.1.2.2.1", 2, 3, 3};
@@ -340,7 +538,12 @@ std::span<const VariableTable> SimulatorTables() { return SimTables; }
 std::span<const TableRows> Rows() { return RowList; }
 std::span<const Hole> Holes() { return HoleList; }
 std::span<const InitialValue> InitialValues() { return Values; }
+std::span<const Trigger> Triggers() { return TriggerList; }
 const FrontPanelLayout &FrontPanel() { return Panel; }
 const ForwardingTables &Forwarding() { return Fdb; }
+const TrafficModel &Traffic() { return Model; }
+std::span<const PortObject> PortObjects() { return PortObjectList; }
+std::span<const char *const> DataSourceColumns() { return DataSources; }
+const RmonHistoryLayout &History() { return HistoryLayout; }
 
 } // namespace qsr::sim

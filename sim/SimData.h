@@ -14,14 +14,18 @@ namespace qsr::sim {
 // The initial rows of a table.
 struct TableRows {
     const char *table; // name of a console or simulator variable table
-    // "1-10" for a range of one integer index, or rows separated by ';' whose
-    // key values, in the console's text forms, are separated by '|'.
+    // Rows separated by ';' whose key values, in the console's text forms,
+    // are separated by '|'; a numeric key may be a range: "1-10", "1-10|0-7".
     const char *rows = "";
     // Tables without RowStatus: a write to a missing row creates it, and the
     // definition at deletePosition set to deleteValue removes the row.
     bool createOnWrite = false;
     int deletePosition = -1;
     int deleteValue = 0;
+    // A row created by writing createValue there holds createdValue instead
+    // (RMON's createRequest leaves a row underCreation); 0: as written.
+    int createValue = 0;
+    int createdValue = 0;
 };
 
 // Cells absent from some rows: the definition at a position of a table.
@@ -32,10 +36,19 @@ struct Hole {
 };
 
 // A value of an object (all its instances; "{index}" stands for the dotted
-// row index) or of one instance.
+// row index, "{last}" for its last sub-identifier) or of one instance.
 struct InitialValue {
     const char *oid;
     const char *value; // the console's text form; option labels accepted
+};
+
+// A write that makes the switch act: once a write of value to the scalar oid
+// is done, the scalars listed take their values (the trigger itself among
+// them, to show the action is over).
+struct Trigger {
+    const char *oid;
+    const char *value; // the console's text form; option labels accepted
+    std::span<const InitialValue> sets;
 };
 
 // Front-panel LEDs: one status octet each.
@@ -79,6 +92,69 @@ struct FrontPanelLayout {
     std::span<const LedOctet> octets;
     int choosablePort; // the port whose state --port9 chooses
     std::span<const PortChoice> choices; // the first is the default
+    std::span<const int> halfDuplexModes; // modes of the speed object that are half duplex
+};
+
+// Kinds of traffic the simulator counts per interface, as bits of a set.
+enum TrafficKind : uint32_t {
+    InOctets = 1u << 0,
+    OutOctets = 1u << 1,
+    InUnicast = 1u << 2,
+    InMulticast = 1u << 3,
+    InBroadcast = 1u << 4,
+    OutUnicast = 1u << 5,
+    OutMulticast = 1u << 6,
+    OutBroadcast = 1u << 7,
+    InDiscards = 1u << 8,
+    FcsErrors = 1u << 9,
+    AlignmentErrors = 1u << 10,
+    Collisions = 1u << 11,
+    InPackets = InUnicast | InMulticast | InBroadcast,
+    OutPackets = OutUnicast | OutMulticast | OutBroadcast,
+};
+inline constexpr int TrafficKindCount = 12;
+
+// How much an interface carries: a share of its line rate, by the LEDs' busy
+// pattern; the CPU interface (one past the front ports) carries a fixed load.
+struct TrafficModel {
+    double busyLoad, idleLoad, cpuLoad; // shares of the line rate received
+    double outShare;                    // sent octets per received octet
+    int packetOctets;                   // mean packet size
+    int multicastPerMille, broadcastPerMille;
+    int discardEvery, fcsEvery, alignmentEvery; // one per so many received packets
+    int collisionEvery;                 // one per so many sent packets at half duplex
+    int startSeconds;                   // traffic counted before the start, per port number
+};
+
+// What an object shows of an interface.
+enum class PortFact {
+    Count,      // the sum of the traffic kinds, times percent / 100
+    OperStatus, // 1 up, 2 down
+    SpeedBps,
+    SpeedMbps,
+    Duplex,     // 2 half, 3 full
+};
+
+// An object the simulator keeps in step with an interface. A scalar counts
+// the interface `port`; a table column counts the interface its row names:
+// the row's data source when its table has one (DataSourceColumns), else
+// its first index.
+struct PortObject {
+    const char *oid;
+    PortFact fact = PortFact::Count;
+    uint32_t traffic = 0; // TrafficKind bits
+    int percent = 100;
+    int port = 0;
+};
+
+// RMON history: the control table's columns, and the bucket table's columns
+// that hold the traffic of each interval.
+struct RmonHistoryLayout {
+    const char *dataSource, *bucketsRequested, *bucketsGranted, *interval, *status;
+    int validStatus;
+    int maxBuckets;
+    const char *intervalStart, *utilization; // columns of the bucket table, whose index is control.sample
+    std::span<const PortObject> bucketCounts;
 };
 
 // The forwarding tables the simulator fills with learned entries.
@@ -95,7 +171,13 @@ std::span<const VariableTable> SimulatorTables();
 std::span<const TableRows> Rows();
 std::span<const Hole> Holes();
 std::span<const InitialValue> InitialValues();
+std::span<const Trigger> Triggers();
 const FrontPanelLayout &FrontPanel();
+const TrafficModel &Traffic();
+std::span<const PortObject> PortObjects();
+// Columns whose OBJECT IDENTIFIER value names an interface (ifIndex.N).
+std::span<const char *const> DataSourceColumns();
+const RmonHistoryLayout &History();
 const ForwardingTables &Forwarding();
 // The community table served by the simulator (SNMP-COMMUNITY-MIB).
 inline constexpr const char *CommunityEntryOid = "1.3.6.1.6.3.18.1.1.1";

@@ -111,8 +111,11 @@ void StoreBuilder::addRows(const Built &built, const TableRows &rows)
             node->allowCreateOnWrite(true);
         if (rows.deletePosition >= 0 && rows.deletePosition < DefinitionCount(built.definitions))
             if (const std::optional<Oid> column = parseOid(built.definitions[rows.deletePosition].oid);
-                column && node->column(column->back()) && Oid(column->begin(), column->end() - 1) == node->root())
+                column && node->column(column->back()) && Oid(column->begin(), column->end() - 1) == node->root()) {
                 node->deleteRowWhen(column->back(), rows.deleteValue);
+                if (rows.createValue)
+                    node->createRowsAs(column->back(), rows.createValue, rows.createdValue);
+            }
     }
     for (const Oid &index : parseRows(built, QLatin1String(rows.rows)))
         for (TableNode *node : built.nodes)
@@ -121,25 +124,46 @@ void StoreBuilder::addRows(const Built &built, const TableRows &rows)
 
 std::vector<Oid> StoreBuilder::parseRows(const Built &built, const QString &rows)
 {
-    std::vector<Oid> result;
     static const QRegularExpression range(QStringLiteral("^(\\d+)-(\\d+)$"));
-    const QRegularExpressionMatch m = range.match(rows);
-    if (m.hasMatch() && built.keys.size() == 1) {
-        for (qlonglong n = m.captured(1).toLongLong(); n <= m.captured(2).toLongLong(); ++n)
-            result.push_back({oid(n)});
-        return result;
-    }
     const IndexCodec codec(built.keys);
+    std::vector<Oid> result;
     for (const QString &row : rows.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList parts = row.split(QLatin1Char('|'));
-        std::vector<SimValue> values;
-        for (int k = 0; k < parts.size() && k < int(built.keys.size()); ++k)
-            if (const std::optional<SimValue> v = built.keys[size_t(k)].syntax.parse(parts[k]))
-                values.push_back(*v);
-        const std::optional<Oid> index = codec.encode(values);
-        if (index && parts.size() == int(built.keys.size()))
-            result.push_back(*index);
-        else
+        if (parts.size() != int(built.keys.size())) {
+            warn(QStringLiteral("row \"%1\" does not fit the index").arg(row));
+            continue;
+        }
+        // Every combination of the key values; a numeric key may give a range "1-10".
+        std::vector<std::vector<SimValue>> keys(1);
+        bool fits = true;
+        for (int k = 0; k < parts.size() && fits; ++k) {
+            const ObjectSyntax &syntax = built.keys[size_t(k)].syntax;
+            QStringList texts{parts[k]};
+            const QRegularExpressionMatch m = range.match(parts[k]);
+            if (m.hasMatch() && syntax.asnType() != ASN_OCTET_STR) {
+                texts.clear();
+                for (qlonglong n = m.captured(1).toLongLong(); n <= m.captured(2).toLongLong(); ++n)
+                    texts << QString::number(n);
+            }
+            std::vector<std::vector<SimValue>> longer;
+            for (const QString &text : texts) {
+                const std::optional<SimValue> v = syntax.parse(text);
+                fits = fits && v.has_value();
+                for (const std::vector<SimValue> &start : keys) {
+                    longer.push_back(start);
+                    if (v)
+                        longer.back().push_back(*v);
+                }
+            }
+            keys = std::move(longer);
+        }
+        for (const std::vector<SimValue> &values : fits ? keys : std::vector<std::vector<SimValue>>{}) {
+            if (const std::optional<Oid> index = codec.encode(values))
+                result.push_back(*index);
+            else
+                fits = false;
+        }
+        if (!fits)
             warn(QStringLiteral("row \"%1\" does not fit the index").arg(row));
     }
     return result;
@@ -157,7 +181,8 @@ void StoreBuilder::applyData(std::span<const InitialValue> values, std::span<con
         const QString value = QString::fromUtf8(v.value);
         if (!node) {
             warn(QStringLiteral("value for %1, which is not served").arg(QLatin1String(v.oid)));
-        } else if (table && name->size() == table->root().size() + 1 && !value.contains(QLatin1String("{index}"))) {
+        } else if (table && name->size() == table->root().size() + 1 && !value.contains(QLatin1String("{index}")) &&
+                   !value.contains(QLatin1String("{last}"))) {
             const TableNode::Column *c = table->column(name->back());
             const std::optional<SimValue> parsed = c ? c->info.syntax.parse(value) : std::nullopt;
             if (!parsed || !table->setInitial(name->back(), *parsed))
@@ -190,6 +215,7 @@ void StoreBuilder::applyData(std::span<const InitialValue> values, std::span<con
             for (const Oid &index : everyRow ? table->rowIndexes() : std::vector<Oid>{}) {
                 QString rowValue = value;
                 rowValue.replace(QLatin1String("{index}"), text(index));
+                rowValue.replace(QLatin1String("{last}"), QString::number(index.empty() ? 0 : index.back()));
                 const std::optional<SimValue> parsed = c->info.syntax.parse(rowValue);
                 ok = ok && parsed && table->setValue(concat(name, index), *parsed);
             }

@@ -45,6 +45,7 @@ QByteArray configuration()
     QByteArray text = "# written by the switch simulator at every start\n"
                       "sysDescr QSR-7110F Fast Ethernet Switch (simulated)\n"
                       "sysObjectID " QSR_VENDOR_ROOT ".11.63.1.1\n"
+                      "sysServices 2\n" // a bridge
                       "view all included .1\n";
     for (const Community &c : Communities)
         for (const char *model : {"v1", "v2c"})
@@ -198,16 +199,53 @@ bool SwitchAgent::start(QString *error)
     m_stateFile->attach();
 
     init_snmp(AppType); // reads the configuration and the persistent file
+    m_communities->sync();
+    m_vlans = std::make_unique<VlanTables>(m_store);
+    if (m_vlans->valid())
+        m_vlans->attach();
+    else
+        m_warnings << QStringLiteral("the VLAN tables are incomplete; they do not follow each other");
+    m_state.takeDeferred();
     m_warnings += m_state.problems();
     if (!m_state.problems().isEmpty())
         m_warnings << QStringLiteral("the state file as found is kept in %1").arg(m_stateFile->previous());
-    m_communities->sync();
+    m_triggers = std::make_unique<TriggerActions>(m_store, Triggers());
+    m_warnings += m_triggers->warnings();
     netsnmp_set_lookup_cache_size(-1); // as a master agent; no AgentX or SMUX listeners
     if (!listen(error))
         return false;
-    m_leds = std::make_unique<FrontPanelLeds>(m_store, FrontPanel());
-    m_leds->start();
+    startTraffic();
     return true;
+}
+
+void SwitchAgent::startTraffic()
+{
+    m_leds = std::make_unique<FrontPanelLeds>(m_store, FrontPanel());
+    m_counters = std::make_unique<PortCounters>(m_store, PortObjects(), DataSourceColumns());
+    m_history = std::make_unique<RmonHistory>(m_store, History());
+    // Traffic before the start: a day per port number at the mean load of the busy pattern.
+    const TrafficModel &model = Traffic();
+    const double meanLoad = (2 * model.busyLoad + model.idleLoad) / 3;
+    const int cpu = FrontPanel().portCount + 1;
+    for (int port = 1; port <= cpu; ++port)
+        m_traffic.advance(port, m_leds->state(port), port == cpu ? model.cpuLoad : meanLoad,
+                          double(model.startSeconds) * port);
+    m_leds->start([this](unsigned tick) { onTick(tick); });
+}
+
+void SwitchAgent::onTick(unsigned tick)
+{
+    const TrafficModel &model = Traffic();
+    const int cpu = FrontPanel().portCount + 1;
+    for (int port = 1; port <= cpu; ++port) {
+        const double load = port == cpu                          ? model.cpuLoad
+                            : FrontPanelLeds::busy(port, tick) ? model.busyLoad
+                                                               : model.idleLoad;
+        m_traffic.advance(port, m_leds->state(port), load);
+    }
+    const auto link = [this](int port) { return m_leds->state(port); };
+    m_counters->publish(m_traffic, link);
+    m_history->sample(m_traffic, link, uint32_t(netsnmp_get_agent_uptime()));
 }
 
 void SwitchAgent::run(const volatile std::sig_atomic_t &stop)

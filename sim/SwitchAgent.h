@@ -5,9 +5,14 @@
 #include "sim/FaultInjector.h"
 #include "sim/FrontPanelLeds.h"
 #include "sim/MibStore.h"
+#include "sim/PortCounters.h"
+#include "sim/PortTraffic.h"
+#include "sim/RmonHistory.h"
 #include "sim/SimOptions.h"
 #include "sim/StateFile.h"
 #include "sim/StateStore.h"
+#include "sim/TriggerActions.h"
+#include "sim/VlanTables.h"
 
 #include <QTemporaryDir>
 #include <csignal>
@@ -43,6 +48,9 @@ private:
     void buildStore();
     bool applyFaults(QString *error);
     bool listen(QString *error);
+    void startTraffic();
+    // One second of traffic, shown by the LEDs and counted by the interface objects.
+    void onTick(unsigned tick);
 
     SimOptions m_options;
     QTemporaryDir m_scratch;
@@ -53,6 +61,11 @@ private:
     std::unique_ptr<CommunityTable> m_communities;
     std::unique_ptr<FrontPanelLeds> m_leds;
     DatagramLimit m_datagramLimit;
+    std::unique_ptr<VlanTables> m_vlans;
+    std::unique_ptr<TriggerActions> m_triggers;
+    PortTraffic m_traffic{Traffic()};
+    std::unique_ptr<PortCounters> m_counters;
+    std::unique_ptr<RmonHistory> m_history;
     FaultInjector m_faults;
     QStringList m_warnings;
     bool m_running = false;

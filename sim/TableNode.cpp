@@ -267,6 +267,15 @@ void TableNode::applyWrite(const std::vector<WriteItem> &items)
             row = m_rows.emplace(at.index, newRow(at.index)).first;
         row->second[size_t(at.column)] = *value;
     }
+    if (m_createdAs) {
+        const int pos = position(m_createdAs->column);
+        for (const Undo &u : m_undo) {
+            const auto row = m_rows.find(u.index);
+            if (!u.before && pos >= 0 && row != m_rows.end() && row->second[size_t(pos)] &&
+                row->second[size_t(pos)]->asNumber() == m_createdAs->written)
+                row->second[size_t(pos)] = SimValue::number(row->second[size_t(pos)]->type, m_createdAs->held);
+        }
+    }
     if (m_deleteWhen) {
         const int pos = position(m_deleteWhen->first);
         for (const Undo &u : m_undo) {

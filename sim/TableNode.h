@@ -34,6 +34,8 @@ public:
     bool setInitial(oid number, const SimValue &value);
     void allowCreateOnWrite(bool allow) { m_createOnWrite = allow; }
     void deleteRowWhen(oid column, int64_t value) { m_deleteWhen = std::pair(column, value); }
+    // A row made by writing `written` to the column holds `held` there instead.
+    void createRowsAs(oid column, int64_t written, int64_t held) { m_createdAs = CreatedAs{column, written, held}; }
     void setNextFault(NextFault fault) { m_fault = fault; }
     // True when rows can be created or destroyed by requests.
     bool hasDynamicRows() const { return m_rowStatus >= 0 || m_createOnWrite; }
@@ -42,6 +44,8 @@ public:
     bool addRow(const Oid &index);
     // Appends a row with given cells; rows must come in index order (fast bulk load).
     void appendRow(const Oid &index, Row cells);
+    // Removes a row; false when there is none.
+    bool removeRow(const Oid &index) { return m_rows.erase(index) > 0; }
     // Removes one cell of a row (a hole); false when there is no such cell.
     bool removeCell(oid column, const Oid &index);
     void clearRows() { m_rows.clear(); }
@@ -87,6 +91,11 @@ private:
     int m_rowStatus = -1; // column position
     bool m_createOnWrite = false;
     std::optional<std::pair<oid, int64_t>> m_deleteWhen;
+    struct CreatedAs {
+        oid column;
+        int64_t written, held;
+    };
+    std::optional<CreatedAs> m_createdAs;
     NextFault m_fault = NextFault::None;
     std::vector<Undo> m_undo;
 };

@@ -295,6 +295,15 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
     int readable = 0;
     int done = 0;
     QString rowIndex;
+    // The index of the row taken before, from its keys as they are before this
+    // answer changes them; none before a first row.
+    QString previousRow;
+    if (Variables.IsTable()) {
+        try {
+            previousRow = EncodeRowIndex();
+        } catch (const DiDARUException &) {
+        }
+    }
     size_t p = 0;
     for (int i = 0; i < Variables.Count(); ++i) {
         if (!Variables.IsReadable(i))
@@ -330,7 +339,7 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
         if (IsColumnDone(column, previous, vb.name)) {
             ++done;
             entry.value = QString::fromLatin1(NotDoneMarker);
-            entry.currentName = column + QLatin1Char('.') + EncodeRowIndex();
+            entry.currentName = previousRow.isEmpty() ? column : column + QLatin1Char('.') + previousRow;
             continue;
         }
         StoreValue(i, vb);

@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev libgl-dev libsnmp-dev snmpd snmp libgtest-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libsnmp-dev snmpd snmp libgtest-dev
   xvfb xauth imagemagick iproute2
   clang libclang-rt-14-dev llvm-14
 )

@@ -8,6 +8,8 @@ namespace {
 
 using enum EntryKind;
 using enum CaptionKind;
+constexpr WindowOwner MainWindow = WindowOwner::MainWindow;
+constexpr WindowOwner Application = WindowOwner::Application;
 
 constexpr CatalogPage editorPage(const VariableTable &vars, int editorWidth = 0)
 {
@@ -28,6 +30,24 @@ constexpr CatalogPage rowTablePage(const VariableTable &vars, uint8_t listKind, 
     page.statusVar = statusVar;
     page.addStatus = "createAndGo";
     page.deleteStatus = "destroy";
+    return page;
+}
+
+// A table page of RMON's kind, whose EntryStatus variable `statusVar` creates
+// rows with "createRequest" and deletes them with "invalid".
+constexpr CatalogPage entryTablePage(const VariableTable &vars, uint8_t listKind, int statusVar)
+{
+    CatalogPage page = tablePage(vars, listKind);
+    page.statusVar = statusVar;
+    page.addStatus = "createRequest";
+    page.deleteStatus = "invalid";
+    return page;
+}
+
+// A table page with the chart of its selected row's traffic.
+constexpr CatalogPage withTraffic(CatalogPage page, TrafficChart chart)
+{
+    page.traffic = chart;
     return page;
 }
 
@@ -65,7 +85,7 @@ constexpr CatalogEntry Entries[] = {
     {.component = "TrustHostDelAllState1", .kind = Editor, .captionKind = Title,
      .caption = "Trust Host Delete All State", .pages = {editorPage(tables::TrustHostDelAllState1Vars)}},
     {.component = "TrustHostTable1", .kind = Dedicated, .captionKind = Prefix, .caption = "Trust Host Table : ",
-     .windowClass = "THostTableForm"},
+     .windowClass = "THostTableForm", .owner = MainWindow},
     {.component = "SystemTime1", .kind = Pages, .captionKind = Prefix, .caption = "System Time : ",
      .pages = {tabPage("Information", editorPage(tables::InformationVars)),
                tabPage("System Time", editorPage(tables::SystemTimeVars))},
@@ -73,7 +93,7 @@ constexpr CatalogEntry Entries[] = {
     {.component = "SNTP1", .kind = Editor, .captionKind = Prefix, .caption = "SNTP : ",
      .pages = {editorPage(tables::SNTP1Vars)}, .formats = {VarFormat{0, 4, "%i{n30x99999}"}}},
     {.component = "DaylightSavingTimeSummerTime1", .kind = Dedicated, .captionKind = Prefix,
-     .caption = "Summer Time : ", .windowClass = "TSummerTimeForm"},
+     .caption = "Summer Time : ", .windowClass = "TSummerTimeForm", .owner = Application},
     {.component = "SingleIPInformation1", .kind = Editor, .captionKind = Title, .caption = "Single IP Information",
      .pages = {editorPage(tables::SingleIPInformation1Vars)}},
     {.component = "SingleIPControl1", .kind = Editor, .captionKind = Title, .caption = "Single IP Control",
@@ -93,7 +113,8 @@ constexpr CatalogEntry Entries[] = {
      .caption = "Upload/Download File Configuration", .pages = {tablePage(tables::BasicConfigure1Vars, MVT_FMV)}},
     {.component = "ConsoleMode1", .kind = Editor, .captionKind = Title, .caption = "Console Mode Control",
      .pages = {editorPage(tables::ConsoleMode1Vars)}},
-    {.component = "SMTPControlTable1", .kind = Dedicated, .captionKind = Own, .windowClass = "TSMTPControlForm"},
+    {.component = "SMTPControlTable1", .kind = Dedicated, .captionKind = Own, .windowClass = "TSMTPControlForm",
+     .owner = Application},
     {.component = "SMTPInformation1", .kind = Editor, .captionKind = Title, .caption = "SMTP Information Table",
      .pages = {editorPage(tables::SMTPInformation1Vars)}},
     {.component = "SMTPMailReceiverTable1", .kind = Table, .captionKind = Title, .caption = "SMTP Mail Receiver Table",
@@ -128,7 +149,7 @@ constexpr CatalogEntry Entries[] = {
     {.component = "SyslogEntry1", .kind = Table, .captionKind = Title, .caption = "System Log Entry",
      .pages = {rowTablePage(tables::SyslogEntry1Vars, MVT_UMV, 6)}},
     {.component = "LogSaveControl1", .kind = Dedicated, .captionKind = Prefix, .caption = "Log Save Control: ",
-     .windowClass = "TLogSaveControlForm"},
+     .windowClass = "TLogSaveControlForm", .owner = MainWindow},
     {.component = "PortList1", .kind = Table, .captionKind = Prefix, .caption = "Aggregator Port List : ",
      .pages = {tablePage(tables::PortList1Vars, MVT_FMV)}, .height = 450, .widthPlus = 50},
     {.component = "AggregatorTable1", .kind = Table, .captionKind = Prefix, .caption = "Aggregator Table : ",
@@ -160,13 +181,14 @@ constexpr CatalogEntry Entries[] = {
      .pages = {editorPage(tables::Information1Vars)}},
     {.component = "PortTable1", .kind = Table, .captionKind = Title, .caption = "Bridge 802.1d Port Table",
      .pages = {tablePage(tables::PortTable1Vars, MVT_UMV)}},
-    {.component = "Information2", .kind = Dedicated, .captionKind = Own, .windowClass = "TSTP_Info"},
-    {.component = "PortTable2", .kind = Dedicated, .captionKind = Own, .windowClass = "TSTP_Port"},
+    {.component = "Information2", .kind = Dedicated, .captionKind = Own, .windowClass = "TSTP_Info", .owner = Application},
+    {.component = "PortTable2", .kind = Dedicated, .captionKind = Own, .windowClass = "TSTP_Port", .owner = Application},
     {.component = "STPManagement1", .kind = Editor, .captionKind = Title, .caption = "STP Management",
      .pages = {editorPage(tables::STPManagement1Vars)}},
     {.component = "STPPortInformation1", .kind = Table, .captionKind = Title, .caption = "STP Port Information",
      .pages = {tablePage(tables::STPPortInformation1Vars, MVT_UMV)}},
-    {.component = "ForwardingTable1", .kind = Dedicated, .captionKind = Own, .windowClass = "TForwarding_Table"},
+    {.component = "ForwardingTable1", .kind = Dedicated, .captionKind = Own, .windowClass = "TForwarding_Table",
+     .owner = Application},
     {.component = "PortCounters1", .kind = Sibling, .viewSwitch = "/TBridge_TpPortInfo"},
     // "VLAN"
     {.component = "BasicConfigure2", .kind = Editor, .captionKind = Title, .caption = "802.1P Basic Configure",
@@ -177,13 +199,15 @@ constexpr CatalogEntry Entries[] = {
      .pages = {editorPage(tables::BasicConfigureVars)}},
     {.component = "N8021QVLAN1", .kind = Sibling, .viewSwitch = "/TVLan_TpBridge8021Q"},
     {.component = "StauticTable1", .kind = Dedicated, .captionKind = Prefix, .caption = "VLAN Static: ",
-     .windowClass = "TVlanStaticForm"},
+     .windowClass = "TVlanStaticForm", .owner = MainWindow},
     {.component = "CurrentTable1", .kind = Dedicated, .captionKind = Prefix, .caption = "VLAN Current Table: ",
-     .windowClass = "TVLanCurrentTableForm"},
+     .windowClass = "TVLanCurrentTableForm", .owner = MainWindow},
     {.component = "UnicastStaticFiltering1", .kind = Dedicated, .captionKind = Prefix,
-     .caption = "Unicast Filter Information : ", .windowClass = "TUnicastFilterInformationForm"},
+     .caption = "Unicast Filter Information : ", .windowClass = "TUnicastFilterInformationForm",
+     .owner = MainWindow},
     {.component = "MulticastStaticFiltering1", .kind = Dedicated, .captionKind = Prefix,
-     .caption = "Multicast Filter Information : ", .windowClass = "TMulticastFilterInformationForm"},
+     .caption = "Multicast Filter Information : ", .windowClass = "TMulticastFilterInformationForm",
+     .owner = Application},
     // "RMON"
     {.component = "RMON1", .kind = Action, .special = EntrySpecial::RmonEntries},
     {.component = "RMONState1", .kind = Editor, .captionKind = Title, .caption = "RMON State",
@@ -241,7 +265,7 @@ constexpr CatalogEntry Entries[] = {
     {.component = "SSHUserManagement1", .kind = Table, .captionKind = Title, .caption = "SSH User Management",
      .pages = {tablePage(tables::SSHUserManagement1Vars, MVT_UMV)}},
     {.component = "GuestVLAN1", .kind = Dedicated, .captionKind = Prefix, .caption = "Guest VLAN: ",
-     .windowClass = "TGuestVlanForm"},
+     .windowClass = "TGuestVlanForm", .owner = MainWindow},
     // "SNMP V3"
     {.component = "snmpEngine1", .kind = Editor, .captionKind = Title, .caption = "SNMP Engine",
      .pages = {editorPage(tables::snmpEngine1Vars, 150)}},
@@ -319,7 +343,7 @@ constexpr CatalogEntry Entries[] = {
     {.component = "IGMPTable1", .kind = Table, .captionKind = Title, .caption = "IGMP Table",
      .pages = {tablePage(tables::IGMPTable1Vars, MVT_FMV)}},
     {.component = "IGMPRouterPort1", .kind = Dedicated, .captionKind = Prefix,
-     .caption = "IGMP Snooping Router Ports: ", .windowClass = "TIGMPRouterPortsForm"},
+     .caption = "IGMP Snooping Router Ports: ", .windowClass = "TIGMPRouterPortsForm", .owner = Application},
     {.component = "IGMPAccessAuthenticationTable1", .kind = Table, .captionKind = Title,
      .caption = "IGMP Access Authentication Table",
      .pages = {tablePage(tables::IGMPAccessAuthenticationTable1Vars, MVT_UMV)}},
@@ -336,7 +360,7 @@ constexpr CatalogEntry Entries[] = {
     {.component = "DHCPRelayConfiguration1", .kind = Editor, .captionKind = Title,
      .caption = "DHCP Relay Configuration", .pages = {editorPage(tables::DHCPRelayConfiguration1Vars)}},
     {.component = "DHCPRelayControlTable1", .kind = Dedicated, .captionKind = Prefix,
-     .caption = "DHCP Relay Control Table: ", .windowClass = "TBOOTCtrlTableForm"},
+     .caption = "DHCP Relay Control Table: ", .windowClass = "TBOOTCtrlTableForm", .owner = Application},
     {.component = "DHCPRelayOption821", .kind = Editor, .captionKind = Title, .caption = "DHCP Relay Option 82",
      .pages = {editorPage(tables::DHCPRelayOption821Vars)}},
     {.component = "DHCPRelayOption601", .kind = Editor, .captionKind = Title, .caption = "DHCP Relay Option 60",
@@ -354,7 +378,85 @@ constexpr CatalogEntry Entries[] = {
      .pages = {rowTablePage(tables::DHCPRelayOption61Table1Vars, MVT_UMV, 4)}, .hideEditButton = true},
     // "About"
     {.component = "Help1", .kind = Action, .special = EntrySpecial::Help},
-    {.component = "About2", .kind = Dedicated, .captionKind = Own, .windowClass = "TAboutForm", .modeless = true},
+    {.component = "About2", .kind = Dedicated, .captionKind = Own, .windowClass = "TAboutForm", .owner = Application,
+     .modeless = true},
+};
+
+// The views of the sibling entries' view switches. Counter views refresh on
+// request and show rates; the interface and RMON statistics draw the selected
+// row's traffic.
+constexpr TrafficChart InterfaceTraffic{
+    .title = "Traffic of %1",
+    .labelVar = 1, // ifDescr
+    .lines = {TrafficLine{"In octets/s", false, {2, -1}}, TrafficLine{"Out octets/s", false, {8, -1}},
+              TrafficLine{"In packets/s", true, {3, 4}}, TrafficLine{"Out packets/s", true, {9, 10}}},
+};
+constexpr TrafficChart RmonTraffic{
+    .title = "Traffic of statistics row %1",
+    .labelVar = 0, // etherStatsIndex
+    .lines = {TrafficLine{"Octets/s", false, {3, -1}}, TrafficLine{"Packets/s", true, {4, -1}}},
+};
+
+constexpr CatalogEntry Views[] = {
+    // "MIB II"
+    {.kind = Editor, .captionKind = Title, .caption = "MIB II System Information",
+     .pages = {editorPage(tables::Information3Vars, 250)}, .viewSwitch = "/TMIB_Info"},
+    {.kind = Table, .captionKind = Title, .caption = "MIB II Interface Table",
+     .pages = {tablePage(tables::IfTable1Vars, MVT_FMV)}, .width = 800, .viewSwitch = "/TMIB_IFTable"},
+    {.kind = Table, .captionKind = Title, .caption = "MIB II Interface Counters",
+     .pages = {withTraffic(tablePage(tables::IFCounter1Vars, MVT_FMV), InterfaceTraffic)}, .width = 800,
+     .height = 680, .viewSwitch = "/TMIB_IFCounters", .counters = true},
+    {.kind = Editor, .captionKind = Title, .caption = "MIB II IP Counters",
+     .pages = {editorPage(tables::IPCounters1Vars)}, .viewSwitch = "/TMIB_IPCounters", .counters = true},
+    {.kind = Table, .captionKind = Title, .caption = "MIB II IP Routing Table",
+     .pages = {tablePage(tables::IPRouting1Vars, MVT_UMV)}, .width = 800, .viewSwitch = "/TMIB_IPRouting"},
+    {.kind = Table, .captionKind = Title, .caption = "MIB II IP Address Table",
+     .pages = {tablePage(tables::IPAddressTable1Vars, MVT_UMV)}, .viewSwitch = "/TMIB_IPAddress"},
+    {.kind = Editor, .captionKind = Title, .caption = "MIB II ICMP Counters",
+     .pages = {editorPage(tables::ICMPCounters1Vars)}, .viewSwitch = "/TMIB_ICMPCounters", .counters = true},
+    {.kind = Pages, .captionKind = Title, .caption = "MIB II UDP Counters",
+     .pages = {tabPage("UDP Counters", editorPage(tables::UDPCounters1Vars)),
+               tabPage("UDP Listeners", tablePage(tables::UdpListenersVars, MVT_UMV))},
+     .viewSwitch = "/TMIB_UDPCounters", .counters = true},
+    {.kind = Editor, .captionKind = Title, .caption = "MIB II SNMP Counters",
+     .pages = {editorPage(tables::SNMPCounters1Vars)}, .viewSwitch = "/TMIB_SNMPCounters", .counters = true},
+    // "IF-MIB", "dot3 Statistics"
+    {.kind = Editor, .captionKind = Title, .caption = "IF-MIB General Table",
+     .pages = {editorPage(tables::GeneralTable1Vars)}, .viewSwitch = "/TIFMib_LastChangeTable"},
+    {.kind = Table, .captionKind = Title, .caption = "IF-MIB IfX Table",
+     .pages = {tablePage(tables::IFXTable1Vars, MVT_FMV)}, .width = 800, .viewSwitch = "/TIFMib_ifXEntry",
+     .counters = true},
+    {.kind = Table, .captionKind = Title, .caption = "dot3 Statistics",
+     .pages = {tablePage(tables::dot3Statistics1Vars, MVT_FMV)}, .width = 800,
+     .viewSwitch = "/TEthernetLike_dot3StatsTable", .counters = true},
+    // "Bridge"
+    {.kind = Table, .captionKind = Title, .caption = "Transparent Bridge Port Counters",
+     .pages = {tablePage(tables::PortCounters1Vars, MVT_FMV)}, .width = 800, .viewSwitch = "/TBridge_TpPortInfo",
+     .counters = true},
+    // "VLAN"
+    {.kind = Pages, .captionKind = Title, .caption = "802.1P Priority Information",
+     .pages = {tabPage("Port Priority", tablePage(tables::PortPriorityVars, MVT_FMV)),
+               tabPage("User Priority Regeneration", tablePage(tables::UserPriorityRegenVars, MVT_FMV)),
+               tabPage("Traffic Classes", tablePage(tables::TrafficClassVars, MVT_FMV))},
+     .viewSwitch = "/TVLan_8021DPriority"},
+    {.kind = Table, .captionKind = Title, .caption = "802.1P Port Capability",
+     .pages = {tablePage(tables::PortCapbility1Vars, MVT_FMV)}, .viewSwitch = "/TVLan_PortCapability"},
+    {.kind = Pages, .captionKind = Title, .caption = "802.1Q Forwarding/Filtering",
+     .pages = {tabPage("Bridge", editorPage(tables::BasicConfigureVars)),
+               tabPage("Filtering Databases", tablePage(tables::FilteringDatabaseVars, MVT_UMV))},
+     .viewSwitch = "/TVLan_TpBridge8021Q"},
+    // "RMON"
+    {.kind = Table, .captionKind = Title, .caption = "RMON Statistics",
+     .pages = {withTraffic(entryTablePage(tables::Statistics1Vars, MVT_UMV, 20), RmonTraffic)}, .width = 800,
+     .height = 680, .viewSwitch = "/TRmon_Statistics", .counters = true},
+    {.kind = Pages, .captionKind = Title, .caption = "RMON History",
+     .pages = {tabPage("History Control", entryTablePage(tables::HistoryControlVars, MVT_UMV, 6)),
+               tabPage("Ethernet History", tablePage(tables::EtherHistoryVars, MVT_UMV))},
+     .width = 800, .viewSwitch = "/TRmon_History"},
+    {.kind = Pages, .captionKind = Title, .caption = "RMON Alarm/Event",
+     .pages = {tabPage("Alarms", entryTablePage(tables::AlarmTableVars, MVT_UMV, 11)),
+               tabPage("Events", entryTablePage(tables::EventTableVars, MVT_UMV, 6))},
+     .width = 800, .viewSwitch = "/TRmon_AlarmEvent"},
 };
 
 } // namespace
@@ -376,6 +478,19 @@ const CatalogEntry *FindCatalogEntry(std::string_view component)
 {
     for (const CatalogEntry &e : FeatureCatalog())
         if (component == e.component)
+            return &e;
+    return nullptr;
+}
+
+std::span<const CatalogEntry> MibViewCatalog()
+{
+    return Views;
+}
+
+const CatalogEntry *FindMibView(std::string_view viewSwitch)
+{
+    for (const CatalogEntry &e : MibViewCatalog())
+        if (viewSwitch == e.viewSwitch)
             return &e;
     return nullptr;
 }

@@ -37,6 +37,27 @@ enum class EntrySpecial : uint8_t {
     Help,            // opens the help file
 };
 
+// One line of a table row's traffic chart: the sum of the per-second rates of
+// up to two counter variables of the page.
+struct TrafficLine {
+    const char *caption = nullptr;   // e.g. "In octets/s"; null: no line
+    bool packets = false;            // drawn against the packets axis, else the octets axis
+    std::array<int, 2> vars{-1, -1}; // -1: unused
+};
+
+// The chart of the selected row's traffic below a table page.
+struct TrafficChart {
+    const char *title = nullptr; // "%1" stands for the row's text of labelVar; null: no chart
+    int labelVar = 0;
+    std::array<TrafficLine, 4> lines{};
+
+    bool present() const { return title != nullptr; }
+};
+
+// Who owns a dedicated window: the main window (which centres it and frees it
+// with itself) or the application (a window of its own).
+enum class WindowOwner : uint8_t { None, MainWindow, Application };
+
 // One page of an entry: an editor page or a table page over a variable table.
 struct CatalogPage {
     const char *tab = nullptr;       // tab caption of a paged window
@@ -50,6 +71,7 @@ struct CatalogPage {
     const char *deleteStatus = nullptr;  // label written by Delete, e.g. "destroy"
     int editorWidth = 0;                 // SetEditorWidth when not 0
     int firstChoiceRows = 0; // rows after the first shown only while it shows its first choice
+    TrafficChart traffic{};
 
     bool present() const { return variables != nullptr; }
 };
@@ -63,7 +85,7 @@ struct VarFormat {
 
 // One reachable menu entry and everything its window is made of.
 struct CatalogEntry {
-    const char *component; // menu component name, e.g. "SyslogEntry1"
+    const char *component = nullptr; // menu component name, e.g. "SyslogEntry1"; null for a built-in view
     EntryKind kind;
     CaptionKind captionKind = CaptionKind::None;
     const char *caption = nullptr; // title or prefix
@@ -77,8 +99,12 @@ struct CatalogEntry {
     EntrySpecial special = EntrySpecial::None;
     int timeout = 0;                   // request time-out of the entry's window when not 0
     const char *windowClass = nullptr; // dedicated window class, e.g. "TVlanStaticForm"
+    WindowOwner owner = WindowOwner::None; // of a dedicated window
     bool modeless = false;             // shown without being modal
-    const char *viewSwitch = nullptr;  // sibling: e.g. "/TMIB_IFTable"
+    const char *viewSwitch = nullptr;  // sibling, and the built-in view it selects: e.g. "/TMIB_IFTable"
+    // A counter view: automatic refresh on request and, beside each counter,
+    // its rate per second between the last two reads.
+    bool counters = false;
 
     int pageCount() const;
 };
@@ -87,5 +113,12 @@ struct CatalogEntry {
 std::span<const CatalogEntry> FeatureCatalog();
 // The entry of a menu component, or null.
 const CatalogEntry *FindCatalogEntry(std::string_view component);
+
+// The console's own views of the standard MIB groups, one per view switch of
+// a sibling entry, opened where the sibling program is missing. Their rows
+// name no menu component; the sibling entry's view switch selects them.
+std::span<const CatalogEntry> MibViewCatalog();
+// The view of a view switch such as "/TMIB_Info", or null.
+const CatalogEntry *FindMibView(std::string_view viewSwitch);
 
 } // namespace qsr

@@ -11,7 +11,8 @@ namespace qsr {
 // is the number of index columns at the start of the table's definitions, 0
 // for a table of scalars. Each table is defined in the file of its menu
 // (SystemTables.cpp, BridgeTables.cpp, ...; the dedicated windows' tables in
-// DedicatedTables.cpp); this list declares and registers it.
+// DedicatedTables.cpp, the standard-MIB views' in StandardMibTables.cpp); this
+// list declares and registers it.
 #define QSR_VARIABLE_TABLES(X) \
     /* "Configuration" */ \
     X(BasicInfo1Vars, 0) \
@@ -159,6 +160,31 @@ namespace qsr {
     X(DHCPRelayOption60Table1Vars, 2) \
     X(DHCPRelayOption611Vars, 0) \
     X(DHCPRelayOption61Table1Vars, 2) \
+    /* the built-in views of the sibling-program entries (standard MIBs) */ \
+    X(Information3Vars, 0) \
+    X(IfTable1Vars, 1) \
+    X(IFCounter1Vars, 1) \
+    X(IPCounters1Vars, 0) \
+    X(IPRouting1Vars, 1) \
+    X(IPAddressTable1Vars, 1) \
+    X(ICMPCounters1Vars, 0) \
+    X(UDPCounters1Vars, 0) \
+    X(UdpListenersVars, 2) \
+    X(SNMPCounters1Vars, 0) \
+    X(GeneralTable1Vars, 0) \
+    X(IFXTable1Vars, 1) \
+    X(dot3Statistics1Vars, 1) \
+    X(PortCounters1Vars, 1) \
+    X(PortPriorityVars, 1) \
+    X(UserPriorityRegenVars, 2) \
+    X(TrafficClassVars, 2) \
+    X(PortCapbility1Vars, 1) \
+    X(FilteringDatabaseVars, 1) \
+    X(Statistics1Vars, 1) \
+    X(HistoryControlVars, 1) \
+    X(EtherHistoryVars, 2) \
+    X(AlarmTableVars, 1) \
+    X(EventTableVars, 1) \
     /* outside the menu: the main window and the front panel */ \
     X(ModuleTypeVars, 0) \
     X(FrontPanelLedVars, 0)

@@ -7,6 +7,7 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/FeatureCatalog.h"
 #include "configwin/TConfigForm.h"
+#include "features/DedicatedWindows.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEngine.h"
 #include "snmp/VendorRoot.h"
@@ -51,11 +52,13 @@ public:
 
 class RecordingLauncher : public ProcessLauncher {
 public:
-    void StartDetached(const QString &program, const QStringList &arguments) override
+    bool StartDetached(const QString &program, const QStringList &arguments) override
     {
         starts << QStringList{program} + arguments;
+        return startable;
     }
     QList<QStringList> starts;
+    bool startable = true;
 };
 
 // Receives the URLs the console hands to the desktop.
@@ -85,7 +88,7 @@ protected:
             SettingsStore(dir.file(QStringLiteral("none.ini"))), dir.path(), prompts);
         if (timeout)
             DefaultRequestTimeout = timeout;
-        return std::make_unique<TMainForm>(parameters, prompts, launcher, ConsoleDirectory);
+        return std::make_unique<TMainForm>(parameters, prompts, launcher, consoleDirectory);
     }
 
     static QString get(const QString &oid)
@@ -107,6 +110,7 @@ protected:
     test::TempDir dir;
     RecordingPrompts prompts;
     RecordingLauncher launcher;
+    QString consoleDirectory = ConsoleDirectory; // holds no sibling program
 };
 
 TEST_F(MainFormTest, MenuTreeIsTheTableLetterForLetter)
@@ -203,8 +207,14 @@ TEST_F(MainFormTest, OpeningRmonFollowsTheSwitchsRmonState)
     EXPECT_EQ(enabled(), (QList<bool>{true, true, true}));
 }
 
+// Sibling programs that are there are started as the host's other modules
+// are; one that fails to start says so.
 TEST_F(MainFormTest, SiblingEntriesStartTheMibProgramWithTheConsolesParameters)
 {
+    consoleDirectory = dir.path();
+    for (const char *program : {"MIB", "IFMib", "EthernetLike", "Bridge", "VLan", "Rmon"})
+        QFile(dir.write(QLatin1String(program) + QStringLiteral(".EXE"), "#!/bin/sh\n"))
+            .setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     const std::unique_ptr<TMainForm> form = start();
     // One by a real click in the "MIB II" menu.
     form->show();
@@ -213,8 +223,8 @@ TEST_F(MainFormTest, SiblingEntriesStartTheMibProgramWithTheConsolesParameters)
     QAction *information = form->action(QStringLiteral("Information3"));
     QTest::mouseClick(mib2->menu(), Qt::LeftButton, {}, mib2->menu()->actionGeometry(information).center());
     ASSERT_EQ(launcher.starts.size(), 1);
-    EXPECT_EQ(launcher.starts.front(), (QStringList{ConsoleDirectory + QStringLiteral("/MIB.EXE"), "/I127.0.0.1",
-                                                     "/Rrdcomm", "/Wwrcommx", "/TMIB_Info"}));
+    EXPECT_EQ(launcher.starts.front(), (QStringList{dir.file(QStringLiteral("MIB.EXE")), "/I127.0.0.1", "/Rrdcomm",
+                                                     "/Wwrcommx", "/TMIB_Info"}));
 
     launcher.starts.clear();
     int siblings = 0;
@@ -228,9 +238,61 @@ TEST_F(MainFormTest, SiblingEntriesStartTheMibProgramWithTheConsolesParameters)
                                                                QLatin1String(entry.viewSwitch)}));
     }
     EXPECT_EQ(siblings, 19);
-    EXPECT_TRUE(launcher.starts.contains(QStringList{ConsoleDirectory + QStringLiteral("/Rmon.EXE"), "/I127.0.0.1",
+    EXPECT_TRUE(launcher.starts.contains(QStringList{dir.file(QStringLiteral("Rmon.EXE")), "/I127.0.0.1",
                                                      "/Rrdcomm", "/Wwrcommx", "/TRmon_Statistics"}));
+    EXPECT_TRUE(prompts.shown.isEmpty());
+
+    launcher.startable = false;
+    form->action(QStringLiteral("Statistics1"))->trigger();
+    EXPECT_EQ(prompts.shown, QStringList{QStringLiteral("error|The MIB program %1 could not be started.")
+                                             .arg(dir.file(QStringLiteral("Rmon.EXE")))});
 }
+
+// Where the sibling program is missing, each sibling entry opens the
+// console's own view of its objects, modally, with the console's session.
+class MibViewEntryTest : public MainFormTest, public ::testing::WithParamInterface<const CatalogEntry *> {
+};
+
+TEST_P(MibViewEntryTest, OpensTheBuiltInViewAndReads)
+{
+    const CatalogEntry &entry = *GetParam();
+    const CatalogEntry *view = FindMibView(entry.viewSwitch);
+    ASSERT_NE(view, nullptr) << entry.viewSwitch;
+    const std::unique_ptr<TMainForm> form = start();
+    form->show();
+    QString caption, status;
+    test::WhenModal([&](QWidget *window) {
+        auto *config = qobject_cast<TConfigForm *>(window);
+        ASSERT_NE(config, nullptr);
+        caption = config->windowTitle();
+        EXPECT_TRUE(config->isModal());
+        test::WaitFor([&] {
+            auto *memo = config->CurrentBinding ? qobject_cast<QPlainTextEdit *>(config->CurrentBinding->StatusTarget())
+                                                : nullptr;
+            status = memo ? memo->toPlainText() : QString();
+            return !status.isEmpty() && !config->CurrentBinding->Busy();
+        });
+        window->close();
+    });
+    form->action(QLatin1String(entry.component))->trigger();
+    EXPECT_TRUE(launcher.starts.isEmpty());
+    EXPECT_EQ(caption, QLatin1String(view->caption) + QStringLiteral(" : 127.0.0.1"));
+    EXPECT_TRUE(status.startsWith("Get: Ok. Receive at ")) << status.toStdString();
+}
+
+std::vector<const CatalogEntry *> siblingEntries()
+{
+    std::vector<const CatalogEntry *> entries;
+    for (const CatalogEntry &e : FeatureCatalog())
+        if (e.kind == EntryKind::Sibling)
+            entries.push_back(&e);
+    return entries;
+}
+
+INSTANTIATE_TEST_SUITE_P(Siblings, MibViewEntryTest, ::testing::ValuesIn(siblingEntries()),
+                         [](const ::testing::TestParamInfo<const CatalogEntry *> &info) {
+                             return std::string(info.param->component);
+                         });
 
 TEST_F(MainFormTest, CatalogEntriesOpenTheirWindowsModally)
 {
@@ -262,6 +324,43 @@ TEST_F(MainFormTest, CatalogEntriesOpenTheirWindowsModally)
         EXPECT_TRUE(opened.modal) << component;
         EXPECT_TRUE(opened.status.startsWith("Get: Ok. Receive at ")) << component << opened.status.toStdString();
     }
+}
+
+// Every dedicated entry whose window is built opens it from the menu: its
+// class, owned as its row says, with its caption, modal, and freed on close.
+TEST_F(MainFormTest, DedicatedEntriesOpenTheirWindowsModally)
+{
+    for (const char *windowClass : {"TVlanStaticForm", "TVLanCurrentTableForm", "TIGMPRouterPortsForm", "TGuestVlanForm"})
+        EXPECT_TRUE(DedicatedWindows::Has(windowClass)) << windowClass;
+    const std::unique_ptr<TMainForm> form = start();
+    form->show();
+    int opened = 0;
+    for (const CatalogEntry &entry : FeatureCatalog()) {
+        if (entry.kind != EntryKind::Dedicated || !DedicatedWindows::Has(entry.windowClass))
+            continue;
+        SCOPED_TRACE(entry.component);
+        QString className;
+        QString caption;
+        QWidget *parent = nullptr;
+        bool modal = false;
+        test::WhenModal([&](QWidget *window) {
+            className = QLatin1String(window->metaObject()->className());
+            caption = window->windowTitle();
+            parent = window->parentWidget();
+            modal = window->isModal();
+            window->close();
+        });
+        form->action(QLatin1String(entry.component))->trigger();
+        ++opened;
+        EXPECT_EQ(className, QStringLiteral("qsr::") + QLatin1String(entry.windowClass));
+        if (entry.captionKind == CaptionKind::Prefix) {
+            EXPECT_EQ(caption, QLatin1String(entry.caption) + QStringLiteral("127.0.0.1"));
+        }
+        EXPECT_EQ(parent, entry.owner == WindowOwner::MainWindow ? form.get() : nullptr);
+        EXPECT_TRUE(modal);
+    }
+    EXPECT_GE(opened, 4);
+    EXPECT_TRUE(form->findChildren<QDialog *>().isEmpty()); // each freed once closed
 }
 
 TEST_F(MainFormTest, SaveChangesAndRebootAskBeforeTheyAct)

@@ -3,6 +3,9 @@
 #include "app/StartupParameters.h"
 #include "tests/support/TempDir.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace qsr;
@@ -11,11 +14,13 @@ namespace {
 
 class RecordingLauncher : public ProcessLauncher {
 public:
-    void StartDetached(const QString &program, const QStringList &arguments) override
+    bool StartDetached(const QString &program, const QStringList &arguments) override
     {
         starts << program + QLatin1Char('|') + arguments.join(QLatin1Char('|'));
+        return startable;
     }
     QStringList starts;
+    bool startable = true;
 };
 
 class MibProgramTest : public ::testing::Test {
@@ -77,12 +82,27 @@ TEST_F(MibProgramTest, CommandLines)
     }
 }
 
-TEST_F(MibProgramTest, LaunchesDetachedWithTheLineSplitAtBlanks)
+// Only an executable file of the program's name is started; a missing one
+// is told apart from one that fails to start.
+TEST_F(MibProgramTest, StartsAProgramThatIsThereWithTheLineSplitAtBlanks)
 {
     const StartupParameters p = start({"/I10.0.0.1", "/Rmy community", "/Wxyz"});
-    LaunchMibProgram(QStringLiteral("/TRmon_Statistics"), QStringLiteral("/home/u/My Programs/"), p, launcher);
+    const QString programs = dir.file(QStringLiteral("My Programs"));
+    ASSERT_TRUE(QDir().mkpath(programs));
+    const auto launch = [&] { return LaunchMibProgram(QStringLiteral("/TRmon_Statistics"), programs, p, launcher); };
+    EXPECT_EQ(launch(), MibProgramStart::Missing);
+    QFile rmon(programs + QStringLiteral("/Rmon.EXE"));
+    ASSERT_TRUE(rmon.open(QIODevice::WriteOnly));
+    rmon.close();
+    EXPECT_EQ(launch(), MibProgramStart::Missing) << "not executable";
+    EXPECT_TRUE(launcher.starts.isEmpty());
+
+    rmon.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(launch(), MibProgramStart::Started);
     // A value with a blank arrives split; the program path stays whole.
-    EXPECT_EQ(launcher.starts, QStringList{"/home/u/My Programs/Rmon.EXE|/I10.0.0.1|/Rmy|community|/Wxyz|/TRmon_Statistics"});
+    EXPECT_EQ(launcher.starts, QStringList{programs + "/Rmon.EXE|/I10.0.0.1|/Rmy|community|/Wxyz|/TRmon_Statistics"});
+    launcher.startable = false;
+    EXPECT_EQ(launch(), MibProgramStart::Failed);
 }
 
 } // namespace

@@ -380,6 +380,23 @@ TEST_F(EditBindingTest, DesignedColumnsStay)
     EXPECT_EQ(fresh->headerItem()->text(1), "Index");
 }
 
+// The grid lines' style rule must leave the selected row readable: the
+// highlight behind it, whether or not the window is active.
+TEST_F(EditBindingTest, SelectedRowIsDrawnInTheHighlight)
+{
+    binding.Request.Variables = DiDARUVarList(Rows, MVT_FMV, 1);
+    auto *view = make<QTreeWidget>();
+    binding.BindListView(view, false);
+    binding.AddRow();
+    binding.AddRow();
+    view->resize(300, 120);
+    view->setCurrentItem(view->topLevelItem(1));
+    const QRect row = view->visualItemRect(view->topLevelItem(1));
+    const QImage picture = view->viewport()->grab().toImage();
+    const QColor inRow = picture.pixelColor(row.right() - 3, row.center().y());
+    EXPECT_EQ(inRow, view->palette().color(QPalette::Inactive, QPalette::Highlight)) << inRow.name().toStdString();
+}
+
 TEST_F(EditBindingTest, SelectionFailuresAreReportedNotThrown)
 {
     binding.Request.Variables = DiDARUVarList(Rows, MVT_FMV, 1);

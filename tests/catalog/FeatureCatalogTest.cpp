@@ -145,6 +145,8 @@ TEST(FeatureCatalog, SpotChecksAdjustmentsAndOtherKinds)
     EXPECT_EQ(trustHosts.kind, EntryKind::Dedicated);
     EXPECT_EQ(text(trustHosts.caption), "Trust Host Table : ");
     EXPECT_EQ(text(trustHosts.windowClass), "THostTableForm");
+    EXPECT_EQ(trustHosts.owner, WindowOwner::MainWindow);
+    EXPECT_EQ(entry("IGMPRouterPort1").owner, WindowOwner::Application);
     const CatalogEntry &stp = entry("Information2");
     EXPECT_EQ(stp.captionKind, CaptionKind::Own);
     EXPECT_EQ(text(stp.windowClass), "TSTP_Info");
@@ -158,9 +160,9 @@ TEST(FeatureCatalog, SpotChecksAdjustmentsAndOtherKinds)
     EXPECT_EQ(FindCatalogEntry("PhysicalTable1"), nullptr); // under a hidden submenu
 }
 
-// The first keyCount records are index columns (not accessible; a lone key may
-// also be read as a column), an implied length only on the last; no index
-// column follows them.
+// The first keyCount records are index columns (not accessible, or read as
+// columns where the MIB defines them readable), an implied length only on
+// the last; no index column follows them.
 void expectKeysLead(const CatalogPage &page)
 {
     const int n = DefinitionCount(page.variables);
@@ -169,8 +171,7 @@ void expectKeysLead(const CatalogPage &page)
         const uint32_t access = page.variables[i].access;
         SCOPED_TRACE(i);
         if (i < page.keyCount) {
-            const bool readableLoneKey = page.keyCount == 1 && access == readonly;
-            EXPECT_TRUE((access & notaccess) || readableLoneKey) << "key column is a data column";
+            EXPECT_TRUE((access & notaccess) || access == readonly) << "key column is a data column";
             EXPECT_TRUE(!(access & implied) || i == page.keyCount - 1);
         } else {
             EXPECT_FALSE(access & (notaccess | implied)) << "index column after the keys";
@@ -194,6 +195,46 @@ void expectStatusWorks(const CatalogPage &page)
     EXPECT_GE(status.options->IndexOfLabel(QString::fromLatin1(page.deleteStatus)), 0);
 }
 
+// The pages of an entry or a view: as many as its kind has, each over a
+// registered table with a list kind, keys and status settings that fit.
+void expectPagesWellFormed(const CatalogEntry &e)
+{
+    const int pages = e.pageCount();
+    switch (e.kind) {
+    case EntryKind::Editor:
+    case EntryKind::Table:
+        EXPECT_EQ(pages, 1);
+        EXPECT_EQ(e.pages[0].table, e.kind == EntryKind::Table);
+        break;
+    case EntryKind::Pages: EXPECT_GE(pages, 2); break;
+    case EntryKind::Dedicated:
+    case EntryKind::Sibling: EXPECT_EQ(pages, 0); break;
+    case EntryKind::Action: break;
+    }
+    for (int i = pages; i < int(e.pages.size()); ++i)
+        EXPECT_EQ(e.pages[size_t(i)].tableName, nullptr) << "page after the last";
+
+    for (int i = 0; i < pages; ++i) {
+        const CatalogPage &p = e.pages[size_t(i)];
+        SCOPED_TRACE(text(p.tableName));
+        EXPECT_EQ(p.tab != nullptr, e.kind == EntryKind::Pages);
+        ASSERT_NE(p.tableName, nullptr);
+        EXPECT_EQ(FindVariableTable(p.tableName), p.variables) << "not the registry's table of that name";
+        EXPECT_GT(DefinitionCount(p.variables), 0);
+        if (p.table) {
+            EXPECT_TRUE(IsTableKind(p.listKind));
+            EXPECT_GE(p.keyCount, 1);
+        } else {
+            EXPECT_EQ(p.listKind, SVT_SV);
+            EXPECT_EQ(p.keyCount, 0);
+            EXPECT_EQ(p.statusVar, -1);
+        }
+        EXPECT_TRUE(p.editorWidth == 0 || !p.table);
+        expectKeysLead(p);
+        expectStatusWorks(p);
+    }
+}
+
 TEST(FeatureCatalog, EveryEntryIsWellFormed)
 {
     std::set<std::string> components;
@@ -205,46 +246,15 @@ TEST(FeatureCatalog, EveryEntryIsWellFormed)
         const bool captionText = e.captionKind == CaptionKind::Title || e.captionKind == CaptionKind::Prefix;
         EXPECT_EQ(e.caption != nullptr, captionText);
         EXPECT_EQ(e.windowClass != nullptr, e.kind == EntryKind::Dedicated);
+        EXPECT_EQ(e.owner != WindowOwner::None, e.kind == EntryKind::Dedicated);
         EXPECT_EQ(e.viewSwitch != nullptr, e.kind == EntryKind::Sibling);
         if (e.viewSwitch) {
             EXPECT_TRUE(QString::fromLatin1(e.viewSwitch).contains(QRegularExpression("^/T\\w+_\\w+$")));
         }
         EXPECT_EQ(e.special != EntrySpecial::None, e.kind == EntryKind::Action);
 
+        expectPagesWellFormed(e);
         const int pages = e.pageCount();
-        switch (e.kind) {
-        case EntryKind::Editor:
-        case EntryKind::Table:
-            EXPECT_EQ(pages, 1);
-            EXPECT_EQ(e.pages[0].table, e.kind == EntryKind::Table);
-            break;
-        case EntryKind::Pages: EXPECT_GE(pages, 2); break;
-        case EntryKind::Dedicated:
-        case EntryKind::Sibling: EXPECT_EQ(pages, 0); break;
-        case EntryKind::Action: break;
-        }
-        for (int i = pages; i < int(e.pages.size()); ++i)
-            EXPECT_EQ(e.pages[size_t(i)].tableName, nullptr) << "page after the last";
-
-        for (int i = 0; i < pages; ++i) {
-            const CatalogPage &p = e.pages[size_t(i)];
-            SCOPED_TRACE(text(p.tableName));
-            EXPECT_EQ(p.tab != nullptr, e.kind == EntryKind::Pages);
-            ASSERT_NE(p.tableName, nullptr);
-            EXPECT_EQ(FindVariableTable(p.tableName), p.variables) << "not the registry's table of that name";
-            EXPECT_GT(DefinitionCount(p.variables), 0);
-            if (p.table) {
-                EXPECT_TRUE(IsTableKind(p.listKind));
-                EXPECT_GE(p.keyCount, 1);
-            } else {
-                EXPECT_EQ(p.listKind, SVT_SV);
-                EXPECT_EQ(p.keyCount, 0);
-                EXPECT_EQ(p.statusVar, -1);
-            }
-            EXPECT_TRUE(p.editorWidth == 0 || !p.table);
-            expectKeysLead(p);
-            expectStatusWorks(p);
-        }
 
         // An input format replaces the edit box of a writable row without options.
         for (const VarFormat &f : e.formats) {
@@ -263,6 +273,45 @@ TEST(FeatureCatalog, EveryEntryIsWellFormed)
         }
     }
     EXPECT_EQ(FindCatalogEntry("NoSuchEntry1"), nullptr);
+}
+
+// Every sibling entry's view switch selects one view of the generic kinds,
+// and every view is selected; counter rows chart only counters of their page.
+TEST(FeatureCatalog, SiblingEntriesSelectTheirViews)
+{
+    std::set<const CatalogEntry *> selected;
+    for (const CatalogEntry &e : FeatureCatalog()) {
+        EXPECT_FALSE(e.counters) << e.component;
+        if (e.kind != EntryKind::Sibling)
+            continue;
+        const CatalogEntry *view = FindMibView(e.viewSwitch);
+        ASSERT_NE(view, nullptr) << e.viewSwitch;
+        EXPECT_TRUE(selected.insert(view).second) << e.viewSwitch;
+    }
+    EXPECT_EQ(selected.size(), MibViewCatalog().size());
+    for (const CatalogEntry &v : MibViewCatalog()) {
+        SCOPED_TRACE(v.viewSwitch);
+        EXPECT_EQ(v.component, nullptr);
+        EXPECT_TRUE(v.kind == EntryKind::Editor || v.kind == EntryKind::Table || v.kind == EntryKind::Pages);
+        EXPECT_EQ(v.captionKind, CaptionKind::Title);
+        EXPECT_NE(v.caption, nullptr);
+        expectPagesWellFormed(v);
+        for (int i = 0; i < v.pageCount(); ++i) {
+            const CatalogPage &p = v.pages[size_t(i)];
+            if (!p.traffic.present())
+                continue;
+            EXPECT_TRUE(v.counters && p.table);
+            EXPECT_LT(p.traffic.labelVar, DefinitionCount(p.variables));
+            for (const TrafficLine &line : p.traffic.lines)
+                for (int var : line.vars)
+                    if (line.caption && var >= 0) {
+                        ASSERT_LT(var, DefinitionCount(p.variables));
+                        EXPECT_TRUE(p.variables[var].syntax == counter || p.variables[var].syntax == counter64)
+                            << line.caption;
+                    }
+        }
+    }
+    EXPECT_EQ(FindMibView("/TMIB_Nothing"), nullptr);
 }
 
 // The catalog has an entry for every reachable command of the main menu, in

@@ -240,7 +240,7 @@ TEST(VariableTables, SharedSetsHaveTheirValuesAndAreUsedByPointer)
 TEST(VariableTables, RegistryListsEveryTableOnceInMenuOrder)
 {
     const auto tables = AllVariableTables();
-    ASSERT_EQ(tables.size(), 141u);
+    ASSERT_EQ(tables.size(), 165u);
     EXPECT_STREQ(tables.front().name, "BasicInfo1Vars");
     EXPECT_STREQ(tables[25].name, "ACLControl1Vars"); // access lists sit inside "Configuration"
     EXPECT_STREQ(tables[36].name, "SyslogControl1Vars");

@@ -6,6 +6,8 @@
 #include "sim/TableNode.h"
 #include "sim/SimData.h"
 #include "sim/StoreBuilder.h"
+#include "sim/TriggerActions.h"
+#include "sim/VlanTables.h"
 #include "snmp/SnmpCodes.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +41,9 @@ TEST(SimData, EveryConsoleTableIsServedWithItsKeyCount)
     }
 }
 
-// Values, rows and holes that name missing objects or do not fit their
-// syntax show up as warnings.
+// Values, rows, holes and triggers that name missing objects or do not fit
+// their syntax show up as warnings; the VLAN tables are all there to follow
+// each other.
 TEST(SimData, StoreBuildsWithoutWarnings)
 {
     MibStore store;
@@ -49,6 +52,9 @@ TEST(SimData, StoreBuildsWithoutWarnings)
     builder.addTables(SimulatorTables());
     builder.applyData(InitialValues(), Rows(), Holes());
     EXPECT_TRUE(builder.warnings().isEmpty()) << builder.warnings().join(QLatin1Char('\n')).toStdString();
+    const TriggerActions triggers(store, Triggers());
+    EXPECT_TRUE(triggers.warnings().isEmpty()) << triggers.warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(VlanTables(store).valid());
 }
 
 TEST(SimData, IndexEncodingsFollowTheKeySyntaxes)

@@ -31,6 +31,7 @@ const QString NwayStatus = VR + QStringLiteral(".11.63.1.1.2.2.1.1.5");
 const QString RmonState = VR + QStringLiteral(".11.63.1.1.2.1.2.16.0");
 const QString RouterPortEntry = VR + QStringLiteral(".11.63.1.1.2.7.6.1");
 const QString CablePair1Status = VR + QStringLiteral(".12.58.1.1.1.4");
+const QString CablePair2Status = VR + QStringLiteral(".12.58.1.1.1.5");
 const QString MaxAge = QStringLiteral("1.3.6.1.2.1.17.2.12.0");
 const QString StpPortPriority = QStringLiteral("1.3.6.1.2.1.17.2.15.1.2");
 const QString VlanName = QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.1");
@@ -295,6 +296,77 @@ TEST(Simulator, LedOctetsChangeEverySecond)
     EXPECT_NE((first[2] | second[2]) & 0x80, 0);
 }
 
+// The interface tables, the bridge's port table and RMON count the same
+// traffic, which grows on linked ports only.
+TEST(Simulator, InterfaceCountersAgreeAndGrow)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    const QStringList port1 = {
+        "1.3.6.1.2.1.2.2.1.10.1",     "1.3.6.1.2.1.31.1.1.1.6.1", "1.3.6.1.2.1.16.1.1.1.4.1", // octets
+        "1.3.6.1.2.1.2.2.1.11.1",     "1.3.6.1.2.1.2.2.1.12.1",                               // unicast, others
+        "1.3.6.1.2.1.31.1.1.1.2.1",   "1.3.6.1.2.1.31.1.1.1.3.1",                             // multi-, broadcast
+        "1.3.6.1.2.1.16.1.1.1.5.1",   "1.3.6.1.2.1.17.4.4.1.3.1",                             // packets, frames
+        "1.3.6.1.2.1.31.1.1.1.6.6",                                                           // port 6: no link
+    };
+    const auto read = [&] {
+        const ToolResult r = get(readV2(sim), port1);
+        EXPECT_TRUE(r.ok()) << r.err.toStdString();
+        std::vector<uint64_t> v;
+        for (const QString &line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            v.push_back(line.trimmed().toULongLong());
+        return v;
+    };
+    const std::vector<uint64_t> a = read();
+    ASSERT_EQ(a.size(), size_t(port1.size()));
+    EXPECT_EQ(a[0], a[1] & 0xFFFFFFFF) << "ifInOctets is the low half of ifHCInOctets";
+    EXPECT_EQ(a[0], a[2]) << "etherStatsOctets";
+    EXPECT_EQ((a[3] + a[4]) & 0xFFFFFFFF, a[7]) << "etherStatsPkts";
+    EXPECT_EQ(a[7], a[8]) << "dot1dTpPortInFrames";
+    EXPECT_EQ((a[5] + a[6]) & 0xFFFFFFFF, a[4]) << "ifInNUcastPkts";
+    QThread::msleep(1300);
+    const std::vector<uint64_t> b = read();
+    ASSERT_EQ(b.size(), a.size());
+    EXPECT_GT(b[1], a[1]);
+    EXPECT_EQ(b[9], a[9]);
+    // what the port table says of the links: port 3 at 10 Mbit/s half duplex, port 6 down
+    EXPECT_EQ(get(readV2(sim), {"1.3.6.1.2.1.2.2.1.5.3", "1.3.6.1.2.1.10.7.2.1.19.3", "1.3.6.1.2.1.2.2.1.8.6"})
+                  .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              (QStringList{"10000000", "2", "2"}));
+}
+
+// An RMON history row is made with createRequest, samples once it is valid,
+// keeps the buckets it was granted and takes them along when it goes.
+TEST(Simulator, RmonHistoryFillsItsBuckets)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    const QString control = QStringLiteral("1.3.6.1.2.1.16.2.1.1.");
+    const QString sampleOf5 = QStringLiteral("1.3.6.1.2.1.16.2.2.1.2.5");
+    const auto samples = [&] { return walk(readV2(sim), sampleOf5).filter(QStringLiteral("INTEGER")); };
+    ASSERT_TRUE(set(writeV(sim), {control + "7.5", "i", "2", control + "2.5", "o", "1.3.6.1.2.1.2.2.1.1.2",
+                                  control + "3.5", "i", "2", control + "5.5", "i", "1"})
+                    .ok());
+    EXPECT_EQ(get(readV2(sim), {control + "7.5"}).out.trimmed(), "3") << "underCreation";
+    QThread::msleep(1500);
+    EXPECT_TRUE(samples().isEmpty()) << "no samples before the row is valid";
+    ASSERT_TRUE(set(writeV(sim), {control + "7.5", "i", "1"}).ok());
+    QThread::msleep(4500);
+    const QStringList buckets = samples();
+    ASSERT_EQ(buckets.size(), 2) << buckets.join('\n').toStdString();
+    EXPECT_GE(buckets.back().section(QLatin1Char(' '), -1).toInt(), 3) << "the oldest buckets went";
+    EXPECT_EQ(get(readV2(sim), {control + "4.5"}).out.trimmed(), "2") << "buckets granted";
+    EXPECT_GT(get(readV2(sim), {QStringLiteral("1.3.6.1.2.1.16.2.2.1.5.5.") + buckets.back().section(' ', -1)})
+                  .out.trimmed()
+                  .toULongLong(),
+              0u)
+        << "octets of the interval";
+    ASSERT_TRUE(set(writeV(sim), {control + "7.5", "i", "4"}).ok());
+    EXPECT_TRUE(get(readV2(sim), {control + "7.5"}).out.contains(QLatin1String("No Such Instance")));
+    QThread::msleep(1300);
+    EXPECT_TRUE(samples().isEmpty());
+}
+
 TEST(Simulator, Port9StateIsChosenAtStart)
 {
     struct Case {
@@ -398,10 +470,11 @@ TEST(Simulator, ServesEveryCatalogTableWithItsKeyCount)
         EXPECT_EQ(indexLength(table->definitions, table->keyCount, index), index.size())
             << table->name << ": " << name.toStdString();
     }
-    // the SNMPv3 target and notification tables start without rows
+    // the SNMPv3 target and notification tables start without rows, RMON's
+    // history buckets come at the end of the first interval
     EXPECT_EQ(empty, (std::set<std::string>{"TargetAddrTableVars", "TargetParamsTableVars", "NotifyTableVars",
                                             "NotifyFilterProfileTableVars", "NotifyFilterEntryTableVars",
-                                            "TargetAddressTableVars"}));
+                                            "TargetAddressTableVars", "EtherHistoryVars"}));
 }
 
 TEST(Simulator, FaultyTablesRepeatOrGoBack)
@@ -459,13 +532,79 @@ TEST(Simulator, WalksPassOverHoles)
 {
     SimulatorFixture sim;
     ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
-    QStringList names;
-    for (const QString &line : walk(readV2(sim), RouterPortEntry))
-        names << line.section(QLatin1Char(' '), 0, 0).mid(RouterPortEntry.size() + 2);
-    // VLANs 1, 10, 20 in each column; no dynamic router ports learned on VLAN 20
-    EXPECT_EQ(names, QStringList({"2.1", "2.10", "2.20", "3.1", "3.10", "3.20", "4.1", "4.10"}));
+    // the fibre port, 10, has no copper pairs
+    QStringList rows;
+    for (const QString &line : walk(readV2(sim), CablePair1Status))
+        rows << line.section(QLatin1Char(' '), 0, 0).mid(CablePair1Status.size() + 2);
+    EXPECT_EQ(rows, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    const ToolResult next =
+        SnmpTool::run(QStringLiteral("snmpgetnext"), readV2(sim) + QStringList{CablePair1Status + ".9"});
+    EXPECT_TRUE(next.out.startsWith(QStringLiteral(".") + CablePair2Status + ".1 =")) << next.out.toStdString();
     EXPECT_TRUE(get(readV2(sim), {CablePair1Status + ".10"}).out.contains(QLatin1String("No Such Instance")));
     EXPECT_TRUE(get(readV2(sim), {CablePair1Status + ".9"}).ok());
+}
+
+// The tagged ports, the current table, the router port table, the delete
+// count and the next free local index follow what is written to the static
+// VLAN table.
+TEST(Simulator, VlanTablesFollowTheStaticTable)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    const QString egress = QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.2");
+    const QString untagged = QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.4");
+    const QString tagged = VR + QStringLiteral(".11.63.1.1.2.19.1.1.7");
+    const QString current = QStringLiteral("1.3.6.1.2.1.17.7.1.4.2.1");
+    const QString routerName = RouterPortEntry + QStringLiteral(".2");
+    const QString numDeletes = QStringLiteral("1.3.6.1.2.1.17.7.1.4.1.0");
+    const QString nextFree = QStringLiteral("1.3.6.1.2.1.17.7.1.4.4.0");
+    auto value = [&](const QString &oid) {
+        const ToolResult r = get(readV2(sim), {oid});
+        return r.out.contains(QLatin1String("No Such")) ? QStringLiteral("-")
+                                                        : QString::fromLatin1(octets(r).toHex().toUpper());
+    };
+    auto number = [&](const QString &oid) { return get(readV2(sim), {oid}).out.trimmed(); };
+    struct Step {
+        QStringList triples;
+        // afterwards: tagged ports, current egress and untagged ports, router port name ("-": none)
+        const char *tagged, *currentEgress, *currentUntagged, *routerName;
+        const char *deletes, *nextFree;
+    };
+    const Step steps[] = {
+        {{VlanStatus + ".30", "i", "4", VlanName + ".30", "s", "thirty", egress + ".30", "x", "C0400000",
+          untagged + ".30", "x", "C0000000"},
+         "00400000", "C0400000", "C0000000", "746869727479" /* thirty */, "0", "4096"},
+        {{untagged + ".30", "x", "80000000"}, "40400000", "C0400000", "80000000", "746869727479", "0", "4096"},
+        {{VlanName + ".30", "s", "30"}, "40400000", "C0400000", "80000000", "3330", "0", "4096"},
+        {{VlanStatus + ".4096", "i", "4"}, "40400000", "C0400000", "80000000", "3330", "0", "4097"},
+        {{VlanStatus + ".30", "i", "2"}, "40400000", "-", "-", "-", "1", "4097"},     // notInService
+        {{VlanStatus + ".30", "i", "1"}, "40400000", "C0400000", "80000000", "3330", "1", "4097"},
+        {{VlanStatus + ".30", "i", "6"}, "-", "-", "-", "-", "2", "4097"},           // destroy
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.triples.join(' ').toStdString());
+        ASSERT_TRUE(set(writeV(sim), s.triples).ok());
+        EXPECT_EQ(value(tagged + ".30"), s.tagged);
+        EXPECT_EQ(value(current + ".4.0.30"), s.currentEgress);
+        EXPECT_EQ(value(current + ".5.0.30"), s.currentUntagged);
+        EXPECT_EQ(value(routerName + ".30"), s.routerName);
+        EXPECT_EQ(number(numDeletes), s.deletes);
+        EXPECT_EQ(number(nextFree), s.nextFree);
+    }
+    EXPECT_EQ(number(current + ".3.0.10"), "10"); // the VLANs at start are in force too
+    EXPECT_EQ(value(tagged + ".10"), "00400000");
+}
+
+TEST(Simulator, GuestVlanStartDeletesTheGuestVlan)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    const QString guest = VR + QStringLiteral(".12.30.1");
+    ASSERT_EQ(textOf(get(readV2(sim), {guest + ".1.0"})), "guest");
+    ASSERT_TRUE(set(writeV(sim), {guest + ".3.0", "i", "2"}).ok());
+    EXPECT_EQ(textOf(get(readV2(sim), {guest + ".1.0"})), "");
+    EXPECT_EQ(octets(get(readV2(sim), {guest + ".2.0"})), QByteArray(4, '\0'));
+    EXPECT_EQ(get(readV2(sim), {guest + ".3.0"}).out.trimmed(), "1"); // done
 }
 
 TEST(Simulator, ForwardingDatabaseSizeComesFromTheCommandLine)

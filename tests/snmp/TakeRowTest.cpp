@@ -94,6 +94,31 @@ TEST_F(TakeRowTest, RowKeyComesFromAColumnThatIsNotDone)
     EXPECT_EQ(entry(2).value, "three");
 }
 
+// The key of a row an answer ends at is the one read before: a readable
+// key column that ends, or an empty table, gives no bad key value.
+TEST_F(TakeRowTest, WalksOfAddressKeyedTablesEndCleanly)
+{
+    const VariableDefinition byAddress[] = {
+        {T ".1", "Address", ipaddress, readonly},
+        {T ".2", "Name", displaystr, readonly},
+        {},
+    };
+    Varbind address = textVb(T ".1.10.0.0.1", QByteArray("\x0A\x00\x00\x01", 4));
+    address.type = VbType::IpAddress;
+    const SnmpAnswer beyond = answerOf({intVb(T ".3.1", 1), intVb(T ".3.1", 1)});
+
+    request.Variables = DiDARUVarList(byAddress, MVT_UMV, 1);
+    EXPECT_FALSE(request.TakeRow(beyond, 0, nullptr)) << "an empty table";
+    EXPECT_EQ(entry(0).currentName, T ".1");
+
+    request.Variables = DiDARUVarList(byAddress, MVT_UMV, 1);
+    ASSERT_TRUE(request.TakeRow(answerOf({address, textVb(T ".2.10.0.0.1", "a")}), 0, nullptr));
+    EXPECT_EQ(entry(0).value, "10.0.0.1");
+    EXPECT_FALSE(request.TakeRow(beyond, 0, nullptr));
+    EXPECT_EQ(entry(0).currentName, T ".1.10.0.0.1");
+    EXPECT_EQ(entry(1).currentName, T ".2.10.0.0.1");
+}
+
 TEST_F(TakeRowTest, MalformedAnswersRaiseClearCodes)
 {
     struct Case {

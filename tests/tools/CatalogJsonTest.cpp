@@ -96,6 +96,17 @@ TEST(CatalogJson, WritesAnEntryWithItsPagesAndAdjustments)
                                              .viewSwitch = "/TMIB_IFTable"});
     EXPECT_EQ(sibling, QJsonDocument::fromJson(R"({"component": "IfTable1", "kind": "sibling",
                                                     "viewSwitch": "/TMIB_IFTable"})").object());
+
+    CatalogEntry view{.kind = EntryKind::Table, .captionKind = CaptionKind::Title, .caption = "Counters",
+                      .viewSwitch = "/TMIB_IFCounters", .counters = true};
+    view.pages[0] = {.table = true, .tableName = "RowsVars", .variables = Rows, .listKind = MVT_FMV, .keyCount = 1,
+                     .traffic = {"Traffic of %1", 0, {TrafficLine{"In packets/s", true, {1, -1}}}}};
+    const QJsonObject counters = EntryToJson(view);
+    EXPECT_TRUE(counters[QStringLiteral("counters")].toBool());
+    EXPECT_FALSE(counters.contains(QStringLiteral("component")));
+    EXPECT_EQ(counters[QStringLiteral("pages")].toArray()[0].toObject()[QStringLiteral("traffic")].toObject(),
+              QJsonDocument::fromJson(R"({"title": "Traffic of %1", "labelVar": 0,
+                  "lines": [{"caption": "In packets/s", "axis": "packets", "vars": [1]}]})").object());
 }
 
 } // namespace

@@ -73,6 +73,10 @@ TEST(HelpFiles, DocumentsCaptionsObjectsAndTheirRules)
         {"IPConfig1.html", "Choosing anything but \u201cManual\u201d in \u201cGet IP From\u201d hides"},
         {"SNMPTargetMIB1.html", "<h2>Target Params Table</h2>"},
         {"Information3.html", "<b>MIB.EXE</b>"},
+        {"Information3.html", "Window caption: \u201cMIB II System Information : <var>switch address</var>\u201d"},
+        {"IFCounter1.html", "<b>Auto Refresh</b> reads the view again every 2, 5 or 10 seconds"},
+        {"IFCounter1.html", "<tr><td>In Octets</td><td class=\"oid\">1.3.6.1.2.1.2.2.1.10</td><td>counter</td>"},
+        {"AlarmEvent1.html", "<b>Add</b> creates a row: it writes \u201ccreateRequest\u201d to \u201cStatus\u201d"},
         {"index.html", "<h3>SNMP V3</h3>\n<p>Available only when the console speaks SNMPv3.</p>"},
         {"index.html", "<tr><td><code>/l</code></td>"},
     };

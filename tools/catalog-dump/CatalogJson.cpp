@@ -42,6 +42,16 @@ const char *specialName(EntrySpecial special)
     return "?";
 }
 
+const char *ownerName(WindowOwner owner)
+{
+    switch (owner) {
+    case WindowOwner::None: return nullptr;
+    case WindowOwner::MainWindow: return "mainWindow";
+    case WindowOwner::Application: return "application";
+    }
+    return "?";
+}
+
 void putText(QJsonObject &object, const char *key, const char *text)
 {
     if (text)
@@ -71,6 +81,27 @@ QJsonObject pageToJson(const CatalogPage &page)
     }
     putNumber(p, "editorWidth", page.editorWidth);
     putNumber(p, "firstChoiceRows", page.firstChoiceRows);
+    if (page.traffic.present()) {
+        QJsonObject chart;
+        putText(chart, "title", page.traffic.title);
+        chart[QStringLiteral("labelVar")] = page.traffic.labelVar;
+        QJsonArray lines;
+        for (const TrafficLine &line : page.traffic.lines) {
+            if (!line.caption)
+                continue;
+            QJsonObject l;
+            putText(l, "caption", line.caption);
+            l[QStringLiteral("axis")] = line.packets ? QStringLiteral("packets") : QStringLiteral("octets");
+            QJsonArray vars;
+            for (int var : line.vars)
+                if (var >= 0)
+                    vars.append(var);
+            l[QStringLiteral("vars")] = vars;
+            lines.append(l);
+        }
+        chart[QStringLiteral("lines")] = lines;
+        p[QStringLiteral("traffic")] = chart;
+    }
     p[QStringLiteral("variables")] = VariablesToJson(page.variables);
     return p;
 }
@@ -129,18 +160,21 @@ QJsonObject EntryToJson(const CatalogEntry &entry)
         e[QStringLiteral("adjustments")] = adjustments;
     putText(e, "special", specialName(entry.special));
     putText(e, "windowClass", entry.windowClass);
+    putText(e, "owner", ownerName(entry.owner));
     if (entry.modeless)
         e[QStringLiteral("modeless")] = true;
     putText(e, "viewSwitch", entry.viewSwitch);
+    if (entry.counters)
+        e[QStringLiteral("counters")] = true;
     return e;
 }
 
-QJsonArray CatalogToJson()
+QJsonArray EntriesToJson(std::span<const CatalogEntry> entries)
 {
-    QJsonArray entries;
-    for (const CatalogEntry &entry : FeatureCatalog())
-        entries.append(EntryToJson(entry));
-    return entries;
+    QJsonArray array;
+    for (const CatalogEntry &entry : entries)
+        array.append(EntryToJson(entry));
+    return array;
 }
 
 } // namespace qsr

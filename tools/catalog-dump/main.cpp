@@ -1,5 +1,7 @@
-// catalog-dump: prints the console's feature catalog and every variable table as JSON.
+// catalog-dump: prints the console's feature catalog, its built-in views of
+// the standard MIBs and every variable table as JSON.
 //   {"entries": [{"component": ..., "kind": ..., "pages": [...], "adjustments": {...}}, ...],
+//    "views": [{"kind": ..., "viewSwitch": ..., "pages": [...], "counters": true}, ...],
 //    "tables": [{"name": ..., "keyCount": ..., "variables": [...]}, ...]}
 
 #include "catalog-dump/CatalogJson.h"
@@ -15,7 +17,8 @@ int main(int argc, char **argv)
 {
     if (argc > 1) {
         std::fprintf(stderr,
-                     "usage: %s\n  prints the feature catalog and every variable table as JSON on standard output\n",
+                     "usage: %s\n  prints the feature catalog, its built-in views and every variable table as JSON "
+                     "on standard output\n",
                      argv[0]);
         return 2;
     }
@@ -28,7 +31,8 @@ int main(int argc, char **argv)
         tables.append(table);
     }
     QJsonObject root;
-    root[QStringLiteral("entries")] = qsr::CatalogToJson();
+    root[QStringLiteral("entries")] = qsr::EntriesToJson(qsr::FeatureCatalog());
+    root[QStringLiteral("views")] = qsr::EntriesToJson(qsr::MibViewCatalog());
     root[QStringLiteral("tables")] = tables;
     const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
     if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) || std::fflush(stdout) != 0) {

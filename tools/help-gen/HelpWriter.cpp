@@ -268,12 +268,73 @@ QString siblingDescription(const CatalogEntry &entry)
     const int cut = viewSwitch.indexOf(QLatin1Char('_'));
     const QString program = viewSwitch.mid(2, cut - 2) + QStringLiteral(".EXE");
     const QString view = viewSwitch.mid(cut + 1);
-    return QStringLiteral("<p>Opens the MIB program <b>%1</b> of the product family at its view %2 (switch "
-                          "<code>%3</code>). The program is found in the console's own directory. The console "
+    return QStringLiteral("<p>Where the MIB program <b>%1</b> of the product family is installed in the console's "
+                          "own directory, the entry starts it at its view %2 (switch <code>%3</code>). The console "
                           "passes on the switch address and its SNMP credentials: the communities for SNMPv1 and "
                           "SNMPv2c, the user parameters for SNMPv3. The program runs on its own; the console does "
-                          "not wait for it.</p>\n")
+                          "not wait for it, and says so when the program cannot be started.</p>\n"
+                          "<p>Without the program, the console opens its own view of the same objects, described "
+                          "below, with the console's SNMP session.</p>\n")
         .arg(esc(program), quoted(esc(view)), esc(viewSwitch));
+}
+
+QString countersDescription(const CatalogEntry &entry)
+{
+    if (!entry.counters)
+        return {};
+    QString text = QStringLiteral(
+        "<p>Beside each counter the view shows its rate per second between the last two reads; a 32-bit counter "
+        "that wrapped is counted on. <b>Auto Refresh</b> reads the view again every 2, 5 or 10 seconds while it "
+        "is shown; it is off when the window opens.</p>\n");
+    for (const CatalogPage &page : entry.pages)
+        if (page.traffic.present()) {
+            QStringList lines;
+            for (const TrafficLine &line : page.traffic.lines)
+                if (line.caption)
+                    lines << quoted(esc(line.caption));
+            text += QStringLiteral("<p>Below the table a chart draws the selected row's traffic over the last five "
+                                   "minutes (%1): octets against the left axis, packets against the right one. "
+                                   "Select a row to chart it; it stays selected across reads.</p>\n")
+                        .arg(lines.join(QStringLiteral(", ")));
+        }
+    return text;
+}
+
+// The window of an entry or a built-in view: its pages and objects.
+QString windowDescription(const CatalogEntry &entry)
+{
+    QString body;
+    const int pages = entry.pageCount();
+    switch (entry.kind) {
+    case EntryKind::Pages: {
+        QStringList tabs;
+        for (int i = 0; i < pages; ++i)
+            tabs << quoted(esc(entry.pages[size_t(i)].tab));
+        body += QStringLiteral("<p>The window has %1 tabs: %2. A tab is read from the switch when it is shown.</p>\n")
+                    .arg(pages)
+                    .arg(tabs.join(QStringLiteral(", ")));
+        body += countersDescription(entry);
+        for (int i = 0; i < pages; ++i) {
+            body += QStringLiteral("<h2>%1</h2>\n").arg(esc(entry.pages[size_t(i)].tab));
+            body += pageDescription(entry, entry.pages[size_t(i)]) + objectsTable(entry, i);
+        }
+        break;
+    }
+    case EntryKind::Editor:
+    case EntryKind::Table:
+        body += pageDescription(entry, entry.pages[0]) + firstChoiceDescription(entry.pages[0])
+                + specialDescription(entry) + countersDescription(entry);
+        body += QStringLiteral("<h2>Objects</h2>\n") + objectsTable(entry, 0);
+        break;
+    case EntryKind::Action:
+        body += specialDescription(entry);
+        body += QStringLiteral("<h2>Objects</h2>\n") + objectsTable(entry, 0);
+        break;
+    case EntryKind::Dedicated:
+    case EntryKind::Sibling:
+        break;
+    }
+    return body;
 }
 
 QString entryPage(const CatalogEntry &entry)
@@ -286,37 +347,18 @@ QString entryPage(const CatalogEntry &entry)
     body += QStringLiteral("</nav>\n<h1>%1</h1>\n").arg(esc(name));
     body += captionLine(entry);
 
-    const int pages = entry.pageCount();
     switch (entry.kind) {
     case EntryKind::Sibling:
         body += siblingDescription(entry);
+        if (const CatalogEntry *view = FindMibView(entry.viewSwitch))
+            body += QStringLiteral("<h2>The console's own view</h2>\n") + captionLine(*view) + windowDescription(*view);
         break;
     case EntryKind::Dedicated:
         body += QStringLiteral("<p>A window with a layout and logic of its own.%1</p>\n")
                     .arg(entry.modeless ? QStringLiteral(" It stays open beside the main window.") : QString());
         break;
-    case EntryKind::Pages: {
-        QStringList tabs;
-        for (int i = 0; i < pages; ++i)
-            tabs << quoted(esc(entry.pages[size_t(i)].tab));
-        body += QStringLiteral("<p>The window has %1 tabs: %2. A tab is read from the switch when it is shown.</p>\n")
-                    .arg(pages)
-                    .arg(tabs.join(QStringLiteral(", ")));
-        for (int i = 0; i < pages; ++i) {
-            body += QStringLiteral("<h2>%1</h2>\n").arg(esc(entry.pages[size_t(i)].tab));
-            body += pageDescription(entry, entry.pages[size_t(i)]) + objectsTable(entry, i);
-        }
-        break;
-    }
-    case EntryKind::Editor:
-    case EntryKind::Table:
-        body += pageDescription(entry, entry.pages[0]) + firstChoiceDescription(entry.pages[0])
-                + specialDescription(entry);
-        body += QStringLiteral("<h2>Objects</h2>\n") + objectsTable(entry, 0);
-        break;
-    case EntryKind::Action:
-        body += specialDescription(entry);
-        body += QStringLiteral("<h2>Objects</h2>\n") + objectsTable(entry, 0);
+    default:
+        body += windowDescription(entry);
         break;
     }
 

@@ -1,0 +1,192 @@
+#include "features/TDedicatedForm.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "catalog/tables/Model.h"
+#include "catalog/tables/VariableTables.h"
+#include "features/TPortUitForm.h"
+#include "snmp/ErrorCatalog.h"
+#include "snmp/SnmpEventProcessor.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace qsr {
+
+namespace {
+
+constexpr int DesignFontPoints = 8; // in the desktop's UI font family
+constexpr int MemoHeight = 90;
+
+} // namespace
+
+TDedicatedForm::TDedicatedForm(QWidget *owner, const char *name, QSize size)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QLatin1String(name));
+    QFont designFont = font();
+    designFont.setPointSize(DesignFontPoints);
+    setFont(designFont);
+    resize(size);
+}
+
+TDedicatedForm::~TDedicatedForm()
+{
+    FormClose();
+    for (std::unique_ptr<DiDARURequest2Edits> &binding : m_bindings)
+        ReleaseBinding(std::move(binding), 0);
+}
+
+std::vector<DiDARURequest2Edits *> TDedicatedForm::Bindings() const
+{
+    std::vector<DiDARURequest2Edits *> bindings;
+    for (const auto &binding : m_bindings)
+        bindings.push_back(binding.get());
+    return bindings;
+}
+
+DiDARURequest2Edits *TDedicatedForm::AddBinding(const VariableTable &table, uint8_t listKind, QObject *statusTarget)
+{
+    auto binding = std::make_unique<DiDARURequest2Edits>(this);
+    binding->Request.Variables = DiDARUVarList(table.definitions, listKind, table.keyCount);
+    binding->SetStatusTarget(statusTarget);
+    m_bindings.push_back(std::move(binding));
+    return m_bindings.back().get();
+}
+
+TPortUitForm *TDedicatedForm::AddGrid(QWidget *parent, QWidget **scrollBox)
+{
+    auto *box = new QScrollArea(parent);
+    box->setFrameShape(QFrame::NoFrame);
+    if (parent->layout())
+        parent->layout()->addWidget(box);
+    auto *grid = new TPortUitForm(box);
+    grid->ShowUnit(1, QLatin1String(ModelKey));
+    m_grids << grid;
+    if (scrollBox)
+        *scrollBox = box;
+    return grid;
+}
+
+TPortUitForm *TDedicatedForm::AddGridPage(QTabWidget *pages, const QString &caption, QWidget **scrollBox)
+{
+    auto *page = new QWidget(pages);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pages->addTab(page, caption);
+    return AddGrid(page, scrollBox);
+}
+
+void TDedicatedForm::ClearGrids()
+{
+    for (const QPointer<TPortUitForm> &grid : m_grids)
+        if (grid)
+            grid->ClearChecks();
+}
+
+bool TDedicatedForm::Guarded(const std::function<void()> &action, const std::function<void(const QString &)> &report)
+{
+    try {
+        action();
+        return true;
+    } catch (const DiDARUException &e) {
+        report(e.Message());
+        return false;
+    }
+}
+
+bool TDedicatedForm::Guarded(DiDARURequest2Controls &binding, const std::function<void()> &action)
+{
+    return Guarded(action, [&binding](const QString &message) { binding.ShowStatus(message); });
+}
+
+QPushButton *TDedicatedForm::AddButton(QBoxLayout *column, const char *name, const QString &text,
+                                       const std::function<void()> &click)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    column->addWidget(button);
+    connect(button, &QPushButton::clicked, this, click);
+    return button;
+}
+
+QPlainTextEdit *TDedicatedForm::NewMemo(const char *name)
+{
+    auto *memo = new QPlainTextEdit(this);
+    memo->setObjectName(QLatin1String(name));
+    memo->setReadOnly(true);
+    memo->setMaximumHeight(MemoHeight);
+    return memo;
+}
+
+QTreeWidget *TDedicatedForm::NewListView(const char *name)
+{
+    auto *list = new QTreeWidget(this);
+    list->setObjectName(QLatin1String(name));
+    return list;
+}
+
+QLabel *TDedicatedForm::NewStaticText(const char *name)
+{
+    auto *text = new QLabel(this);
+    text->setObjectName(QLatin1String(name));
+    text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return text;
+}
+
+QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list)
+{
+    QLabel *count = NewStaticText("ST_Count2");
+    count->setAlignment(Qt::AlignCenter);
+    count->setText(QStringLiteral("0"));
+    column->addWidget(count);
+    auto *samples = new QLabel(QStringLiteral("Samples"), this);
+    samples->setAlignment(Qt::AlignCenter);
+    column->addWidget(samples);
+    const auto showCount = [count, list] { count->setText(QString::number(list->topLevelItemCount())); };
+    connect(list->model(), &QAbstractItemModel::rowsInserted, count, showCount);
+    connect(list->model(), &QAbstractItemModel::rowsRemoved, count, showCount);
+    connect(list->model(), &QAbstractItemModel::modelReset, count, showCount);
+    return count;
+}
+
+void TDedicatedForm::Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom)
+{
+    buttons->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addWidget(main, 1);
+    top->addLayout(buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(bottom);
+}
+
+void TDedicatedForm::Warn(const QString &text)
+{
+    QMessageBox::warning(this, QStringLiteral("Warning"), text, QMessageBox::Ok);
+}
+
+void TDedicatedForm::FormClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    for (const auto &binding : m_bindings)
+        StopAndWait(*binding, StopWaitMs);
+    for (const QPointer<TPortUitForm> &grid : m_grids)
+        delete grid.data();
+}
+
+void TDedicatedForm::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+} // namespace qsr

@@ -1,0 +1,135 @@
+#include "features/TGuestVlanForm.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "catalog/tables/VariableTables.h"
+#include "features/DedicatedWindows.h"
+#include "features/TPortUitForm.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace qsr {
+
+namespace {
+
+const DedicatedWindowRegistration<TGuestVlanForm> registration("TGuestVlanForm");
+
+constexpr int RequestTimeout = 300; // hundredths of a second
+constexpr int StatusPanelWidth = 50;
+constexpr int DeleteStart = 1;      // position of "start" in the delete list
+enum Var { Name, Ports };
+
+} // namespace
+
+TGuestVlanForm::TGuestVlanForm(QWidget *owner) : TDedicatedForm(owner, "GuestVlanForm", {653, 285})
+{
+    setWindowTitle(QStringLiteral("Guest VLAN"));
+    edtName = new QLineEdit(this);
+    edtName->setObjectName(QStringLiteral("edtName"));
+    cbxDel = new QComboBox(this);
+    cbxDel->setObjectName(QStringLiteral("cbxDel"));
+    cbxDel->hide();
+    Edit1 = new QLineEdit(QStringLiteral("Guest Vlan Name"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->hide();
+    auto *strip = new QHBoxLayout;
+    strip->addWidget(new QLabel(QStringLiteral("Name"), this));
+    strip->addWidget(edtName, 1);
+    gbStackingPort = new QGroupBox(QStringLiteral("Port"), this);
+    gbStackingPort->setObjectName(QStringLiteral("gbStackingPort"));
+    new QVBoxLayout(gbStackingPort);
+    PortGrid = AddGrid(gbStackingPort);
+    auto *main = new QWidget(this);
+    auto *mainLayout = new QVBoxLayout(main);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addLayout(strip);
+    mainLayout->addWidget(gbStackingPort, 1);
+
+    auto *buttons = new QVBoxLayout;
+    BT_Get = AddButton(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
+    SetBtn = AddButton(buttons, "SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
+    DelBtn = AddButton(buttons, "DelBtn", QStringLiteral("Delete"), [this] { DelBtnClick(); });
+    BT_Close = AddButton(buttons, "BT_Close", QStringLiteral("Close"), [this] { close(); });
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusPanel = new QLabel(StatusBar1);
+    StatusPanel->setMinimumWidth(StatusPanelWidth);
+    StatusBar1->addWidget(StatusPanel, 1);
+    Arrange(main, buttons, StatusBar1);
+
+    // FormCreate
+    SettingsBinding = AddBinding(tables::GuestVlanVars, SVT_SV, StatusPanel);
+    NameBinding = AddBinding(tables::GuestVlanNameVars, SVT_SV, StatusPanel);
+    DeleteBinding = AddBinding(tables::GuestVlanDeleteVars, SVT_SV, StatusPanel);
+    NameBinding->OnGetDone = [this](DiDARURequest2Controls &binding, const DiDARUError &outcome) {
+        if (outcome.Code == 0)
+            m_lastReadName = binding.Request.Variables.EntryAt(Name).value;
+    };
+    Guard([&] {
+        SettingsBinding->BindBits(Ports, TPortUitForm::PositionText(), PortGrid->CheckBoxes());
+        SettingsBinding->BindFormatted(Name, QStringLiteral("%s"), {edtName});
+        NameBinding->BindFormatted(Name, QStringLiteral("%s"), {Edit1});
+        SettingsBinding->RequestMode = DiDARURequest2Controls::rmBlocking;
+        DeleteBinding->RequestMode = DiDARURequest2Controls::rmBlocking;
+        DeleteBinding->BindCombo(0, cbxDel);
+        for (DiDARURequest2Edits *binding : Bindings())
+            binding->Request.Timeout = RequestTimeout;
+        ReadSettings();
+        NameBinding->Read();
+    });
+}
+
+bool TGuestVlanForm::Guard(const std::function<void()> &action)
+{
+    return Guarded(action, [this](const QString &message) { StatusPanel->setText(message); });
+}
+
+void TGuestVlanForm::ReadSettings()
+{
+    SettingsBinding->Read();
+    m_lastReadName = SettingsBinding->Request.Variables.EntryAt(Name).value;
+}
+
+void TGuestVlanForm::BT_GetClick()
+{
+    if (SettingsBinding->Busy())
+        return;
+    Guard([&] {
+        ReadSettings();
+        NameBinding->Read();
+    });
+    if (!DeleteBinding->Busy())
+        Guard([&] { DeleteBinding->Read(); });
+}
+
+// The name is sent only when it differs from what the switch held at the last
+// completed read; the hidden copy of the asynchronous read may be older.
+void TGuestVlanForm::SetBtnClick()
+{
+    if (SettingsBinding->Busy())
+        return;
+    VarEntry &name = SettingsBinding->Request.Variables.EntryAt(Name);
+    const uint32_t access = name.access;
+    if (!m_lastReadName.isEmpty() && edtName->text() == m_lastReadName)
+        name.access |= invalid;
+    Guard([&] { SettingsBinding->Write(true, true); });
+    name.access = access;
+    BT_GetClick();
+}
+
+void TGuestVlanForm::DelBtnClick()
+{
+    if (!DeleteBinding->Busy()) {
+        cbxDel->setCurrentIndex(DeleteStart);
+        Guard([&] { DeleteBinding->Write(true, true); });
+    }
+    BT_GetClick();
+}
+
+} // namespace qsr

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "features/TDedicatedForm.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace qsr {
+
+// "IGMP Snooping Router Ports": per VLAN the static and the learned router
+// ports, and changes to the static ones. Refresh and Set are refused while
+// the binding is busy.
+class TIGMPRouterPortsForm : public TDedicatedForm {
+    Q_OBJECT
+public:
+    explicit TIGMPRouterPortsForm(QWidget *owner);
+
+    QTreeWidget *ListView1;
+    QLabel *stVlanID;
+    QLabel *stVlanName;
+    QTabWidget *PageControl1;
+    TPortUitForm *StaticGrid;
+    TPortUitForm *DynamicGrid;
+    QPushButton *btnGet;
+    QPushButton *btnSet;
+    QPushButton *btnStop;
+    QPushButton *btnClose;
+    QPlainTextEdit *Memo1;
+
+    DiDARURequest2Edits *Binding;
+
+    // The read-complete flag: clear while a read or write of the binding is
+    // running, set again once it has ended, whatever its outcome.
+    bool ReadComplete() const;
+
+    void btnGetClick();
+    void btnSetClick();
+    void btnStopClick();
+    void ListView1Click();
+    void done(int result) override;
+
+private:
+    // The binding's OnGetDone.
+    void GetDone();
+    void Clear();
+    // Runs action; an error it raises becomes a line of Memo1.
+    bool Guard(const std::function<void()> &action);
+};
+
+} // namespace qsr
