@@ -8,9 +8,12 @@ namespace qsr {
 namespace {
 
 QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &caption, const QString &text,
-                                QMessageBox::StandardButtons buttons)
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -26,9 +29,10 @@ bool MessageBoxPrompts::AskYesNo(const QString &caption, const QString &question
     return ask(QMessageBox::Question, caption, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool MessageBoxPrompts::AskOkCancel(const QString &caption, const QString &question)
+bool MessageBoxPrompts::AskOkCancel(const QString &caption, const QString &question, DefaultButton defaultButton)
 {
-    return ask(QMessageBox::Question, caption, question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return ask(QMessageBox::Question, caption, question, QMessageBox::Ok | QMessageBox::Cancel,
+               defaultButton == DefaultButton::Cancel ? QMessageBox::Cancel : QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 void MessageBoxPrompts::ShowError(const QString &text)

@@ -9,7 +9,7 @@ class MessageBoxPrompts final : public UserPrompts {
 public:
     void ShowMessage(const QString &text) override;
     bool AskYesNo(const QString &caption, const QString &question) override;
-    bool AskOkCancel(const QString &caption, const QString &question) override;
+    bool AskOkCancel(const QString &caption, const QString &question, DefaultButton defaultButton) override;
     void ShowError(const QString &text) override;
 };
 

@@ -4,14 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace qsr {
-
-bool DetachedProcessLauncher::StartDetached(const QString &program, const QStringList &arguments)
-{
-    return QProcess::startDetached(program, arguments);
-}
 
 QStringList MibProgramCommand::Arguments() const
 {

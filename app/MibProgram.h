@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace qsr {
 
@@ -14,11 +15,9 @@ public:
     // Starts the program; false when it could not be started. What it does
     // afterwards is not followed.
     virtual bool StartDetached(const QString &program, const QStringList &arguments) = 0;
-};
-
-class DetachedProcessLauncher final : public ProcessLauncher {
-public:
-    bool StartDetached(const QString &program, const QStringList &arguments) override;
+    // Opens a document in the desktop's browser; false when no browser could
+    // be started (without a desktop, as here, never).
+    virtual bool OpenInBrowser(const QUrl &) { return false; }
 };
 
 // How the sibling MIB program is started for one standard MIB view.

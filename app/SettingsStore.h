@@ -37,5 +37,9 @@ inline constexpr const char *HelpPathKey = "SOFTWARE\\Talvara\\Modules\\HelpPath
 inline constexpr const char *ExePathKey = "SOFTWARE\\Talvara\\Orbanet5.1\\ExePath";
 inline constexpr const char *MibFileKey = "SOFTWARE\\Talvara\\Orbanet5.1\\MibFile";
 inline constexpr const char *PathValue = "Path";
+// The console's own options; "BulkWalk" (also a device-file key): a number,
+// not 0 to walk table pages with GETBULK.
+inline constexpr const char *ConsoleOptionsKey = "SOFTWARE\\Talvara\\Modules\\QSR7110F";
+inline constexpr const char *BulkWalkValue = "BulkWalk";
 
 } // namespace qsr

@@ -47,7 +47,7 @@ void giveText(const QString &value, QString &text, bool &given)
 
 SessionRecords SessionRecords::Current()
 {
-    return {SessionDevice, SessionScope, SessionSecurity};
+    return {SessionDevice, SessionScope, SessionSecurity, SessionBulkWalk};
 }
 
 void SessionRecords::Publish() const
@@ -55,6 +55,7 @@ void SessionRecords::Publish() const
     SessionDevice = Device;
     SessionScope = Scope;
     SessionSecurity = Security;
+    SessionBulkWalk = BulkWalk;
 }
 
 StartupParameters::StartupParameters(const SettingsStore &settings, QString fileRoot, SessionRecords defaults)
@@ -71,6 +72,11 @@ StartupParameters::StartupParameters(const SettingsStore &settings, QString file
                                 + QStringLiteral("..\\Conf\\MBF\\");
     if (settings.KeyExists(QLatin1String(MibFileKey)))
         m_deviceFileDirectory = settings.Value(QLatin1String(MibFileKey), QLatin1String(PathValue));
+
+    const QString bulkWalk = settings.Value(QLatin1String(ConsoleOptionsKey), QLatin1String(BulkWalkValue));
+    if (!bulkWalk.isEmpty())
+        m_session.BulkWalk = toInteger(bulkWalk, QStringLiteral("settings value %1\\%2")
+                                                     .arg(QLatin1String(ConsoleOptionsKey), QLatin1String(BulkWalkValue))) != 0;
 }
 
 QString StartupParameters::LocalPath(const QString &path) const
@@ -268,6 +274,9 @@ void StartupParameters::ReadDeviceFile(const QString &path)
     shiftedCode("PrivProtocol", security.PrivProtocol, m_texts.PrivProtocolText, m_flags.PrivProtocolGiven);
     givenText("AuthPassword", security.AuthPassword, m_texts.AuthPasswordText, m_flags.AuthPasswordGiven);
     givenText("PrivPassword", security.PrivPassword, m_texts.PrivPasswordText, m_flags.PrivPasswordGiven);
+    // The switch's own choice of table walk, over the settings store's.
+    if (const QString bulkWalk = read(BulkWalkValue); !bulkWalk.isEmpty())
+        m_session.BulkWalk = number(BulkWalkValue, bulkWalk) != 0;
 }
 
 } // namespace qsr

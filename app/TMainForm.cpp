@@ -1,6 +1,7 @@
 #include "app/TMainForm.h"
 
 #include "app/ConsoleStartup.h"
+#include "app/HelpViewer.h"
 #include "app/MibProgram.h"
 #include "app/TAboutForm.h"
 #include "binding/DiDARURequest2Edits.h"
@@ -12,7 +13,6 @@
 #include "snmp/ErrorCatalog.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
@@ -173,6 +173,13 @@ void TMainForm::FormCreate()
     }
 }
 
+bool TMainForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 void TMainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -249,14 +256,17 @@ void TMainForm::LaunchMibProgram(const QString &viewSwitch)
 
 void TMainForm::SaveChanges1Click(const CatalogEntry &entry)
 {
-    if (!m_prompts.AskOkCancel(QStringLiteral("Device Save Changes"), QStringLiteral("Are you sure?")))
+    if (!m_prompts.AskOkCancel(QStringLiteral("Device Save Changes"), QStringLiteral("Are you sure?"),
+                               UserPrompts::DefaultButton::Ok))
         return;
     FeatureWindow(this, AgentAddressText()).Open(entry);
 }
 
 void TMainForm::Reset2Click(const CatalogEntry &entry)
 {
-    if (!m_prompts.AskOkCancel(QStringLiteral("Device Reboot"), QStringLiteral("Are you sure?")))
+    // Enter alone does not reboot the switch.
+    if (!m_prompts.AskOkCancel(QStringLiteral("Device Reboot"), QStringLiteral("Are you sure?"),
+                               UserPrompts::DefaultButton::Cancel))
         return;
     try {
         const CatalogPage &page = entry.pages[0];
@@ -278,7 +288,14 @@ QString TMainForm::HelpFile() const
 
 void TMainForm::Help2Click()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile()));
+    const QUrl contents = QUrl::fromLocalFile(HelpFile());
+    if (m_launcher.OpenInBrowser(contents))
+        return;
+    if (!m_helpViewer)
+        m_helpViewer = new HelpViewer(this, contents);
+    m_helpViewer->show();
+    m_helpViewer->raise();
+    m_helpViewer->activateWindow();
 }
 
 void TMainForm::About1Click()

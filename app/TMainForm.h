@@ -16,6 +16,7 @@ class QStatusBar;
 namespace qsr {
 
 class DiDARURequest2Edits;
+class HelpViewer;
 struct CatalogEntry;
 class ProcessLauncher;
 class UserPrompts;
@@ -61,6 +62,7 @@ public:
     // The device actions of the catalog entries "SaveChanges1" and "Reset2".
     void SaveChanges1Click(const CatalogEntry &entry);
     void Reset2Click(const CatalogEntry &entry);
+    // Opens the help in the desktop's browser, else in the console's own help viewer.
     void Help2Click();
     void About1Click();
 
@@ -68,6 +70,9 @@ public:
     QString HelpFile() const;
 
 protected:
+    // Hovering a menu entry leaves the status line alone: the entries carry
+    // no status tips, and the line holds the last outcome.
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -95,6 +100,7 @@ private:
     QList<QWidget *> m_embeddedPanels;
     QPointer<QWidget> m_lastEmbeddedPanel;
     QPointer<TQSR7110FPanelForm> m_frontPanel;
+    QPointer<HelpViewer> m_helpViewer;
     bool m_activated = false;
 };
 

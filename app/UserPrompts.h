@@ -13,8 +13,9 @@ public:
     virtual void ShowMessage(const QString &text) = 0;
     // A modal question with Yes and No; true for Yes.
     virtual bool AskYesNo(const QString &caption, const QString &question) = 0;
-    // A modal question with OK and Cancel; true for OK.
-    virtual bool AskOkCancel(const QString &caption, const QString &question) = 0;
+    enum class DefaultButton { Ok, Cancel };
+    // A modal question with OK and Cancel; true for OK. Enter presses the default button.
+    virtual bool AskOkCancel(const QString &caption, const QString &question, DefaultButton defaultButton) = 0;
     // The standard error box.
     virtual void ShowError(const QString &text) = 0;
 };

@@ -2,12 +2,14 @@
 // the settings store, then the main window.
 
 #include "app/ConsoleStartup.h"
+#include "app/DetachedProcessLauncher.h"
 #include "app/MessageBoxPrompts.h"
 #include "app/MibProgram.h"
 #include "app/SettingsStore.h"
 #include "app/TMainForm.h"
 #include "catalog/tables/Model.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/SnmpEngine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,5 +38,9 @@ int main(int argc, char **argv)
     DetachedProcessLauncher launcher;
     TMainForm mainForm(*parameters, prompts, launcher, QApplication::applicationDirPath());
     mainForm.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    // Answers still outstanding end now, so closing the windows waits for
+    // none of them while the process exits.
+    SnmpEngine::Shutdown();
+    return exitCode;
 }

@@ -25,6 +25,12 @@ ConsoleWindow::ConsoleWindow(quint16 port)
 
 ConsoleWindow::~ConsoleWindow() = default;
 
+void ConsoleWindow::Close()
+{
+    m_form->close();
+    m_form.reset();
+}
+
 void Run(int ms)
 {
     QEventLoop loop;

@@ -19,14 +19,16 @@ class ConsoleWindow {
 public:
     explicit ConsoleWindow(quint16 port);
     ~ConsoleWindow();
-    TMainForm &form() { return *m_form; }
+    TMainForm &Form() { return *m_form; }
+    // Closes and frees the main window.
+    void Close();
 
 private:
     class SilentPrompts final : public UserPrompts {
     public:
         void ShowMessage(const QString &) override {}
         bool AskYesNo(const QString &, const QString &) override { return true; }
-        bool AskOkCancel(const QString &, const QString &) override { return false; }
+        bool AskOkCancel(const QString &, const QString &, DefaultButton) override { return false; }
         void ShowError(const QString &) override {}
     };
     class NoLauncher final : public ProcessLauncher {

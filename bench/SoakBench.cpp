@@ -74,7 +74,7 @@ int main(int argc, char **argv)
     }
     try {
         bench::ConsoleWindow console(sim.port());
-        console.form().show();
+        console.Form().show();
 
         // The table page: a list view bound to the forwarding table and its
         // message memo, read again as soon as a walk ends.
@@ -111,7 +111,7 @@ int main(int argc, char **argv)
         print("end", footprintOf(getpid()), footprintOf(sim.pid()));
         std::printf("%.0f s: %d walks of %d rows (%.2f walks/s), %d failed\n", elapsed, walks - walksBefore, lastRows,
                     (walks - walksBefore) / elapsed, failed);
-        console.form().hide();
+        console.Form().hide();
     } catch (const DiDARUException &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
         return 1;

@@ -1,16 +1,21 @@
-// Table walks of the access layer against the simulator's forwarding table:
-// rows per second of blocking walks (ReadNow) and of asynchronous walks driven
-// by the event pump, beside net-snmp's `snmptable -CB` (get-next, one row per
-// request) on the same table in the same run. Prints figures only.
+// Table walks of the access layer against the simulator's forwarding table,
+// beside net-snmp's tools on the same table in the same run: one row per
+// get-next (snmptable -CB; ReadNow and ReadAsync walks) and several rows per
+// GETBULK (snmptable -Cr<n>, snmpbulkwalk -Cr<n>; the same walks with
+// BulkWalk set, n being the max-repetitions they choose). Prints rows per
+// second and the ratios the bulk walk aims at; passes or fails nothing.
 #include "snmp/DiDARURequest.h"
 #include "snmp/SessionParameters.h"
 #include "tests/support/SimulatorFixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
+#include <sys/resource.h>
 
 using namespace qsr;
 
@@ -26,10 +31,29 @@ const VariableDefinition FdbTable[] = {
 struct Walk {
     int rows = 0;
     double seconds = 0;
+    double cpuSeconds = -1; // of this process; none for the tools
+    double simCpuSeconds = 0;
     double rate() const { return seconds > 0 ? rows / seconds : 0; }
 };
 
-std::unique_ptr<DiDARURequest> fdbRequest(const test::SimulatorFixture &sim)
+// CPU time a process has had so far (the kernel's scheduler statistics).
+double processCpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    return stat.readAll().split(' ').value(0).toDouble() / 1e9;
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+std::unique_ptr<DiDARURequest> fdbRequest(const test::SimulatorFixture &sim, bool bulk)
 {
     auto r = std::make_unique<DiDARURequest>();
     r->Address = sim.address();
@@ -37,25 +61,28 @@ std::unique_ptr<DiDARURequest> fdbRequest(const test::SimulatorFixture &sim)
     r->Version = 1;
     r->ReadCommunity = sim.readCommunity();
     r->Timeout = 300;
+    r->BulkWalk = bulk;
     r->Variables = DiDARUVarList(FdbTable, MVT_FMV, 1);
     return r;
 }
 
-Walk blockingWalk(const test::SimulatorFixture &sim)
+Walk blockingWalk(const test::SimulatorFixture &sim, bool bulk)
 {
-    auto r = fdbRequest(sim);
+    auto r = fdbRequest(sim, bulk);
     Walk w;
+    const double cpu = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
     for (bool first = true; r->ReadNow(first); first = false)
         ++w.rows;
     w.seconds = double(clock.nsecsElapsed()) / 1e9;
+    w.cpuSeconds = cpuSeconds() - cpu;
     return w;
 }
 
-Walk asyncWalk(const test::SimulatorFixture &sim)
+Walk asyncWalk(const test::SimulatorFixture &sim, bool bulk)
 {
-    auto r = fdbRequest(sim);
+    auto r = fdbRequest(sim, bulk);
     Walk w;
     bool finished = false;
     DiDARURequest::Callback step = [&](void *, const DiDARUError &e, DiDARUVarList &) {
@@ -66,16 +93,20 @@ Walk asyncWalk(const test::SimulatorFixture &sim)
         ++w.rows;
         r->ReadAsync(step, nullptr, false);
     };
+    const double cpu = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
     r->ReadAsync(step, nullptr, true);
     while (!finished)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     w.seconds = double(clock.nsecsElapsed()) / 1e9;
+    w.cpuSeconds = cpuSeconds() - cpu;
     return w;
 }
 
-Walk snmptableWalk(const test::SimulatorFixture &sim)
+// A net-snmp tool on the table; rows = output lines / linesPerRow.
+Walk toolWalk(const test::SimulatorFixture &sim, const QString &program, const QStringList &options,
+              const QString &object, int linesPerRow)
 {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -87,19 +118,41 @@ Walk snmptableWalk(const test::SimulatorFixture &sim)
     tool.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    tool.start("snmptable", {"-v2c", "-c", sim.readCommunity(), "-CB", "-Cf", ",", "-CH", sim.target(),
-                             "QSR-BENCH-FDB-MIB::dot1dTpFdbTable"});
+    tool.start(program, QStringList{"-v2c", "-c", sim.readCommunity()} + options + QStringList{sim.target(), object});
     tool.waitForFinished(600000);
     Walk w;
     w.seconds = double(clock.nsecsElapsed()) / 1e9;
-    w.rows = int(tool.readAllStandardOutput().count('\n'));
+    w.rows = int(tool.readAllStandardOutput().count('\n')) / linesPerRow;
     return w;
 }
 
-void print(const char *what, const Walk &w, const Walk &reference)
+// The fastest of runs walks (the one least disturbed by the machine's other
+// work), with the simulator's CPU time during it.
+Walk best(int runs, const test::SimulatorFixture &sim, const std::function<Walk()> &walk)
 {
-    std::printf("%-28s %7d rows %8.3f s %9.0f rows/s   time ratio to snmptable -CB %.2f\n", what, w.rows,
-                w.seconds, w.rate(), reference.seconds > 0 ? w.seconds / reference.seconds : 0);
+    Walk fastest;
+    for (int i = 0; i < runs; ++i) {
+        const double simCpu = processCpuSeconds(sim.pid());
+        Walk w = walk();
+        w.simCpuSeconds = processCpuSeconds(sim.pid()) - simCpu;
+        if (i == 0 || w.seconds < fastest.seconds)
+            fastest = w;
+    }
+    return fastest;
+}
+
+void print(const QString &what, const Walk &w)
+{
+    std::printf("%-34s %7d rows %8.3f s %9.0f rows/s", qPrintable(what), w.rows, w.seconds, w.rate());
+    std::printf("   CPU: simulator %.3f s", w.simCpuSeconds);
+    if (w.cpuSeconds >= 0)
+        std::printf(", console %.3f s", w.cpuSeconds);
+    std::printf("\n");
+}
+
+double ratio(const Walk &a, const Walk &b)
+{
+    return a.seconds > 0 && b.seconds > 0 ? a.seconds / b.seconds : 0;
 }
 
 } // namespace
@@ -107,9 +160,9 @@ void print(const char *what, const Walk &w, const Walk &reference)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // walk_bench [entries] [walks: any of "table", "now", "async"]
+    // walk_bench [entries] [runs]
     const int size = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 10000;
-    const QString walks = argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("table,now,async");
+    const int runs = argc > 2 ? std::max(1, QString::fromLatin1(argv[2]).toInt()) : 3;
     QTemporaryDir boots;
     OpenSnmpSession(boots.path());
     test::SimulatorFixture sim({"--fdb-size", QString::number(size)});
@@ -117,13 +170,42 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.error()));
         return 1;
     }
-    std::printf("Walk of the forwarding table (%d entries, 3 columns), one row per get-next:\n", size);
-    const Walk reference = walks.contains("table") ? snmptableWalk(sim) : Walk{};
-    print("snmptable -CB", reference, reference);
-    const Walk blocking = walks.contains("now") ? blockingWalk(sim) : Walk{};
-    print("ReadNow walk", blocking, reference);
-    const Walk async = walks.contains("async") ? asyncWalk(sim) : Walk{};
-    print("ReadAsync walk (event pump)", async, reference);
-    std::printf("asynchronous / blocking time: %.2f\n", blocking.seconds > 0 ? async.seconds / blocking.seconds : 0);
+    const int n = BulkSteps::Repetitions(fdbRequest(sim, true)->Variables);
+    const QString table = QStringLiteral("QSR-BENCH-FDB-MIB::dot1dTpFdbTable");
+    // Numeric indexes: snmptable compares their printed forms, and a MAC
+    // address printed as text would not look increasing.
+    const QStringList csv{"-Ob", "-Cf", ",", "-CH"};
+    const QString repetitions = QString::number(n);
+    std::printf("Walk of the forwarding table (%d entries, 3 columns) over SNMPv2c, fastest of %d runs; "
+                "GETBULK max-repetitions %d\n",
+                size, runs, n);
+
+    std::printf("one row per get-next:\n");
+    const Walk snmptable = best(runs, sim, [&] { return toolWalk(sim, "snmptable", QStringList{"-CB"} + csv, table, 1); });
+    print("  snmptable -CB", snmptable);
+    const Walk now = best(runs, sim, [&] { return blockingWalk(sim, false); });
+    print("  ReadNow walk", now);
+    const Walk async = best(runs, sim, [&] { return asyncWalk(sim, false); });
+    print("  ReadAsync walk (event pump)", async);
+
+    std::printf("several rows per GETBULK:\n");
+    const Walk bulkTable =
+        best(runs, sim, [&] { return toolWalk(sim, "snmptable", QStringList{"-Cr", repetitions} + csv, table, 1); });
+    print("  snmptable -Cr" + repetitions, bulkTable);
+    const Walk bulkWalk = best(runs, sim, [&] {
+        return toolWalk(sim, "snmpbulkwalk", {"-Cr" + repetitions, "-On"}, "1.3.6.1.2.1.17.4.3.1", 3);
+    });
+    print("  snmpbulkwalk -Cr" + repetitions, bulkWalk);
+    const Walk bulkNow = best(runs, sim, [&] { return blockingWalk(sim, true); });
+    print("  ReadNow bulk walk", bulkNow);
+    const Walk bulkAsync = best(runs, sim, [&] { return asyncWalk(sim, true); });
+    print("  ReadAsync bulk walk (event pump)", bulkAsync);
+
+    std::printf("time of the bulk walk through the pump / snmptable -Cr%d: %.2f (goal at most 1.0)\n", n,
+                ratio(bulkAsync, bulkTable));
+    std::printf("time of the bulk walk through the pump / snmpbulkwalk -Cr%d: %.2f\n", n, ratio(bulkAsync, bulkWalk));
+    std::printf("get-next walk / bulk walk, through the pump: %.1f times the time (goal at least 4)\n",
+                ratio(async, bulkAsync));
+    std::printf("get-next walk / bulk walk, blocking: %.1f times the time\n", ratio(now, bulkNow));
     return 0;
 }

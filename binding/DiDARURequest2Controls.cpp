@@ -53,7 +53,10 @@ void deleteWhenIdle(DiDARURequest2Controls *binding)
 bool StopAndWait(DiDARURequest2Controls &binding, int limitMs)
 {
     binding.Request.Active = false;
-    return WaitWhileBusy([&binding] { return binding.Busy(); }, limitMs);
+    // Only an answer still on its way can end the busy state; an exchange the
+    // session dropped (closed with answers outstanding) never will.
+    WaitWhileBusy([&binding] { return binding.Busy() && binding.Request.Outstanding > 0; }, limitMs);
+    return !binding.Busy();
 }
 
 void ReleaseBinding(std::unique_ptr<DiDARURequest2Controls> binding, int limitMs)

@@ -94,9 +94,9 @@ private:
     int m_blocking = 0;         // blocking operations running
 };
 
-// Stops the binding's request and processes events while the binding is busy,
-// for at most limitMs; inside a pump step, where its answers cannot come, it
-// does not wait. True when the binding is idle.
+// Stops the binding's request and processes events while the binding is busy
+// with answers on their way, for at most limitMs; inside a pump step, where
+// its answers cannot come, it does not wait. True when the binding is idle.
 bool StopAndWait(DiDARURequest2Controls &binding, int limitMs);
 // Stops a binding and frees it: at once when it is idle, else (closed from
 // inside its own handler, or still busy after limitMs) once it is no longer

@@ -272,6 +272,7 @@ void DiDARURequest2Edits::ShowRecord(const BindingRecord &record)
     } else if (auto *edit = qobject_cast<QLineEdit *>(first)) {
         if (record.Controls.size() == 1) {
             edit->setText(t);
+            edit->setCursorPosition(0); // a value wider than the box shows its start
             return;
         }
         const QStringList texts = EditGroups::Split(record.Syntax, int(record.Controls.size()), t, v);
@@ -339,27 +340,37 @@ void DiDARURequest2Edits::CollectFromControls(int varIndex)
     for (int i = 0; i < list.Count(); ++i) {
         if ((varIndex != -1 && i != varIndex) || !list.IsWritable(i))
             continue;
-        VarEntry &entry = list.EntryAt(i);
-        QByteArray w = ValueConversions::TextToValue(
-            entry.options ? entry.options->LabelToValue(entry.value) : entry.value, entry.syntax);
-        bool bound = false;
-        for (const auto &record : m_bindings) {
-            if (record->VarIndex != i)
-                continue;
-            // A string starts from nothing, so a shorter one leaves no old characters behind.
-            if (!bound && record->Syntax == displaystr)
-                w.clear();
-            bound = true;
-            const QByteArray p = CollectRecord(*record);
-            if (w.size() < record->Offset + p.size())
-                w.append(record->Offset + p.size() - w.size(), '\0');
-            w.replace(record->Offset, p.size(), p);
+        try {
+            CollectEntry(i);
+        } catch (DiDARUException &e) {
+            e.SetVarIndex(i);
+            throw;
         }
-        if (!bound)
-            continue;
-        const QString text = ValueConversions::ValueToText(w, entry.syntax);
-        entry.value = entry.options ? entry.options->ValueToLabel(text) : text;
     }
+}
+
+void DiDARURequest2Edits::CollectEntry(int i)
+{
+    VarEntry &entry = Request.Variables.EntryAt(i);
+    QByteArray w = ValueConversions::TextToValue(
+        entry.options ? entry.options->LabelToValue(entry.value) : entry.value, entry.syntax);
+    bool bound = false;
+    for (const auto &record : m_bindings) {
+        if (record->VarIndex != i)
+            continue;
+        // A string starts from nothing, so a shorter one leaves no old characters behind.
+        if (!bound && record->Syntax == displaystr)
+            w.clear();
+        bound = true;
+        const QByteArray p = CollectRecord(*record);
+        if (w.size() < record->Offset + p.size())
+            w.append(record->Offset + p.size() - w.size(), '\0');
+        w.replace(record->Offset, p.size(), p);
+    }
+    if (!bound)
+        return;
+    const QString text = ValueConversions::ValueToText(w, entry.syntax);
+    entry.value = entry.options ? entry.options->ValueToLabel(text) : text;
 }
 
 void DiDARURequest2Edits::EnableControls(bool enable)
@@ -459,8 +470,23 @@ void DiDARURequest2Edits::CollectValues()
 
 void DiDARURequest2Edits::AfterRead()
 {
-    if (m_listView && DisableUntilSelect && Request.Variables.Kind == MVT_FMV)
+    if (!m_listView)
+        return;
+    FitColumns();
+    if (DisableUntilSelect && Request.Variables.Kind == MVT_FMV)
         EnableControls(false);
+}
+
+void DiDARURequest2Edits::FitColumns()
+{
+    for (int c = 0; c < m_listView->columnCount(); ++c) {
+        if (m_listView->isColumnHidden(c))
+            continue;
+        // A column grows to its contents, up to the bound; a width the user made larger stays.
+        const int width = m_listView->columnWidth(c);
+        m_listView->resizeColumnToContents(c);
+        m_listView->setColumnWidth(c, std::max(width, std::min(m_listView->columnWidth(c), MaxColumnWidth)));
+    }
 }
 
 void DiDARURequest2Edits::ListViewSelectItem(QTreeWidget *sender, QTreeWidgetItem *item, bool selected)

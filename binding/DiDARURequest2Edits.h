@@ -57,9 +57,14 @@ public:
 
     // Copies values into the controls of one entry, or of all (-1).
     void ShowValues(int varIndex);
-    // Copies the controls' contents into the text values of one entry, or of all (-1).
+    // Copies the controls' contents into the text values of one entry, or of
+    // all (-1). A value that does not fit raises, naming its entry (VarIndex).
     void CollectFromControls(int varIndex);
     void EnableControls(bool enable);
+
+    // Widest a list-view column grows to fit its contents; longer values are
+    // cut short in the list (a row's hint shows them whole).
+    static constexpr int MaxColumnWidth = 240;
 
     void EnsureColumns();
     // The list-view column of an entry, or -1 when it has none.
@@ -86,11 +91,14 @@ private:
     };
 
     const VarEntry &EntryAt(int varIndex) const;
+    // Widens the shown columns to their captions and values, up to MaxColumnWidth.
+    void FitColumns();
     const KxOptionList *EffectiveOptions(const BindingRecord &record) const;
     void BindOne(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, QWidget *control);
     void BindEdits(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, const QString &format,
                    const QList<QLineEdit *> &edits);
     void ShowRecord(const BindingRecord &record);
+    void CollectEntry(int i);
     QByteArray CollectRecord(const BindingRecord &record) const;
 
     QPointer<QTreeWidget> m_listView;

@@ -46,10 +46,11 @@ bool isBlank(const QString &text)
     return text.trimmed().isEmpty() || text == QLatin1String(NotDoneMarker);
 }
 
-// The leading decimal number of a text (0 without digits); -518 outside min..max.
+// The leading decimal number of a text (0 for a text without value); -518
+// outside min..max or for a text that does not start with a number.
 int64_t number(const QString &text, int64_t min, int64_t max)
 {
-    return Checked(NumberInRange(text, min, max));
+    return isBlank(text) ? 0 : Checked(NumberInRange(text, min, max));
 }
 
 template<typename T>
@@ -115,6 +116,8 @@ uint64_t counter64Value(const QString &text)
 {
     if (isBlank(text))
         return 0;
+    if (!StartsWithNumber(text))
+        RaiseBadValue();
     bool ok = false;
     const uint64_t exact = text.trimmed().toULongLong(&ok);
     if (ok)

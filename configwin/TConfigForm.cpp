@@ -180,6 +180,7 @@ void TConfigForm::FormClose()
 
 void TConfigForm::done(int result)
 {
+    hide();
     FormClose();
     QDialog::done(result);
 }

@@ -43,6 +43,8 @@ public:
     // Stops every binding and waits while it is busy.
     void FormClose();
 
+    // Closing: the window leaves the screen at once, then FormClose waits for
+    // the outstanding exchanges (the other windows go on meanwhile).
     void done(int result) override;
 
 protected:

@@ -15,6 +15,7 @@ TCtrlBtnPanel::TCtrlBtnPanel(QWidget *owner) : QFrame(owner)
     auto button = [this](const char *caption, const char *name) {
         auto *b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false); // Enter in an edit of the page presses no button
         return b;
     };
     SamplesLabel = new QLabel(QStringLiteral("Samples"), this);

@@ -58,17 +58,25 @@ void TEditsPanel::BuildRows()
         row.Format = QStringLiteral("%s");
         row.CheckBox = new QCheckBox(m_box);
         row.CheckBox->setFixedWidth(EditorLayout::CheckWidth);
-        row.CheckBox->setFocusPolicy(Qt::NoFocus);
         connect(row.CheckBox, &QCheckBox::clicked, this, &TEditsPanel::CheckClicked);
         row.Label = new QLabel(entry.label, m_box);
         row.Label->adjustSize();
+        // A value the user changes selects its row for the next write.
+        const auto select = [this, check = row.CheckBox] {
+            if (check->isEnabled() && !check->isChecked()) {
+                check->setChecked(true);
+                CheckClicked();
+            }
+        };
         if (row.Kind == WritableCombo) {
             auto *combo = new QComboBox(m_box);
             Binding->BindCombo(i, combo);
+            connect(combo, &QComboBox::activated, this, select);
             row.Editor = combo;
         } else {
             auto *edit = new QLineEdit(m_box);
             Binding->BindFormatted(i, row.Format, {edit});
+            connect(edit, &QLineEdit::textEdited, this, select);
             row.Editor = edit;
         }
         for (QObject *control : {static_cast<QObject *>(row.CheckBox), static_cast<QObject *>(row.Label),
@@ -299,6 +307,18 @@ void TEditsPanel::SetRowValue(int i, const QString &text)
     else if (auto *combo = qobject_cast<QComboBox *>(row.Editor))
         combo->setCurrentIndex(combo->findText(text));
     Binding->Request.Variables.EntryAt(i).value = text;
+}
+
+void TEditsPanel::FocusRow(int i)
+{
+    if (i < 0 || i >= int(Rows.size()))
+        return;
+    QWidget *editor = Rows[size_t(i)].Editor;
+    if (!editor || !editor->isEnabled() || editor->focusPolicy() == Qt::NoFocus)
+        return;
+    editor->setFocus();
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        edit->selectAll();
 }
 
 } // namespace qsr

@@ -60,6 +60,9 @@ public:
     void ClearRow(int i);
     void ClearRows();
     void SetRowValue(int i, const QString &text);
+    // Gives row i's editor the keyboard focus when it can take it; other
+    // indices (-1: no row) change nothing.
+    void FocusRow(int i);
     // Shows text right of row i's editor; the first note of a page widens it.
     void SetRowNote(int i, const QString &text);
 

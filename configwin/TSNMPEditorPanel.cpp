@@ -79,6 +79,7 @@ void TSNMPEditorPanel::SetClick(QPushButton *clicked)
     DiDARUVarList &list = Binding->Request.Variables;
     std::vector<int> unchecked;
     bool empty = false;
+    bool failed = false;
     try {
         Binding->CollectValues();
         for (int i = 0; i < int(EditsPanel->Rows.size()); ++i) {
@@ -105,12 +106,17 @@ void TSNMPEditorPanel::SetClick(QPushButton *clicked)
         else
             Binding->Write(false, false);
     } catch (const DiDARUException &e) {
+        // Refused before or after sending: a write's status line, and the
+        // value that failed ready to be corrected.
+        failed = true;
+        Binding->LastKind = 1;
         Binding->ShowStatus(e.Message());
+        EditsPanel->FocusRow(e.VarIndex());
     }
     for (int i : unchecked)
         list.EntryAt(i).access &= ~uint32_t(invalid);
     Binding->RequestMode = mode;
-    if (!empty && clicked && ControlTag(clicked) == 1)
+    if (!empty && !failed && clicked && ControlTag(clicked) == 1)
         clicked->window()->close();
 }
 

@@ -24,7 +24,9 @@ public:
     // box holds its first choice, as the user picks it.
     void ShowRowsOnFirstChoice(int rows);
 
-    // Writes the checked rows; a button with tag 1 closes its window afterwards.
+    // Writes the checked rows; a button with tag 1 closes its window after a
+    // write that went through. A refused value keeps the window open with the
+    // focus on its row.
     void SetClick(QPushButton *clicked);
     void CheckAllClick();
     void ClearChecksClick();

@@ -5,14 +5,24 @@
 #include "configwin/TCtrlBtnPanel.h"
 #include "configwin/TEditsPanel.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/SessionParameters.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QHelpEvent>
@@ -51,6 +61,12 @@ TListViewPanel::TListViewPanel(QWidget *parent, DiDARURequest2Edits *binding) : 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListView);
+    WalkProgress = new QProgressBar(this);
+    WalkProgress->setObjectName(QStringLiteral("WalkProgress"));
+    WalkProgress->setRange(0, 0); // rows keep coming until the table ends
+    WalkProgress->setMaximumHeight(WalkProgress->fontMetrics().height());
+    WalkProgress->hide();
+    layout->addWidget(WalkProgress);
     binding->BindListView(ListView, false);
     qsizetype characters = 0;
     for (int c = 0; c < ListView->columnCount(); ++c)
@@ -78,16 +94,34 @@ void TListViewPanel::ArrangeCtrlBtn(TCtrlBtnPanel *buttons)
 }
 
 TSNMPListViewPanel::TSNMPListViewPanel(QWidget *owner, DiDARURequest2Edits *binding)
-    : TSNMPEditorPanel(owner, binding)
+    : TSNMPEditorPanel(owner, binding), m_walkWatch(new QTimer(this))
 {
+    binding->Request.BulkWalk = SessionBulkWalk;
     ListPanel = new TListViewPanel(ClientPanel, binding);
     QTreeWidget *list = ListPanel->ListView;
+    // Several rows may be selected to be copied; Edit and Delete take one.
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto *copy = new QAction(QStringLiteral("Copy"), list);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &TSNMPListViewPanel::CopyClick);
+    auto *exportCsv = new QAction(QStringLiteral("Export to CSV..."), list);
+    connect(exportCsv, &QAction::triggered, this, &TSNMPListViewPanel::ExportClick);
+    list->addActions({copy, exportCsv});
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_walkWatch->setInterval(WalkProgressDelayMs);
+    connect(m_walkWatch, &QTimer::timeout, this, &TSNMPListViewPanel::WatchWalk);
     QAbstractItemModel *model = list->model();
     connect(model, &QAbstractItemModel::rowsInserted, this, &TSNMPListViewPanel::UpdateCount);
+    // A walk is under way: the bar shows if it is still running a moment later.
+    connect(model, &QAbstractItemModel::rowsInserted, m_walkWatch, [this] {
+        if (!m_walkWatch->isActive())
+            m_walkWatch->start();
+    });
     connect(model, &QAbstractItemModel::rowsRemoved, this, &TSNMPListViewPanel::UpdateCount);
     connect(model, &QAbstractItemModel::modelReset, this, &TSNMPListViewPanel::UpdateCount);
     connect(list, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (!ListPanel->ListView->selectedItems().isEmpty() && !ButtonPanel->EditButton->isHidden())
+        if (ListPanel->ListView->selectedItems().size() == 1 && !ButtonPanel->EditButton->isHidden())
             EditClick();
     });
     list->viewport()->installEventFilter(this);
@@ -174,6 +208,81 @@ void TSNMPListViewPanel::RefreshClick()
     UpdateCount();
 }
 
+void TSNMPListViewPanel::WatchWalk()
+{
+    const bool busy = Binding->Busy();
+    ListPanel->WalkProgress->setVisible(busy);
+    if (!busy)
+        m_walkWatch->stop();
+}
+
+std::vector<int> TSNMPListViewPanel::ShownColumns() const
+{
+    const QTreeWidget *list = ListPanel->ListView;
+    std::vector<int> columns;
+    for (int visual = 0; visual < list->header()->count(); ++visual) {
+        const int column = list->header()->logicalIndex(visual);
+        if (!list->isColumnHidden(column))
+            columns.push_back(column);
+    }
+    return columns;
+}
+
+QStringList TSNMPListViewPanel::Captions() const
+{
+    QStringList captions;
+    for (int column : ShownColumns())
+        captions << ListPanel->ListView->headerItem()->text(column);
+    return captions;
+}
+
+TableText::Rows TSNMPListViewPanel::Rows(bool selectedOnly) const
+{
+    const QTreeWidget *list = ListPanel->ListView;
+    const std::vector<int> columns = ShownColumns();
+    TableText::Rows rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = list->topLevelItem(i);
+        if (selectedOnly && !item->isSelected())
+            continue;
+        QStringList texts;
+        for (int column : columns)
+            texts << item->text(column);
+        rows << texts;
+    }
+    return rows;
+}
+
+void TSNMPListViewPanel::CopyClick()
+{
+    const TableText::Rows rows = Rows(true);
+    if (!rows.isEmpty())
+        QGuiApplication::clipboard()->setText(TableText::TabSeparated(Captions(), rows));
+}
+
+bool TSNMPListViewPanel::ExportCsv(const QString &path, QString *error) const
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(TableText::Csv(Captions(), Rows(false)).toUtf8()) >= 0 &&
+        file.commit())
+        return true;
+    *error = file.errorString();
+    return false;
+}
+
+void TSNMPListViewPanel::ExportClick()
+{
+    static const QRegularExpression unfit(QStringLiteral("[/\\\\:*?\"<>|]"));
+    const QString name = ContainerCaption().section(QStringLiteral(" : "), 0, 0).replace(unfit, QStringLiteral("_"));
+    const QString path = QFileDialog::getSaveFileName(window(), QStringLiteral("Export to CSV"),
+                                                      name.trimmed() + QStringLiteral(".csv"),
+                                                      QStringLiteral("CSV files (*.csv)"));
+    QString error;
+    if (!path.isEmpty() && !ExportCsv(path, &error))
+        QMessageBox::warning(window(), QStringLiteral("Export to CSV"),
+                             QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), error));
+}
+
 void TSNMPListViewPanel::SelectRow(QTreeWidgetItem *item)
 {
     ListPanel->ListView->setCurrentItem(item);
@@ -182,9 +291,9 @@ void TSNMPListViewPanel::SelectRow(QTreeWidgetItem *item)
 
 void TSNMPListViewPanel::ListClick()
 {
-    const bool selected = !ListPanel->ListView->selectedItems().isEmpty();
-    EnableRowButtons(selected);
-    if (!selected)
+    const qsizetype selected = ListPanel->ListView->selectedItems().size();
+    EnableRowButtons(selected == 1);
+    if (selected == 0)
         EditsPanel->ClearRows();
 }
 
@@ -362,6 +471,7 @@ void TSNMPListViewPanel::DeleteClick()
             list.EntryAt(ListPanel->DeleteStatusVar).value = ListPanel->DeleteStatusText;
         Binding->Write(false, false);
     } catch (const DiDARUException &e) {
+        Binding->LastKind = 1;
         Binding->ShowStatus(e.Message());
     }
     for (int i : marked)

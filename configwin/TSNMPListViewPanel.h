@@ -2,6 +2,8 @@
 
 #include "configwin/TSNMPEditorPanel.h"
 
+#include "configwin/TableText.h"
+
 #include <QFrame>
 #include <QStringList>
 
@@ -9,6 +11,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QDialog;
 class QComboBox;
+class QProgressBar;
+class QTimer;
 
 namespace qsr {
 
@@ -21,6 +25,7 @@ public:
     TListViewPanel(QWidget *parent, DiDARURequest2Edits *binding);
 
     QTreeWidget *ListView;
+    QProgressBar *WalkProgress; // shown while a long walk runs
     int DeleteStatusVar = -1;
     int AddStatusVar = -1;
     QString AddStatusText;
@@ -42,7 +47,10 @@ private:
 QString RowHint(const QStringList &captions, const QStringList &texts);
 
 // A table page: walks a table into a list view; Add, Edit and Delete change
-// rows through dialogs that borrow the page's editor rows.
+// rows through dialogs that borrow the page's editor rows. The selected rows
+// can be copied (Ctrl+C, tab-separated) and the whole table exported to a CSV
+// file (context menu), the shown columns' captions first. The walk uses
+// GETBULK when SessionBulkWalk says so.
 class TSNMPListViewPanel : public TSNMPEditorPanel {
     Q_OBJECT
 public:
@@ -63,8 +71,20 @@ public:
     void EditClick();
     void AddClick();
     void DeleteClick();
+    // Puts the selected rows on the clipboard as tab-separated text.
+    void CopyClick();
+    // Asks for a file name and exports the table to it.
+    void ExportClick();
+    // Writes the whole table as CSV (UTF-8) to path; false with a reason.
+    bool ExportCsv(const QString &path, QString *error) const;
+
+    // The shown columns' captions, in their order on the screen, and the
+    // texts of every row or only of the selected ones.
+    QStringList Captions() const;
+    TableText::Rows Rows(bool selectedOnly) const;
 
     static constexpr const char *DeleteQuestion = "Are you sure to delete it?";
+    static constexpr int WalkProgressDelayMs = 300;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,6 +98,11 @@ private:
     // A dialog around the editor rows; runs it modally and brings the rows back.
     void RunRowDialog(const QString &caption, bool adding);
     void EnableRowButtons(bool enable);
+    // Shows WalkProgress while the binding is busy, hides it after.
+    void WatchWalk();
+    std::vector<int> ShownColumns() const;
+
+    QTimer *m_walkWatch;
 };
 
 } // namespace qsr

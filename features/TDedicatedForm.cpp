@@ -5,14 +5,19 @@
 #include "catalog/tables/VariableTables.h"
 #include "features/TPortUitForm.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/SessionParameters.h"
 #include "snmp/SnmpEventProcessor.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -57,6 +62,15 @@ DiDARURequest2Edits *TDedicatedForm::AddBinding(const VariableTable &table, uint
     binding->SetStatusTarget(statusTarget);
     m_bindings.push_back(std::move(binding));
     return m_bindings.back().get();
+}
+
+DiDARURequest2Edits *TDedicatedForm::AddListBinding(const VariableTable &table, uint8_t listKind, QTreeWidget *list,
+                                                    QPlainTextEdit *memo, QWidget *editor)
+{
+    DiDARURequest2Edits *binding = AddBinding(table, listKind, memo);
+    binding->SetConstraintOwner(editor);
+    binding->BindListView(list, true);
+    return binding;
 }
 
 TPortUitForm *TDedicatedForm::AddGrid(QWidget *parent, QWidget **scrollBox)
@@ -132,6 +146,33 @@ QTreeWidget *TDedicatedForm::NewListView(const char *name)
     return list;
 }
 
+QLineEdit *TDedicatedForm::NewEdit(const char *name)
+{
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QComboBox *TDedicatedForm::NewCombo(const char *name)
+{
+    auto *combo = new QComboBox(this);
+    combo->setObjectName(QLatin1String(name));
+    return combo;
+}
+
+QFormLayout *TDedicatedForm::NewFields()
+{
+    auto *fields = new QFormLayout(new QWidget(this));
+    fields->setContentsMargins(0, 0, 0, 0);
+    return fields;
+}
+
+void TDedicatedForm::EnableWhileSelected(QPushButton *button, QTreeWidget *list)
+{
+    connect(list, &QTreeWidget::itemSelectionChanged, button,
+            [button, list] { button->setEnabled(!list->selectedItems().isEmpty()); });
+}
+
 QLabel *TDedicatedForm::NewStaticText(const char *name)
 {
     auto *text = new QLabel(this);
@@ -166,7 +207,32 @@ void TDedicatedForm::Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom
     top->addLayout(buttons);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addWidget(bottom);
+    if (bottom)
+        layout->addWidget(bottom);
+}
+
+QStatusBar *TDedicatedForm::NewStatusBar(QLabel **panel)
+{
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    if (panel) {
+        *panel = new QLabel(bar);
+        bar->addWidget(*panel, 1);
+    }
+    return bar;
+}
+
+void TDedicatedForm::WriteRowStatus(DiDARURequest2Edits &binding, QComboBox *status, const QString &option)
+{
+    status->setCurrentIndex(status->findText(option));
+    binding.Request.Active = true;
+    Guarded(binding, [&binding] { binding.Write(true, true); });
+}
+
+QString TDedicatedForm::AgentAddressText()
+{
+    return SessionDevice.Address;
 }
 
 void TDedicatedForm::Warn(const QString &text)
@@ -185,10 +251,30 @@ void TDedicatedForm::FormClose()
         delete grid.data();
 }
 
+void TDedicatedForm::showEvent(QShowEvent *event)
+{
+    FormActivate();
+    QDialog::showEvent(event);
+}
+
 void TDedicatedForm::done(int result)
 {
+    if (!m_closed && !FormCloseQuery())
+        return;
     FormClose();
     QDialog::done(result);
+}
+
+LeaveOut::LeaveOut(DiDARUVarList &list, std::initializer_list<int> entries) : m_list(list), m_entries(entries)
+{
+    for (const int i : m_entries)
+        m_list.EntryAt(i).access |= invalid;
+}
+
+LeaveOut::~LeaveOut()
+{
+    for (const int i : m_entries)
+        m_list.EntryAt(i).access &= ~uint32_t(invalid);
 }
 
 } // namespace qsr

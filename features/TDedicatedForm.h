@@ -3,19 +3,25 @@
 #include <QDialog>
 #include <QPointer>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 class QBoxLayout;
+class QComboBox;
+class QFormLayout;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QStatusBar;
 class QTabWidget;
 class QTreeWidget;
 
 namespace qsr {
 
 class DiDARURequest2Controls;
+class DiDARUVarList;
 class DiDARURequest2Edits;
 class TPortUitForm;
 struct VariableTable;
@@ -34,7 +40,11 @@ public:
     // The port grids; a grid is null once closing has freed it.
     const QList<QPointer<TPortUitForm>> &Grids() const { return m_grids; }
 
+    // Closing asks FormCloseQuery first and stays open when it refuses.
     void done(int result) override;
+
+    // The switch address that ends window captions.
+    static QString AgentAddressText();
 
 protected:
     // name: the form's object name; size: its design size in pixels.
@@ -43,6 +53,11 @@ protected:
     // A binding owned by the window over a catalog variable table, with its
     // status lines going to statusTarget.
     DiDARURequest2Edits *AddBinding(const VariableTable &table, uint8_t listKind, QObject *statusTarget);
+    // The same over a table shown in a list view, with its status lines in a
+    // memo; the messages of its edit boxes' input rules belong to editor, the
+    // window that holds those edit boxes.
+    DiDARURequest2Edits *AddListBinding(const VariableTable &table, uint8_t listKind, QTreeWidget *list,
+                                        QPlainTextEdit *memo, QWidget *editor);
     // A port grid in a new scroll box under parent, showing unit 1 of the
     // model; the scroll box is returned in scrollBox when asked for.
     TPortUitForm *AddGrid(QWidget *parent, QWidget **scrollBox = nullptr);
@@ -62,16 +77,36 @@ protected:
     // A read-only memo for status lines.
     QPlainTextEdit *NewMemo(const char *name = "Memo1");
     QTreeWidget *NewListView(const char *name);
+    QLineEdit *NewEdit(const char *name);
+    QComboBox *NewCombo(const char *name);
+    // A main area of captioned fields: a form layout, in a widget of its own.
+    QFormLayout *NewFields();
+    // Keeps button enabled exactly while a row of list is selected.
+    void EnableWhileSelected(QPushButton *button, QTreeWidget *list);
     // A framed static text.
     QLabel *NewStaticText(const char *name);
     // The row counter ST_Count2 over the label "Samples", kept at the list's
     // row count whenever its rows change.
     QLabel *AddRowCounter(QBoxLayout *column, QTreeWidget *list);
-    // The window's layout: main beside the button column, bottom below both.
+    // The window's layout: main beside the button column, bottom (if any)
+    // below both.
     void Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom);
+    // A status bar without size grip whose one panel, returned in panel when
+    // asked for, fills it.
+    QStatusBar *NewStatusBar(QLabel **panel = nullptr);
     // A warning box with an OK button.
     void Warn(const QString &text);
 
+    // Writes the row the controls bound to a table binding show, with the
+    // status combo box at an option (its label); the list is read again once
+    // the write is answered. A failure becomes a status line.
+    static void WriteRowStatus(DiDARURequest2Edits &binding, QComboBox *status, const QString &option);
+
+    // Runs each time the window is shown.
+    virtual void FormActivate() {}
+    void showEvent(QShowEvent *event) override;
+    // Asked before the window closes; false keeps it open.
+    virtual bool FormCloseQuery() { return true; }
     // Stops every binding and waits while it is busy, then frees the grids.
     void FormClose();
 
@@ -79,6 +114,20 @@ private:
     std::vector<std::unique_ptr<DiDARURequest2Edits>> m_bindings;
     QList<QPointer<TPortUitForm>> m_grids;
     bool m_closed = false;
+};
+
+// Marks entries of a variable list invalid while it lives, so that writes
+// leave them out; they are valid again afterwards, however the scope ends.
+class LeaveOut {
+public:
+    LeaveOut(DiDARUVarList &list, std::initializer_list<int> entries);
+    ~LeaveOut();
+    LeaveOut(const LeaveOut &) = delete;
+    LeaveOut &operator=(const LeaveOut &) = delete;
+
+private:
+    DiDARUVarList &m_list;
+    std::vector<int> m_entries;
 };
 
 } // namespace qsr

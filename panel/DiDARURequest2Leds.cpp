@@ -103,6 +103,8 @@ void DiDARURequest2Leds::ReadFailed(const DiDARUError &error)
 
 void DiDARURequest2Leds::OnPollTimer()
 {
+    if (Busy())
+        return; // the previous poll's answer is still to come
     try {
         Read();
     } catch (const DiDARUException &e) {

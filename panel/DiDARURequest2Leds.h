@@ -14,9 +14,10 @@ class QFrame;
 namespace qsr {
 
 // The binding of the front-panel LEDs: reads its variable list every poll
-// period, decodes one byte of a status value per LED and repaints the LEDs
-// every 60 ms so that blinking LEDs flash after each value. The timers and the
-// LED shapes belong to the owner.
+// period (skipping a tick while the previous read is outstanding), decodes one
+// byte of a status value per LED and repaints the LEDs every 60 ms so that
+// blinking LEDs flash after each value. The timers and the LED shapes belong
+// to the owner.
 class DiDARURequest2Leds : public DiDARURequest2Controls {
 public:
     static constexpr int BlinkInterval = 60; // ms

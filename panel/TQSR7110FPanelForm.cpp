@@ -11,7 +11,9 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace qsr {
@@ -32,6 +34,25 @@ constexpr LedPanelDesign LedPanels[] = {
     {LedPanel::G1Act, "G1ActLedPanel"},         {LedPanel::UnG1Speed, "UnG1SpeedLedPanel"},
     {LedPanel::UnG1Act, "UnG1ActLedPanel"},     {LedPanel::FxSpeed, "FxSpeedLedPanel"},
     {LedPanel::FxAct, "FxActLedPanel"},
+};
+
+// A binding of one port 9 variable, read without waiting: it tells the panel
+// how the read ended instead of showing a message itself.
+class Port9Reader final : public DiDARURequest2Edits {
+public:
+    using Done = std::function<void(DiDARURequest2Edits *binding, const QString &failure)>;
+    Port9Reader(QWidget *owner, Done done) : DiDARURequest2Edits(owner), m_done(std::move(done)) {}
+
+protected:
+    void AfterRead() override
+    {
+        DiDARURequest2Edits::AfterRead();
+        m_done(this, QString());
+    }
+    void ReadFailed(const DiDARUError &error) override { m_done(this, error.Message); }
+
+private:
+    Done m_done;
 };
 
 QString glyphOf(int port)
@@ -100,6 +121,11 @@ TQSR7110FPanelForm::TQSR7110FPanelForm(QWidget *owner, QStatusBar *statusBar, QL
     m_linkState = new QLabel(this);
     m_linkState->setObjectName(QStringLiteral("GigabpsPort_LinkState"));
     m_linkState->hide();
+
+    m_startUpRetry = new QTimer(this);
+    m_startUpRetry->setSingleShot(true);
+    m_startUpRetry->setInterval(PollPeriod * 10);
+    connect(m_startUpRetry, &QTimer::timeout, this, &TQSR7110FPanelForm::StartUpReads);
 }
 
 TQSR7110FPanelForm::~TQSR7110FPanelForm()
@@ -125,30 +151,63 @@ void TQSR7110FPanelForm::closeEvent(QCloseEvent *event)
 void TQSR7110FPanelForm::FormActivate()
 {
     try {
-        m_linkSpeedBinding = ReadPort9(PortNwayStatusVars, m_linkSpeed);
-        m_linkStateBinding = ReadPort9(PortLinkStatusVars, m_linkState);
-        StartLeds();
+        m_linkSpeedBinding = Port9Binding(PortNwayStatusVars, m_linkSpeed);
+        m_linkStateBinding = Port9Binding(PortLinkStatusVars, m_linkState);
     } catch (const DiDARUException &e) {
         m_statusPanel->setText(e.Message());
+        return;
+    }
+    StartUpReads();
+}
+
+std::unique_ptr<DiDARURequest2Edits> TQSR7110FPanelForm::Port9Binding(const VariableDefinition *variables,
+                                                                       QLabel *label)
+{
+    // The panel may be gone when a binding that outlived it reports.
+    const QPointer<TQSR7110FPanelForm> panel(this);
+    auto binding = std::make_unique<Port9Reader>(this, [panel](DiDARURequest2Edits *read, const QString &failure) {
+        if (!panel || panel->m_closed)
+            return;
+        if (!failure.isEmpty())
+            panel->StartUpFailed(failure);
+        else if (read == panel->m_linkSpeedBinding.get())
+            panel->Port9Read(panel->m_linkStateBinding.get());
+        else
+            panel->StartLeds();
+    });
+    binding->Request.Variables = DiDARUVarList(variables, MVT_SV, 0);
+    binding->Request.Variables.IndexSuffix = QStringLiteral("9");
+    binding->RequestMode = DiDARURequest2Controls::rmAsync;
+    binding->Bind(0, label);
+    return binding;
+}
+
+void TQSR7110FPanelForm::StartUpReads()
+{
+    if (!m_closed)
+        Port9Read(m_linkSpeedBinding.get());
+}
+
+void TQSR7110FPanelForm::Port9Read(DiDARURequest2Edits *binding)
+{
+    try {
+        binding->Read();
+    } catch (const DiDARUException &e) {
+        StartUpFailed(e.Message());
     }
 }
 
-std::unique_ptr<DiDARURequest2Edits> TQSR7110FPanelForm::ReadPort9(const VariableDefinition *variables, QLabel *label)
+void TQSR7110FPanelForm::StartUpFailed(const QString &message)
 {
-    auto binding = std::make_unique<DiDARURequest2Edits>(this);
-    binding->Request.Variables = DiDARUVarList(variables, MVT_SV, 0);
-    binding->Request.Variables.IndexSuffix = QStringLiteral("9");
-    binding->RequestMode = DiDARURequest2Controls::rmBlocking;
-    binding->Bind(0, label);
-    binding->Read();
-    return binding;
+    m_statusPanel->setText(message);
+    m_startUpRetry->start();
 }
 
 void TQSR7110FPanelForm::StartLeds()
 {
     m_ledBinding = std::make_unique<DiDARURequest2Leds>(this);
     DiDARURequest2Leds &leds = *m_ledBinding;
-    leds.RequestMode = DiDARURequest2Controls::rmBlocking;
+    leds.RequestMode = DiDARURequest2Controls::rmAsync; // a poll never makes the window wait
     leds.Request.Variables = DiDARUVarList(FrontPanelLedVars, SVT_SV, 0);
     leds.Request.Timeout = LedTimeout;
 
@@ -160,12 +219,19 @@ void TQSR7110FPanelForm::StartLeds()
         leds.AddLedGroup(0, QLatin1String(group.positions), *group.map, m_ledPanels.at(group.panel), group.firstLeft,
                          group.gap, group.size.width(), group.size.height());
 
-    leds.StartPolling(PollPeriod);
+    // Every poll's outcome reaches the status bar, the first one's too.
     leds.SetStatusTarget(m_statusBar);
+    try {
+        leds.StartPolling(PollPeriod);
+    } catch (const DiDARUException &e) {
+        m_statusPanel->setText(e.Message());
+    }
 }
 
 void TQSR7110FPanelForm::FormClose()
 {
+    m_closed = true;
+    m_startUpRetry->stop();
     ReleaseBinding(std::move(m_linkStateBinding), StopWaitMs);
     ReleaseBinding(std::move(m_linkSpeedBinding), StopWaitMs);
     if (m_ledBinding)

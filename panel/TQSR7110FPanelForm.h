@@ -12,6 +12,7 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 class QStatusBar;
+class QTimer;
 class QToolButton;
 
 namespace qsr {
@@ -19,10 +20,12 @@ namespace qsr {
 class DiDARURequest2Edits;
 
 // The switch's front: its picture with live LEDs and ten port buttons. The
-// main window embeds it; it reads port 9's state once at its first showing to
+// main window embeds it; at its first showing it reads port 9's state to
 // choose how that port's LEDs are decoded, then polls the LED status every
-// 3 s. A click selects a port, a double-click opens that port's "Port Control"
-// window.
+// 3 s. No read makes the window wait: the answers come through the event pump,
+// and start-up reads that fail are tried again every poll period until the
+// switch answers. A click selects a port, a double-click opens that port's
+// "Port Control" window.
 class TQSR7110FPanelForm : public QWidget {
     Q_OBJECT
 
@@ -43,8 +46,9 @@ public:
     // Null until the first showing has built it, and after FormClose.
     DiDARURequest2Leds *LedBinding() const { return m_ledBinding.get(); }
 
-    // First showing: reads port 9, adds the LEDs and starts polling; an error
-    // stops it and goes to the status panel.
+    // First showing: reads port 9, then adds the LEDs and starts polling; a
+    // failure goes to the status panel, and the reads start again a poll
+    // period later.
     void FormActivate();
     // Stops the bindings and frees them.
     void FormClose();
@@ -60,7 +64,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::unique_ptr<DiDARURequest2Edits> ReadPort9(const VariableDefinition *variables, QLabel *label);
+    std::unique_ptr<DiDARURequest2Edits> Port9Binding(const VariableDefinition *variables, QLabel *label);
+    // Reads port 9's speed, then its link, then starts the LEDs.
+    void StartUpReads();
+    void Port9Read(DiDARURequest2Edits *binding);
+    void StartUpFailed(const QString &message);
     void StartLeds();
 
     QStatusBar *m_statusBar;
@@ -75,6 +83,8 @@ private:
     QToolButton *m_pressed = nullptr;
     int m_selectedPort = 1;
     bool m_activated = false;
+    bool m_closed = false;
+    QTimer *m_startUpRetry = nullptr;
     FrontPanelLayout::Port9Decoding m_port9 = FrontPanelLayout::Port9Decoding::None;
     std::unique_ptr<DiDARURequest2Edits> m_linkSpeedBinding;
     std::unique_ptr<DiDARURequest2Edits> m_linkStateBinding;

@@ -146,6 +146,8 @@ std::optional<std::vector<SimValue>> IndexCodec::decode(const Oid &index) const
             if (syntax.asnType() == ASN_INTEGER && n > 0x7FFFFFFF)
                 return std::nullopt;
             values.push_back(SimValue::number(syntax.asnType(), int64_t(n)));
+            if (!syntax.accepts(values.back()))
+                return std::nullopt;
         }
     }
     if (pos != index.size())

@@ -25,8 +25,8 @@ public:
     const KeyPart &key(size_t i) const { return m_keys[i]; }
     // Nothing when a value cannot be encoded (wrong count or size).
     std::optional<Oid> encode(const std::vector<SimValue> &values) const;
-    // The key values of a whole row index; nothing unless it is well formed
-    // and used up exactly.
+    // The key values of a whole row index; nothing unless it is well formed,
+    // used up exactly and its numbers are values their columns take.
     std::optional<std::vector<SimValue>> decode(const Oid &index) const;
 
 private:

@@ -66,6 +66,9 @@ public:
     // Every writable instance with its value, in name order.
     virtual void visitWritable(const Visitor &visitor) const = 0;
 
+    // GETBULK requests that reach the node are answered with tooBig.
+    virtual bool refusesBulk() const { return false; }
+
     // Called after every finished write, for as long as the node lives.
     void addChangeListener(std::function<void()> listener) { m_listeners.push_back(std::move(listener)); }
 

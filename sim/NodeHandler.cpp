@@ -71,6 +71,10 @@ int NodeHandler::handle(netsnmp_mib_handler *handler, netsnmp_handler_registrati
         }
         break;
     case MODE_GETNEXT:
+        if (node->refusesBulk() && info->asp && info->asp->pdu && info->asp->pdu->command == SNMP_MSG_GETBULK) {
+            netsnmp_request_set_error_all(requests, SNMP_ERR_TOOBIG);
+            break;
+        }
         for (netsnmp_request_info *r = requests; r; r = r->next) {
             Oid found;
             SimValue value;

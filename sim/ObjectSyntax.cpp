@@ -1,5 +1,6 @@
 #include "sim/ObjectSyntax.h"
 
+#include "catalog/tables/RecordLayout.h"
 #include "snmp/KxOptionList.h"
 #include "snmp/SnmpCodes.h"
 #include "snmp/ValueText.h"
@@ -48,6 +49,11 @@ u_char asnTypeOf(uint32_t syntax)
     default:
         return 0;
     }
+}
+
+bool holds(const KxOptionList &options, int64_t n)
+{
+    return options.IndexOfValue(QString::number(n)) >= 0;
 }
 
 bool isUnsigned(u_char type)
@@ -198,6 +204,13 @@ SimValue ObjectSyntax::defaultValue(const QString &label, const Oid &index) cons
     return SimValue::number(m_asnType, 0);
 }
 
+void ObjectSyntax::setRecord(const RecordLayout *record)
+{
+    m_record = record;
+    if (record)
+        m_minLength = m_maxLength = size_t(record->length);
+}
+
 int ObjectSyntax::checkWrite(const netsnmp_variable_list &vb) const
 {
     if (vb.type != m_asnType)
@@ -205,17 +218,32 @@ int ObjectSyntax::checkWrite(const netsnmp_variable_list &vb) const
     if (m_asnType == ASN_OCTET_STR || m_asnType == ASN_IPADDRESS) {
         if (vb.val_len < m_minLength || vb.val_len > m_maxLength || (m_code == datetime && vb.val_len != 8 && vb.val_len != 11))
             return SNMP_ERR_WRONGLENGTH;
-        return SNMP_ERR_NOERROR;
+    }
+    const std::optional<SimValue> value = SimValue::fromVarbind(vb);
+    return value && accepts(*value) ? SNMP_ERR_NOERROR : SNMP_ERR_WRONGVALUE;
+}
+
+bool ObjectSyntax::accepts(const SimValue &value) const
+{
+    if (m_record) {
+        const std::string &bytes = value.asOctets();
+        if (bytes.size() != size_t(m_record->length))
+            return false;
+        for (const RecordField &field : m_record->fields) {
+            int64_t n = 0;
+            for (int k = 0; k < field.size(); ++k)
+                n = n << 8 | uint8_t(bytes[size_t(field.offset + k)]);
+            if (field.options ? !holds(*field.options, n) : n < field.min || n > field.max)
+                return false;
+        }
+        return true;
     }
     if (m_asnType != ASN_INTEGER && !isUnsigned(m_asnType))
-        return SNMP_ERR_NOERROR;
-    const int64_t n = m_asnType == ASN_INTEGER ? int64_t(*vb.val.integer) : int64_t(uint32_t(*vb.val.integer));
-    if (m_options && m_options->Kind() == KxOptionList::IntegerValues &&
-        m_options->IndexOfValue(QString::number(n)) < 0)
-        return SNMP_ERR_WRONGVALUE;
-    if (m_range && (n < m_range->first || n > m_range->second))
-        return SNMP_ERR_WRONGVALUE;
-    return SNMP_ERR_NOERROR;
+        return true;
+    const int64_t n = value.asNumber();
+    if (m_options && m_options->Kind() == KxOptionList::IntegerValues && !holds(*m_options, n))
+        return false;
+    return !m_range || (n >= m_range->first && n <= m_range->second);
 }
 
 std::string ObjectSyntax::rawText(const SimValue &value)

@@ -8,6 +8,7 @@
 
 namespace qsr {
 class KxOptionList;
+struct RecordLayout;
 }
 
 namespace qsr::sim {
@@ -32,8 +33,16 @@ public:
     // A plausible value for an object without data: the first option, the
     // lower end of the label's range, the label as text, ...
     SimValue defaultValue(const QString &label, const Oid &index) const;
+    // Narrows what an integer object takes to a range.
+    void setRange(int64_t min, int64_t max) { m_range = std::pair(min, max); }
+    // Makes an octet-string object a record of a fixed layout.
+    void setRecord(const RecordLayout *record);
+
     // SNMP error status for a value written to the object.
     int checkWrite(const netsnmp_variable_list &vb) const;
+    // True when a value of the object's type lies within its options, range
+    // or record layout.
+    bool accepts(const SimValue &value) const;
 
     // Loss-free text of a value for the state file, and back.
     static std::string rawText(const SimValue &value);
@@ -44,6 +53,7 @@ private:
     u_char m_asnType = 0;
     const KxOptionList *m_options = nullptr;
     std::optional<std::pair<int64_t, int64_t>> m_range;
+    const RecordLayout *m_record = nullptr;
     size_t m_minLength = 0;
     size_t m_maxLength = 65535;
 };

@@ -290,6 +290,7 @@ const InitialValue Values[] = {
     {VR("12.30.1.2"), "03000000"}, // ports 7 and 8
     {VR("12.12.3.1"), "on-demand"},
     {VR("12.12.3.2"), "30"},
+    {VR("12.10.12.1"), "repeating"},
     {VR("12.10.12.2"), "60"},
     {VR("12.10.12.3"), "020001030200"}, // 2nd Sun of Mar, 02:00
     {VR("12.10.12.4"), "0100010B0200"}, // 1st Sun of Nov, 02:00
@@ -370,6 +371,22 @@ const InitialValue GuestVlanDeleted[] = {
 const Trigger TriggerList[] = {
     {GuestVlanDeleteVars[0].oid, "start", GuestVlanDeleted},
 };
+
+// ------------------------------------------------------------- value rules
+
+const ValueRule Rules[] = {
+    {VR("12.1.2.10.1.1.1"), 1, 10}, // at most ten trusted hosts
+    {VR("12.29.1.3"), 0, 65535},    // SMTP server port
+    {VR("12.12.3.2"), 1, 65535},    // log save interval
+    {VR("12.10.12.3"), 0, 0, &SummerTimeRepeatingRule},
+    {VR("12.10.12.4"), 0, 0, &SummerTimeRepeatingRule},
+    {VR("12.10.12.5"), 0, 0, &SummerTimeFixedDate},
+    {VR("12.10.12.6"), 0, 0, &SummerTimeFixedDate},
+};
+
+// "send" of the SMTP test message; the test state goes through
+// "in-processing" to "success" or "failed".
+const TestMailModel Mail{VR("12.29.1.7"), 1, 2, VR("12.29.2.1"), 3, 1, 2, VR("12.29.1.1"), 3, 3};
 
 // ---------------------------------------------------------- front panel LEDs
 
@@ -538,6 +555,8 @@ std::span<const VariableTable> SimulatorTables() { return SimTables; }
 std::span<const TableRows> Rows() { return RowList; }
 std::span<const Hole> Holes() { return HoleList; }
 std::span<const InitialValue> InitialValues() { return Values; }
+std::span<const ValueRule> ValueRules() { return Rules; }
+const TestMailModel &TestMail() { return Mail; }
 std::span<const Trigger> Triggers() { return TriggerList; }
 const FrontPanelLayout &FrontPanel() { return Panel; }
 const ForwardingTables &Forwarding() { return Fdb; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/tables/RecordLayout.h"
 #include "catalog/tables/VariableTables.h"
 
 #include <cstdint>
@@ -40,6 +41,29 @@ struct Hole {
 struct InitialValue {
     const char *oid;
     const char *value; // the console's text form; option labels accepted
+};
+
+// What an object takes beyond its syntax and option list: an integer object
+// (or index column) a range, an octet string the layout of a record.
+struct ValueRule {
+    const char *oid;
+    int64_t min = 0;
+    int64_t max = 0;
+    const RecordLayout *record = nullptr;
+};
+
+// A test mail: writing sendValue to the trigger object starts one. The state
+// object shows busyValue, and after some seconds successValue (while the
+// service object holds enabledValue, else failureValue), when the trigger
+// returns to idleValue.
+struct TestMailModel {
+    const char *triggerOid;
+    int sendValue, idleValue;
+    const char *stateOid;
+    int busyValue, successValue, failureValue;
+    const char *serviceOid;
+    int enabledValue;
+    unsigned seconds;
 };
 
 // A write that makes the switch act: once a write of value to the scalar oid
@@ -171,6 +195,8 @@ std::span<const VariableTable> SimulatorTables();
 std::span<const TableRows> Rows();
 std::span<const Hole> Holes();
 std::span<const InitialValue> InitialValues();
+std::span<const ValueRule> ValueRules();
+const TestMailModel &TestMail();
 std::span<const Trigger> Triggers();
 const FrontPanelLayout &FrontPanel();
 const TrafficModel &Traffic();

@@ -66,6 +66,9 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
     parser.addOption({QStringLiteral("backwards-table"),
                       QStringLiteral("A table whose get-next answers with the row before the requested one."),
                       QStringLiteral("table")});
+    parser.addOption({QStringLiteral("no-bulk-table"),
+                      QStringLiteral("A table that answers GETBULK requests with tooBig, as an agent that cannot."),
+                      QStringLiteral("table")});
 
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -97,6 +100,7 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
     o.stateDir = parser.value(QStringLiteral("state-dir"));
     o.stuckTable = parser.value(QStringLiteral("stuck-table"));
     o.backwardsTable = parser.value(QStringLiteral("backwards-table"));
+    o.noBulkTable = parser.value(QStringLiteral("no-bulk-table"));
     return o;
 }
 

@@ -16,6 +16,7 @@ struct SimOptions {
     double dropShare = 0;  // share of requests dropped, 0..1
     QString stuckTable;    // get-next repeats the requested name
     QString backwardsTable; // get-next goes back one row
+    QString noBulkTable;    // GETBULK answered with tooBig
 
     // Parses arguments (the program name first). On --help, fills help and
     // returns nothing; on an error, fills error and returns nothing.

@@ -9,22 +9,35 @@ namespace qsr::sim {
 
 namespace {
 
-ObjectInfo infoOf(const VariableDefinition &d)
-{
-    const QString label = QString::fromLatin1(d.label);
-    ObjectSyntax syntax(d.syntax, d.options, label);
-    // The agent takes every RowStatus value, whatever subset a window offers.
-    if (syntax.isRowStatus())
-        syntax = ObjectSyntax(d.syntax, &OptRowStatus, label);
-    return {syntax, label, (d.access & readonly) != 0, (d.access & writeonly) != 0};
-}
-
 QString text(const Oid &name)
 {
     return QString::fromStdString(oidText(name));
 }
 
 } // namespace
+
+ObjectSyntax StoreBuilder::syntaxOf(const VariableDefinition &d) const
+{
+    const QString label = QString::fromLatin1(d.label);
+    ObjectSyntax syntax(d.syntax, d.options, label);
+    // The agent takes every RowStatus value, whatever subset a window offers.
+    if (syntax.isRowStatus())
+        syntax = ObjectSyntax(d.syntax, &OptRowStatus, label);
+    for (const ValueRule &rule : m_rules) {
+        if (qstrcmp(rule.oid, d.oid) != 0)
+            continue;
+        if (rule.record)
+            syntax.setRecord(rule.record);
+        else
+            syntax.setRange(rule.min, rule.max);
+    }
+    return syntax;
+}
+
+ObjectInfo StoreBuilder::infoOf(const VariableDefinition &d) const
+{
+    return {syntaxOf(d), QString::fromLatin1(d.label), (d.access & readonly) != 0, (d.access & writeonly) != 0};
+}
 
 void StoreBuilder::addTables(std::span<const VariableTable> tables)
 {
@@ -68,7 +81,7 @@ void StoreBuilder::addColumns(const VariableTable &table)
     }
     for (int i = 0; i < table.keyCount; ++i) {
         const VariableDefinition &d = table.definitions[i];
-        built.keys.push_back({ObjectSyntax(d.syntax, d.options, QString::fromLatin1(d.label)), (d.access & implied) != 0});
+        built.keys.push_back({syntaxOf(d), (d.access & implied) != 0});
         if (!built.keys.back().syntax.valid()) {
             warn(QStringLiteral("%1: index column %2 has a syntax that cannot be served").arg(name).arg(i));
             return;

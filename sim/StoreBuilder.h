@@ -15,7 +15,8 @@ namespace qsr::sim {
 // is skipped with a warning.
 class StoreBuilder {
 public:
-    explicit StoreBuilder(MibStore &store) : m_store(store) {}
+    // rules: what objects take beyond their syntax and option list.
+    explicit StoreBuilder(MibStore &store, std::span<const ValueRule> rules = {}) : m_store(store), m_rules(rules) {}
 
     // Adds the objects of the tables, in order (the console's tables first).
     void addTables(std::span<const VariableTable> tables);
@@ -31,6 +32,9 @@ private:
         std::vector<TableNode *> nodes;
     };
 
+    // The syntax of a definition's object, narrowed by its rule.
+    ObjectSyntax syntaxOf(const VariableDefinition &d) const;
+    ObjectInfo infoOf(const VariableDefinition &d) const;
     void addScalars(const VariableTable &table);
     void addColumns(const VariableTable &table);
     void addRows(const Built &built, const TableRows &rows);
@@ -38,6 +42,7 @@ private:
     void warn(const QString &text) { m_warnings << text; }
 
     MibStore &m_store;
+    std::span<const ValueRule> m_rules;
     std::map<QString, Built> m_built; // tables by name
     QStringList m_warnings;
 };

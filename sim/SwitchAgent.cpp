@@ -86,6 +86,7 @@ SwitchAgent::~SwitchAgent()
     if (!m_running)
         return;
     m_leds.reset();
+    m_mailTest.reset();
     m_communities.reset();
     snmp_shutdown(AppType); // saves the persistent file
 }
@@ -126,7 +127,7 @@ bool SwitchAgent::prepareDirectories(QString *error)
 
 void SwitchAgent::buildStore()
 {
-    StoreBuilder builder(m_store);
+    StoreBuilder builder(m_store, ValueRules());
     builder.addTables(AllVariableTables());
     builder.addTables(SimulatorTables());
     builder.applyData(InitialValues(), Rows(), Holes());
@@ -137,9 +138,11 @@ void SwitchAgent::buildStore()
 
 bool SwitchAgent::applyFaults(QString *error)
 {
-    const std::pair<QString, TableNode::NextFault> faults[] = {
-        {m_options.stuckTable, TableNode::NextFault::Repeat},
-        {m_options.backwardsTable, TableNode::NextFault::Backwards},
+    using Fault = void (*)(TableNode &);
+    const std::pair<QString, Fault> faults[] = {
+        {m_options.stuckTable, [](TableNode &t) { t.setNextFault(TableNode::NextFault::Repeat); }},
+        {m_options.backwardsTable, [](TableNode &t) { t.setNextFault(TableNode::NextFault::Backwards); }},
+        {m_options.noBulkTable, [](TableNode &t) { t.refuseBulk(); }},
     };
     for (const auto &[table, fault] : faults) {
         if (table.isEmpty())
@@ -150,7 +153,7 @@ bool SwitchAgent::applyFaults(QString *error)
             return false;
         }
         for (TableNode *node : nodes)
-            node->setNextFault(fault);
+            fault(*node);
     }
     return true;
 }
@@ -215,6 +218,9 @@ bool SwitchAgent::start(QString *error)
     if (!listen(error))
         return false;
     startTraffic();
+    m_mailTest = std::make_unique<MailTest>(m_store, TestMail());
+    if (!m_mailTest->start())
+        m_warnings << QStringLiteral("the test mail's objects are not served");
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "sim/DatagramLimit.h"
 #include "sim/FaultInjector.h"
 #include "sim/FrontPanelLeds.h"
+#include "sim/MailTest.h"
 #include "sim/MibStore.h"
 #include "sim/PortCounters.h"
 #include "sim/PortTraffic.h"
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<CommunityTable> m_communities;
     std::unique_ptr<FrontPanelLeds> m_leds;
     DatagramLimit m_datagramLimit;
+    std::unique_ptr<MailTest> m_mailTest;
     std::unique_ptr<VlanTables> m_vlans;
     std::unique_ptr<TriggerActions> m_triggers;
     PortTraffic m_traffic{Traffic()};

@@ -37,6 +37,8 @@ public:
     // A row made by writing `written` to the column holds `held` there instead.
     void createRowsAs(oid column, int64_t written, int64_t held) { m_createdAs = CreatedAs{column, written, held}; }
     void setNextFault(NextFault fault) { m_fault = fault; }
+    void refuseBulk() { m_refusesBulk = true; }
+    bool refusesBulk() const override { return m_refusesBulk; }
     // True when rows can be created or destroyed by requests.
     bool hasDynamicRows() const { return m_rowStatus >= 0 || m_createOnWrite; }
 
@@ -97,6 +99,7 @@ private:
     };
     std::optional<CreatedAs> m_createdAs;
     NextFault m_fault = NextFault::None;
+    bool m_refusesBulk = false;
     std::vector<Undo> m_undo;
 };
 

@@ -8,14 +8,18 @@
 #include "snmp/ValueCodec.h"
 #include "snmp/ValueText.h"
 
+#include <QScopeGuard>
+
 namespace qsr {
 
 namespace {
 
-[[noreturn]] void raiseStatus(int status)
+[[noreturn]] void raiseStatus(int status, int varIndex = -1)
 {
     const auto [code, message] = TranslateStatus(status);
-    throw DiDARUException(code, message);
+    DiDARUException error(code, message);
+    error.SetVarIndex(varIndex);
+    throw error;
 }
 
 // The engine session; -8 once it has been shut down (or before it was opened).
@@ -36,13 +40,28 @@ QByteArray contextEngineIdOctets(const QString &text)
     return text.toLatin1();
 }
 
+// A PDU error status, or varbinds that cannot answer the request: the agent
+// does not take GETBULK as it should.
+bool refusesBulk(int status)
+{
+    return (status >= 1 && status <= 18) || status == EngineStatus::InvalidPdu;
+}
+
 } // namespace
+
+// What a GETBULK asked, to ask it again with get-next.
+struct BulkExchange {
+    SnmpTarget target;
+    std::vector<Varbind> pdu;
+    int repetitions = 0;
+};
 
 struct DiDARURequest::AnswerContext {
     DiDARURequest *request;
     bool takeValues;
     Callback callback;
     void *userData;
+    std::optional<BulkExchange> bulk;
 };
 
 DiDARURequest::DiDARURequest()
@@ -124,6 +143,7 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
             vb.name = kind == SVT_SV ? ColumnName(i) + QLatin1String(".0") : ColumnName(i);
             break;
         case PduKind::GetNext:
+        case PduKind::GetBulk: // the names a get-next asks
             if (!Variables.IsReadable(i))
                 continue;
             if (kind == SVT_SV || kind == MVT_SV)
@@ -131,9 +151,7 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
             vb.name = entry.currentName.isEmpty() ? ColumnName(i) : entry.currentName;
             break;
         case PduKind::Set:
-            if (IsTableKind(kind) && i < Variables.KeyCount)
-                continue;
-            if (!Variables.IsWritable(i))
+            if (!SentInSet(i))
                 continue;
             if (kind == SVT_SV)
                 vb.name = ColumnName(i) + QLatin1String(".0");
@@ -143,7 +161,12 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
                 vb.name = ColumnName(i) + QLatin1Char('.') + EncodeRowIndex();
             else
                 throw LayerError(LayerCode::BadListKind);
-            LoadValue(i, vb);
+            try {
+                LoadValue(i, vb);
+            } catch (DiDARUException &e) {
+                e.SetVarIndex(i);
+                throw;
+            }
             break;
         }
         pdu.push_back(std::move(vb));
@@ -160,14 +183,35 @@ static PduKind readKind(uint8_t listKind)
     throw LayerError(LayerCode::BadListKind);
 }
 
+bool DiDARURequest::UsesBulk() const
+{
+    return BulkWalk && !m_bulkRefused && Variables.IsTable() && (Version == 1 || Version == 3);
+}
+
 bool DiDARURequest::ReadNow(bool first)
 {
     if (!Active)
         return false;
+    if (first) {
+        m_bulk.Clear();
+    } else if (!m_bulk.Empty()) {
+        if (const std::optional<SnmpAnswer> step = m_bulk.StepFor(BuildPdu(PduKind::GetNext)))
+            return TakeBulkStep(*step, nullptr);
+    }
     const SnmpTarget target = BuildTarget();
     const std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
     const PduKind kind = readKind(Variables.Kind);
     SnmpAnswer answer;
+    if (UsesBulk() && !pdu.empty()) {
+        const int repetitions = BulkSteps::Repetitions(Variables);
+        const int status = openEngine().Exchange(PduKind::GetBulk, target, pdu, answer, repetitions);
+        if (status == 0 && m_bulk.Take(answer, pdu, repetitions))
+            return TakeBulkStep(*m_bulk.StepFor(pdu), nullptr);
+        if (status != 0 && !refusesBulk(status))
+            raiseStatus(status);
+        m_bulkRefused = true; // this step and the rest go with get-next
+        answer = SnmpAnswer{};
+    }
     const int status = openEngine().Exchange(kind, target, pdu, answer);
     const int code = TranslateStatus(status).first;
     if (code != 0 && !(code == CodeNoSuchName && Variables.IsTable()))
@@ -179,9 +223,22 @@ void DiDARURequest::ReadAsync(Callback callback, void *userData, bool first)
 {
     if (!Active)
         return;
+    // A GETBULK answer is kept only for the steps handed out from it at once.
+    if (first || !m_deliveringBulk) {
+        m_bulk.Clear();
+    } else if (std::optional<SnmpAnswer> step = m_bulk.StepFor(BuildPdu(PduKind::GetNext))) {
+        m_deferred = Deferred{std::move(callback), userData, std::move(*step)};
+        ++Outstanding;
+        return;
+    }
     const SnmpTarget target = BuildTarget();
     std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
-    SendAsync(readKind(Variables.Kind), target, std::move(pdu), true, std::move(callback), userData);
+    const PduKind kind = readKind(Variables.Kind);
+    if (UsesBulk() && !pdu.empty())
+        SendAsync(PduKind::GetBulk, target, std::move(pdu), true, std::move(callback), userData,
+                  BulkSteps::Repetitions(Variables));
+    else
+        SendAsync(kind, target, std::move(pdu), true, std::move(callback), userData);
 }
 
 void DiDARURequest::PrepareWrite(const QString &selection, const ValueSource *valueSource)
@@ -213,18 +270,21 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
     const DiDARUVarList saved(Variables);
     SnmpAnswer answer;
     int status = 0;
+    int failedEntry = -1;
     try {
         PrepareWrite(selection, valueSource);
         const SnmpTarget target = BuildTarget();
         const std::vector<Varbind> pdu = BuildPdu(PduKind::Set);
         status = openEngine().Exchange(PduKind::Set, target, pdu, answer);
+        if (status != 0)
+            failedEntry = SetEntryAt(answer.errorIndex);
     } catch (...) {
         Variables.Assign(saved);
         throw;
     }
     Variables.Assign(saved);
     if (status != 0)
-        raiseStatus(status);
+        raiseStatus(status, failedEntry);
     return readBack ? TakeRow(answer, 0, nullptr) : false;
 }
 
@@ -249,13 +309,18 @@ void DiDARURequest::WriteAsync(Callback callback, void *userData, bool takeValue
 }
 
 void DiDARURequest::SendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
-                              Callback callback, void *userData)
+                              Callback callback, void *userData, int repetitions)
 {
-    auto context = std::make_shared<AnswerContext>(AnswerContext{this, takeValues, std::move(callback), userData});
-    const int status = openEngine().Send(kind, target, pdu, [context](const SnmpAnswer &answer) {
-        if (context->request)
-            context->request->OnAnswer(*context, answer);
-    });
+    auto context = std::make_shared<AnswerContext>(AnswerContext{this, takeValues, std::move(callback), userData, {}});
+    if (kind == PduKind::GetBulk)
+        context->bulk = BulkExchange{target, pdu, repetitions};
+    const int status = openEngine().Send(
+        kind, target, pdu,
+        [context](const SnmpAnswer &answer) {
+            if (context->request)
+                context->request->OnAnswer(*context, answer);
+        },
+        repetitions);
     if (status != 0)
         raiseStatus(status);
     std::erase_if(m_contexts, [](const std::weak_ptr<AnswerContext> &w) { return w.expired(); });
@@ -268,6 +333,8 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
     // Counted before the callback, which may destroy the request.
     --Outstanding;
     if (answer.status == EngineStatus::SessionClosed || m_destroying)
+        return;
+    if (context.bulk && TakeBulkAnswer(context, answer))
         return;
     DiDARUError error;
     std::tie(error.Code, error.Message) = TranslateStatus(answer.status);
@@ -290,6 +357,70 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
     context.callback(context.userData, error, Variables);
 }
 
+bool DiDARURequest::TakeBulkAnswer(AnswerContext &context, const SnmpAnswer &answer)
+{
+    const BulkExchange &bulk = *context.bulk;
+    if (answer.status == 0 && m_bulk.Take(answer, bulk.pdu, bulk.repetitions)) {
+        DeliverBulkSteps(context.callback, context.userData, *m_bulk.StepFor(bulk.pdu));
+        return true;
+    }
+    if (answer.status != 0 && !refusesBulk(answer.status))
+        return false;
+    // The same step again with get-next, and so the rest of the walk.
+    m_bulkRefused = true;
+    try {
+        SendAsync(PduKind::GetNext, bulk.target, bulk.pdu, context.takeValues, context.callback, context.userData);
+    } catch (const DiDARUException &e) {
+        DiDARUError error;
+        error.Code = e.Code();
+        error.Message = e.Message();
+        error.Finished = true;
+        context.callback(context.userData, error, Variables);
+    }
+    return true;
+}
+
+void DiDARURequest::DeliverBulkSteps(Callback callback, void *userData, SnmpAnswer step)
+{
+    m_deliveringBulk = true;
+    const auto delivered = qScopeGuard([this] {
+        m_deliveringBulk = false;
+        if (m_deferred) // a callback asked for a step and then threw
+            --Outstanding;
+        m_deferred.reset();
+    });
+    for (;;) {
+        DiDARUError error;
+        std::tie(error.Code, error.Message) = TranslateStatus(0);
+        error.AgentAddress = step.agentAddress;
+        error.AgentPort = step.agentPort;
+        try {
+            TakeBulkStep(step, &error);
+        } catch (const DiDARUException &e) {
+            error.Code = e.Code();
+            error.Message = e.Message();
+            error.Finished = true;
+        }
+        callback(userData, error, Variables);
+        if (!m_deferred)
+            return; // the walk ended, stopped, or started anew
+        --Outstanding;
+        callback = std::move(m_deferred->callback);
+        userData = m_deferred->userData;
+        step = std::move(m_deferred->step);
+        m_deferred.reset();
+    }
+}
+
+bool DiDARURequest::TakeBulkStep(const SnmpAnswer &step, DiDARUError *asyncError)
+{
+    auto dropRest = qScopeGuard([this] { m_bulk.Clear(); });
+    const bool row = TakeRow(step, 0, asyncError);
+    if (row)
+        dropRest.dismiss();
+    return row;
+}
+
 bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asyncError)
 {
     int readable = 0;
@@ -304,6 +435,12 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
         } catch (const DiDARUException &) {
         }
     }
+    if (m_highestNames.size() < size_t(Variables.Count()))
+        m_highestNames.resize(size_t(Variables.Count()));
+    // Pass 1: which varbind answers each readable entry, and whether its
+    // column is done. A column that ended at a hole restarts from the row
+    // key; it must still move past the last name it gave in this walk.
+    std::vector<const Varbind *> answered(size_t(Variables.Count()), nullptr);
     size_t p = 0;
     for (int i = 0; i < Variables.Count(); ++i) {
         if (!Variables.IsReadable(i))
@@ -315,8 +452,7 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
             throw DiDARUException(c, message);
         }
         const Varbind &vb = answer.varbinds[p++];
-        VarEntry &entry = Variables.EntryAt(i);
-        const QString column = ColumnName(i);
+        const VarEntry &entry = Variables.EntryAt(i);
         if (code == CodeNoSuchName) {
             // SNMPv1 end of a walk: the agent echoes the names it was asked.
             const bool ended = entry.currentName == vb.name;
@@ -330,23 +466,39 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
             asyncError->Finished = true;
             return false;
         }
-        // A column that ended at a hole restarts from the row key; it must
-        // still move past the last name it gave in this walk.
-        if (m_highestNames.size() < size_t(Variables.Count()))
-            m_highestNames.resize(size_t(Variables.Count()));
-        QString &highest = m_highestNames[size_t(i)];
+        const QString column = ColumnName(i);
+        const QString &highest = m_highestNames[size_t(i)];
         const QString previous = !highest.isEmpty() ? highest : entry.currentName.isEmpty() ? column : entry.currentName;
         if (IsColumnDone(column, previous, vb.name)) {
             ++done;
-            entry.value = QString::fromLatin1(NotDoneMarker);
-            entry.currentName = previousRow.isEmpty() ? column : column + QLatin1Char('.') + previousRow;
             continue;
         }
-        StoreValue(i, vb);
-        entry.currentName = vb.name;
-        highest = vb.name;
-        if (rowIndex.isEmpty() && vb.name.size() > column.size())
-            rowIndex = vb.name.mid(column.size() + 1);
+        answered[size_t(i)] = &vb;
+        // The row is the lowest index any live column returned: a column
+        // whose next name lies beyond it has a hole in this row.
+        const QString index = vb.name.size() > column.size() ? vb.name.mid(column.size() + 1) : QString();
+        if (rowIndex.isEmpty() || (Variables.IsTable() && ValueText::CompareOids(index, rowIndex) < 0))
+            rowIndex = index;
+    }
+    // Pass 2: store the columns of that row; the others show no value in it.
+    const QString heldRow = rowIndex;
+    for (int i = 0; i < Variables.Count(); ++i) {
+        if (!Variables.IsReadable(i))
+            continue;
+        VarEntry &entry = Variables.EntryAt(i);
+        const QString column = ColumnName(i);
+        const Varbind *vb = answered[size_t(i)];
+        const bool inRow = vb && (!Variables.IsTable() || vb->name.mid(column.size() + 1) == heldRow);
+        if (!inRow) {
+            entry.value = QString::fromLatin1(NotDoneMarker);
+            // Done: ask again from the row before; a hole: from this row.
+            const QString &from = vb ? heldRow : previousRow;
+            entry.currentName = from.isEmpty() ? column : column + QLatin1Char('.') + from;
+            continue;
+        }
+        StoreValue(i, *vb);
+        entry.currentName = vb->name;
+        m_highestNames[size_t(i)] = vb->name;
     }
     const bool rowStored = readable > done;
     if (asyncError)
@@ -358,6 +510,22 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
     for (int i = 0; i < Variables.Count(); ++i)
         ApplyConversion(i, true);
     return Variables.IsTable();
+}
+
+bool DiDARURequest::SentInSet(int i) const
+{
+    if (IsTableKind(Variables.Kind) && i < Variables.KeyCount)
+        return false; // keys travel in the instance of the other columns
+    return Variables.IsWritable(i);
+}
+
+int DiDARURequest::SetEntryAt(int errorIndex) const
+{
+    int position = 0;
+    for (int i = 0; i < Variables.Count(); ++i)
+        if (SentInSet(i) && ++position == errorIndex)
+            return i;
+    return -1;
 }
 
 bool DiDARURequest::IsColumnDone(const QString &columnName, const QString &previousName, const QString &returnedName)

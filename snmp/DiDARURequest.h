@@ -1,5 +1,6 @@
 #pragma once
 
+#include "snmp/BulkSteps.h"
 #include "snmp/DiDARUVarList.h"
 #include "snmp/SnmpEngine.h"
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qsr {
@@ -30,7 +32,8 @@ public:
 
 // The exchange object: owns a variable list and a copy of the session
 // parameters, and reads or writes the list blocking or asynchronously.
-// Failures of blocking operations and of sends are raised as DiDARUException.
+// Failures of blocking operations and of sends are raised as DiDARUException;
+// a write's failure names the entry whose value was refused, when known.
 class DiDARURequest {
 public:
     using Callback = std::function<void(void *userData, const DiDARUError &error, DiDARUVarList &variables)>;
@@ -55,6 +58,12 @@ public:
     QString RowFilter;
     bool Active = true;
     int32_t Outstanding = 0;
+    // Table walks take their steps from GETBULK answers on SNMPv2c and
+    // SNMPv3: the same rows, in the same order, with fewer exchanges. An agent
+    // that answers a GETBULK with an error status (tooBig among them) or with
+    // varbinds that cannot be its answer is walked with get-next from that
+    // step on, for as long as the request lives.
+    bool BulkWalk = false;
 
     DiDARURequest();
     // Stops the request and waits up to StopWaitMs for outstanding answers
@@ -72,6 +81,9 @@ public:
     void WriteAsync(Callback callback, void *userData, bool takeValues, const QString &selection = QString(),
                     const ValueSource *valueSource = nullptr);
 
+    // The next read of a table asks with GETBULK.
+    bool UsesBulk() const;
+
     bool ConditionHolds(const QString &text) { return MatchesFilter(text); }
     bool RowAccepted() { return MatchesFilter(RowFilter); }
 
@@ -79,6 +91,11 @@ public:
     QString EncodeRowIndex();
     // Stores the key values read from instance sub-identifiers; throws -514.
     void DecodeRowIndex(const QString &indexText);
+
+    // Entry i goes into a set: writable and, in a table, not a key.
+    bool SentInSet(int i) const;
+    // The entry a set's 1-based error index names; -1 for none.
+    int SetEntryAt(int errorIndex) const;
 
     // Name used to address column i (OID, or OID "." IndexSuffix).
     QString ColumnName(int i) const { return Variables.ColumnName(i); }
@@ -99,16 +116,35 @@ public:
 
 private:
     struct AnswerContext;
+    struct Deferred {
+        Callback callback;
+        void *userData;
+        SnmpAnswer step;
+    };
     SnmpTarget BuildTarget();
     std::vector<Varbind> BuildPdu(PduKind mode);
     void PrepareWrite(const QString &selection, const ValueSource *valueSource);
     void SendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
-                   Callback callback, void *userData);
+                   Callback callback, void *userData, int repetitions = 0);
     void OnAnswer(AnswerContext &context, const SnmpAnswer &answer);
+    // Handles the answer to a GETBULK; false when it is a failure of the
+    // exchange itself, which goes to the caller as any other.
+    bool TakeBulkAnswer(AnswerContext &context, const SnmpAnswer &answer);
+    // Hands the caller one step per callback, the first and then, for as
+    // long as it asks for the next one from inside its callback and the kept
+    // GETBULK answer holds it, the next.
+    void DeliverBulkSteps(Callback callback, void *userData, SnmpAnswer step);
+    // TakeRow of a step from the kept GETBULK answer; a walk that ends or
+    // fails drops what is kept.
+    bool TakeBulkStep(const SnmpAnswer &step, DiDARUError *asyncError);
 
     std::vector<std::weak_ptr<AnswerContext>> m_contexts;
     std::vector<QString> m_highestNames; // per entry: the last name stored in this walk
     bool m_destroying = false;
+    BulkSteps m_bulk;              // the last GETBULK answer of the walk
+    bool m_bulkRefused = false;    // the agent answered a GETBULK badly
+    bool m_deliveringBulk = false; // inside DeliverBulkSteps
+    std::optional<Deferred> m_deferred; // the next step asked for while delivering
 };
 
 } // namespace qsr

@@ -57,9 +57,14 @@ public:
     int Code() const { return m_code; }
     const QString &Message() const { return m_message; }
     const char *what() const noexcept override { return m_utf8.constData(); }
+    // The entry of the variable list whose value failed; -1 when the failure
+    // is about no one entry.
+    int VarIndex() const { return m_varIndex; }
+    void SetVarIndex(int varIndex) { m_varIndex = varIndex; }
 
 private:
     int m_code;
+    int m_varIndex = -1;
     QString m_message;
     QByteArray m_utf8;
 };

@@ -11,6 +11,7 @@ DiDARUDevice SessionDevice;
 DiDARUScope SessionScope;
 DiDARUSecurity SessionSecurity;
 int32_t DefaultRequestTimeout = 0;
+bool SessionBulkWalk = false;
 
 QString BootCounterPath(const QString &directory)
 {

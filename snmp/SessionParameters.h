@@ -28,7 +28,7 @@ struct DiDARUSecurity {
     QString AuthPassword;
     QString PrivPassword;
     int32_t AuthProtocol = 0; // 1 none, 2 HMAC-MD5, 3 HMAC-SHA, 4..7 HMAC-SHA-224/256/384/512
-    int32_t PrivProtocol = 0; // 1 none, 2 DES, 3 AES-128
+    int32_t PrivProtocol = 0; // 1 none, 2 DES, 3 AES-128, 4/5 AES-192/256, 6/7 AES-192/256 with the key re-localized
 };
 
 // The one set of session parameters, copied by every request.
@@ -36,6 +36,8 @@ extern DiDARUDevice SessionDevice;
 extern DiDARUScope SessionScope;
 extern DiDARUSecurity SessionSecurity;
 extern int32_t DefaultRequestTimeout; // hundredths of a second
+// Table pages walk with GETBULK (DiDARURequest::BulkWalk); false: one get-next per row.
+extern bool SessionBulkWalk;
 
 inline constexpr const char *LocalEngineId = "DiDARU_PP_Application";
 inline constexpr const char *BootCounterFileName = "DiDARU_PP_BootCounter";

@@ -78,16 +78,18 @@ int reportStatus(const netsnmp_pdu *report)
 
 // The agent's error status as an engine status. Only the standard values keep
 // their meaning; any other value, or a success that does not answer each
-// varbind asked, is an invalid PDU (and can never pass for one of the
-// engine's own statuses, such as -8 or -5).
-int responseStatus(const netsnmp_pdu &pdu, size_t asked)
+// varbind asked (a get-bulk without non-repeaters: up to maxRepetitions for
+// each), is an invalid PDU, and can never pass for one of the engine's own
+// statuses, such as -8 or -5.
+int responseStatus(const netsnmp_pdu &pdu, size_t asked, int maxRepetitions)
 {
     if (pdu.errstat < SNMP_ERR_NOERROR || pdu.errstat > SNMP_ERR_INCONSISTENTNAME)
         return EngineStatus::InvalidPdu;
     size_t answered = 0;
     for (const netsnmp_variable_list *v = pdu.variables; v; v = v->next_variable)
         ++answered;
-    if (pdu.errstat == SNMP_ERR_NOERROR && answered != asked)
+    const bool fits = maxRepetitions > 0 ? answered <= asked * size_t(maxRepetitions) : answered == asked;
+    if (pdu.errstat == SNMP_ERR_NOERROR && !fits)
         return EngineStatus::InvalidPdu;
     return int(pdu.errstat);
 }
@@ -249,29 +251,45 @@ struct Credentials {
     bool operator==(const Credentials &) const = default;
 };
 
-const oid *authProtocolOid(int code)
+// A protocol's OID with its length (the AES variants' OIDs are longer).
+struct ProtocolOid {
+    const oid *id = nullptr;
+    size_t length = 0;
+};
+#define PROTOCOL(name) ProtocolOid{name, OID_LENGTH(name)}
+
+// The authentication protocol of a code; none for an unknown code.
+ProtocolOid authProtocolOid(int code)
 {
     switch (code) {
-    case 1: return usmNoAuthProtocol;
-    case 2: return usmHMACMD5AuthProtocol;
-    case 3: return usmHMACSHA1AuthProtocol;
-    case 4: return usmHMAC128SHA224AuthProtocol;
-    case 5: return usmHMAC192SHA256AuthProtocol;
-    case 6: return usmHMAC256SHA384AuthProtocol;
-    case 7: return usmHMAC384SHA512AuthProtocol;
-    default: return nullptr;
+    case 1: return PROTOCOL(usmNoAuthProtocol);
+    case 2: return PROTOCOL(usmHMACMD5AuthProtocol);
+    case 3: return PROTOCOL(usmHMACSHA1AuthProtocol);
+    case 4: return PROTOCOL(usmHMAC128SHA224AuthProtocol);
+    case 5: return PROTOCOL(usmHMAC192SHA256AuthProtocol);
+    case 6: return PROTOCOL(usmHMAC256SHA384AuthProtocol);
+    case 7: return PROTOCOL(usmHMAC384SHA512AuthProtocol);
+    default: return {};
     }
 }
 
-const oid *privProtocolOid(int code)
+// The privacy protocol of a code; none for an unknown code. AES-192 and
+// AES-256 come in both ways of extending a short localized key: by hashing it
+// again (4, 5) and by localizing it again as a pass phrase (6, 7).
+ProtocolOid privProtocolOid(int code)
 {
     switch (code) {
-    case 1: return usmNoPrivProtocol;
-    case 2: return usmDESPrivProtocol;
-    case 3: return usmAESPrivProtocol;
-    default: return nullptr;
+    case 1: return PROTOCOL(usmNoPrivProtocol);
+    case 2: return PROTOCOL(usmDESPrivProtocol);
+    case 3: return PROTOCOL(usmAESPrivProtocol);
+    case 4: return PROTOCOL(usmAES192PrivProtocol);
+    case 5: return PROTOCOL(usmAES256PrivProtocol);
+    case 6: return PROTOCOL(usmAES192CiscoPrivProtocol);
+    case 7: return PROTOCOL(usmAES256CiscoPrivProtocol);
+    default: return {};
     }
 }
+#undef PROTOCOL
 
 } // namespace
 
@@ -279,14 +297,15 @@ const oid *privProtocolOid(int code)
 // not known yet first sends a discovery probe.
 struct Transaction {
     enum Phase { Probe, Request };
-    Transaction(PduKind k, const SnmpTarget &t, const std::vector<Varbind> &v, SnmpEngine::Completion c)
-        : kind(k), target(t), varbinds(v), done(std::move(c))
+    Transaction(PduKind k, const SnmpTarget &t, const std::vector<Varbind> &v, SnmpEngine::Completion c, int r)
+        : kind(k), target(t), varbinds(v), done(std::move(c)), maxRepetitions(r)
     {
     }
     PduKind kind;
     SnmpTarget target;
     std::vector<Varbind> varbinds;
     SnmpEngine::Completion done; // empty for a blocking exchange
+    int maxRepetitions = 0;      // GetBulk
     Phase phase = Request;
     bool rediscovered = false; // the engine ID was looked up again once
     bool reportTaken = false;  // this send's report was handled
@@ -306,6 +325,8 @@ struct SnmpEngine::Private {
     std::vector<std::unique_ptr<Transaction>> owned; // asynchronous exchanges until handed out
     bool inProcess = false;
     long lastRequestId = 0;
+    int blockingWaits = 0; // waits of blocking exchanges so far
+    static constexpr long MaxIdleWaitUs = 100000;
 
     std::unique_ptr<Transaction> release(Transaction *t);
 
@@ -370,7 +391,7 @@ bool SnmpEngine::DecodeAnswer(const QByteArray &pduBer, size_t asked, SnmpAnswer
     if (snmp_pdu_parse(pdu.get(), reinterpret_cast<u_char *>(data.data()), &length) != SNMPERR_SUCCESS)
         return false;
     answer = SnmpAnswer{};
-    answer.status = responseStatus(*pdu, asked);
+    answer.status = responseStatus(*pdu, asked, 0);
     takeVarbinds(answer, *pdu);
     return true;
 }
@@ -459,9 +480,9 @@ void SnmpEngine::MpInit(const QByteArray &engineId, uint32_t boots)
 int SnmpEngine::UsmAddUserName(const QByteArray &name, int authProtocol, int privProtocol,
                                const QByteArray &authPassword, const QByteArray &privPassword)
 {
-    if (!authProtocolOid(authProtocol))
+    if (!authProtocolOid(authProtocol).id)
         return EngineStatus::UsmUnsupportedAuthProtocol;
-    if (!privProtocolOid(privProtocol))
+    if (!privProtocolOid(privProtocol).id)
         return EngineStatus::UsmUnsupportedPrivProtocol;
     d->users.insert(name, Credentials{authProtocol, privProtocol, authPassword, privPassword});
     return EngineStatus::Success;
@@ -494,26 +515,26 @@ int SnmpEngine::Private::ensureUser(const QByteArray &engineId, const QByteArray
     QByteArray engine = engineId;
     s.securityEngineID = reinterpret_cast<u_char *>(engine.data());
     s.securityEngineIDLen = size_t(engine.size());
-    const oid *auth = authProtocolOid(wanted->authProtocol);
-    const oid *priv = privProtocolOid(wanted->privProtocol);
-    s.securityAuthProto = const_cast<oid *>(auth);
-    s.securityAuthProtoLen = USM_AUTH_PROTO_NOAUTH_LEN;
-    s.securityPrivProto = const_cast<oid *>(priv);
-    s.securityPrivProtoLen = USM_PRIV_PROTO_NOPRIV_LEN;
+    const ProtocolOid auth = authProtocolOid(wanted->authProtocol);
+    const ProtocolOid priv = privProtocolOid(wanted->privProtocol);
+    s.securityAuthProto = const_cast<oid *>(auth.id);
+    s.securityAuthProtoLen = auth.length;
+    s.securityPrivProto = const_cast<oid *>(priv.id);
+    s.securityPrivProtoLen = priv.length;
     s.securityAuthKeyLen = 0;
     s.securityPrivKeyLen = 0;
-    const oid *keyHash = wanted->authProtocol == 1 ? usmHMACMD5AuthProtocol : auth;
+    const ProtocolOid keyHash = wanted->authProtocol == 1 ? authProtocolOid(2) : auth;
     if (wanted->authProtocol != 1) {
         s.securityAuthKeyLen = USM_AUTH_KU_LEN;
         QByteArray pass = wanted->authPassword;
-        if (generate_Ku(keyHash, USM_AUTH_PROTO_NOAUTH_LEN, reinterpret_cast<u_char *>(pass.data()),
+        if (generate_Ku(keyHash.id, u_int(keyHash.length), reinterpret_cast<u_char *>(pass.data()),
                         size_t(pass.size()), s.securityAuthKey, &s.securityAuthKeyLen) != SNMPERR_SUCCESS)
             return EngineStatus::UsmError;
     }
     if (wanted->privProtocol != 1) {
         s.securityPrivKeyLen = USM_PRIV_KU_LEN;
         QByteArray pass = wanted->privPassword;
-        if (generate_Ku(keyHash, USM_AUTH_PROTO_NOAUTH_LEN, reinterpret_cast<u_char *>(pass.data()),
+        if (generate_Ku(keyHash.id, u_int(keyHash.length), reinterpret_cast<u_char *>(pass.data()),
                         size_t(pass.size()), s.securityPrivKey, &s.securityPrivKeyLen) != SNMPERR_SUCCESS)
             return EngineStatus::UsmError;
     }
@@ -534,10 +555,12 @@ int SnmpEngine::Private::callback(int operation, netsnmp_session *, int, netsnmp
         // A forged or stray answer is not this exchange's: it waits on for its own.
         if (!answers(*t, *pdu))
             return 0;
-        if (pdu->command == SNMP_MSG_REPORT || t->phase == Transaction::Probe)
+        if (pdu->command == SNMP_MSG_REPORT || t->phase == Transaction::Probe) {
             d->takeReport(t, *pdu);
-        else
-            d->finish(t, responseStatus(*pdu, t->varbinds.size()), pdu);
+        } else {
+            const int repetitions = t->kind == PduKind::GetBulk ? t->maxRepetitions : 0;
+            d->finish(t, responseStatus(*pdu, t->varbinds.size(), repetitions), pdu);
+        }
         return 1;
     case NETSNMP_CALLBACK_OP_TIMED_OUT:
         d->finish(t, EngineStatus::Timeout, nullptr);
@@ -679,12 +702,22 @@ int SnmpEngine::Private::sendPhase(Transaction *t)
 
     const bool probe = t->phase == Transaction::Probe;
     int command = SNMP_MSG_GET;
-    if (!probe)
-        command = t->kind == PduKind::GetNext ? SNMP_MSG_GETNEXT : t->kind == PduKind::Set ? SNMP_MSG_SET : SNMP_MSG_GET;
+    if (!probe) {
+        switch (t->kind) {
+        case PduKind::Get: command = SNMP_MSG_GET; break;
+        case PduKind::GetNext: command = SNMP_MSG_GETNEXT; break;
+        case PduKind::Set: command = SNMP_MSG_SET; break;
+        case PduKind::GetBulk: command = SNMP_MSG_GETBULK; break;
+        }
+    }
     netsnmp_pdu *pdu = snmp_pdu_create(command);
     pdu->version = target.version;
     pdu->reqid = nextRequestId();
     t->reportTaken = false;
+    if (command == SNMP_MSG_GETBULK) {
+        pdu->non_repeaters = 0;
+        pdu->max_repetitions = t->maxRepetitions;
+    }
 
     // The destination of this PDU; the local address stays unset.
     auto *to = static_cast<netsnmp_indexed_addr_pair *>(calloc(1, sizeof(netsnmp_indexed_addr_pair)));
@@ -778,10 +811,15 @@ bool SnmpEngine::Private::pollOnce()
     fd_set fds;
     FD_ZERO(&fds);
     int nfds = 0;
-    int block = 0;
+    // On input, block = 1 leaves the time-out to the library: the time to the
+    // next retry or time-out of an outstanding request.
+    int block = 1;
     timeval timeout{};
     snmp_sess_select_info(session, &nfds, &fds, &timeout, &block);
-    const int n = select(nfds, &fds, nullptr, nullptr, block ? nullptr : &timeout);
+    if (block) // nothing outstanding: look again soon rather than sleep for good
+        timeout = {0, MaxIdleWaitUs};
+    ++blockingWaits;
+    const int n = select(nfds, &fds, nullptr, nullptr, &timeout);
     if (n > 0)
         snmp_sess_read(session, &fds);
     else if (n < 0 && errno != EINTR)
@@ -809,9 +847,9 @@ void SnmpEngine::Private::readOne()
 }
 
 int SnmpEngine::Exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
-                         SnmpAnswer &answer)
+                         SnmpAnswer &answer, int maxRepetitions)
 {
-    Transaction t(kind, target, varbinds, {});
+    Transaction t(kind, target, varbinds, {}, maxRepetitions);
     const int status = d->start(&t);
     if (status != EngineStatus::Success)
         return status;
@@ -824,9 +862,9 @@ int SnmpEngine::Exchange(PduKind kind, const SnmpTarget &target, const std::vect
 }
 
 int SnmpEngine::Send(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
-                     Completion done)
+                     Completion done, int maxRepetitions)
 {
-    auto t = std::make_unique<Transaction>(kind, target, varbinds, std::move(done));
+    auto t = std::make_unique<Transaction>(kind, target, varbinds, std::move(done), maxRepetitions);
     const int status = d->start(t.get());
     if (status == EngineStatus::Success)
         d->owned.push_back(std::move(t));
@@ -893,6 +931,11 @@ int SnmpEngine::Socket() const
 {
     netsnmp_transport *transport = d->session ? snmp_sess_transport(d->session) : nullptr;
     return transport ? transport->sock : -1;
+}
+
+int SnmpEngine::BlockingWaits() const
+{
+    return d->blockingWaits;
 }
 
 int SnmpEngine::Outstanding() const

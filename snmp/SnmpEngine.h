@@ -28,7 +28,9 @@ struct SnmpTarget {
     QString AddressText() const;
 };
 
-enum class PduKind { Get, GetNext, Set };
+// GetBulk asks for the next names of every varbind (no non-repeaters), as
+// many times as the exchange's max-repetitions says.
+enum class PduKind { Get, GetNext, Set, GetBulk };
 
 // Engine status numbers reported by the engine (translated by TranslateStatus).
 namespace EngineStatus {
@@ -88,13 +90,15 @@ public:
     int UsmAddUserName(const QByteArray &name, int authProtocol, int privProtocol, const QByteArray &authPassword,
                        const QByteArray &privPassword);
 
-    // Blocking exchange; fills answer and returns its status.
+    // Blocking exchange; fills answer and returns its status. maxRepetitions
+    // is for GetBulk only.
     int Exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
-                 SnmpAnswer &answer);
+                 SnmpAnswer &answer, int maxRepetitions = 0);
     // Sends without waiting. Returns 0 when sent: done then runs exactly once
     // from ProcessPendingEvents (or with status -8 at shutdown). Otherwise
     // returns the failure status and done never runs.
-    int Send(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds, Completion done);
+    int Send(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds, Completion done,
+             int maxRepetitions = 0);
 
     // Reads what has arrived, handles time-outs and retries, and hands out
     // completed answers. Returns at once when called from inside itself.
@@ -105,6 +109,8 @@ public:
     int Socket() const;
     // Answers still expected.
     int Outstanding() const;
+    // How often blocking exchanges have waited for the socket or a time-out so far.
+    int BlockingWaits() const;
 
     // Closes the session; outstanding exchanges complete with status -8.
     static void Shutdown();

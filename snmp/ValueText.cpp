@@ -177,8 +177,20 @@ int64_t LeadingNumber(QStringView text)
     return negative ? -int64_t(n) : int64_t(n);
 }
 
+bool StartsWithNumber(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        ++i;
+    return i < text.size() && text[i].isDigit();
+}
+
 std::optional<int64_t> NumberInRange(QStringView text, int64_t min, int64_t max)
 {
+    if (!text.trimmed().isEmpty() && !StartsWithNumber(text))
+        return std::nullopt;
     const int64_t n = LeadingNumber(text);
     if (n < min || n > max)
         return std::nullopt;

@@ -57,7 +57,11 @@ bool OidInSubtree(QStringView name, QStringView prefix);
 // The leading decimal number of a text: leading blanks, an optional sign,
 // digits; 0 when there are no digits.
 int64_t LeadingNumber(QStringView text);
-// The leading number when it lies within min..max.
+// True when the text starts with a decimal number: leading blanks, an
+// optional sign, then a digit.
+bool StartsWithNumber(QStringView text);
+// The leading number when it lies within min..max; nothing for a text that
+// does not start with a number ("x1"), except that a blank text counts as 0.
 std::optional<int64_t> NumberInRange(QStringView text, int64_t min, int64_t max);
 
 // "h:mm:ss.hh", "1 day h:mm:ss.hh" or "n days, h:mm:ss.hh".

@@ -2,6 +2,7 @@
 # loopback port and prepares a working directory in which the console finds
 # it, as the host application would set it up.
 #   start_simulator <build dir> <work dir>   sets sim_port and sim_pid
+#     (the simulator is $sim_program when set, else <build dir>/sim/qsr-switch-sim)
 #   write_console_files <build dir> <work dir> <port>
 # The console then runs in <work dir> with QSR_SETTINGS_FILE=<work dir>/registry.ini
 # and the parameters /I127.0.0.1 /Rrdcomm /Wwrcommx.
@@ -18,7 +19,7 @@ free_port() {
 start_simulator() {
   local build=$1 work=$2
   sim_port=$(free_port)
-  "$build/sim/qsr-switch-sim" --port "$sim_port" >"$work/simulator.log" 2>&1 &
+  "${sim_program:-$build/sim/qsr-switch-sim}" --port "$sim_port" >"$work/simulator.log" 2>&1 &
   sim_pid=$!
   for _ in $(seq 100); do
     MIBS= snmpget -v2c -c rdcomm -t 0.2 -r 0 "127.0.0.1:$sim_port" .1.3.6.1.2.1.1.3.0 >/dev/null 2>&1 && return 0

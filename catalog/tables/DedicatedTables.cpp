@@ -199,6 +199,28 @@ const KxOptionList OptSummerTimeWeekday{
     {1, "Sun"}, {2, "Mon"}, {3, "Tues"}, {4, "Wed"}, {5, "Thur"}, {6, "Fri"}, {7, "Sat"},
 };
 
+namespace {
+
+const RecordField RepeatingRuleFields[] = {
+    {3, uint8, &OptSummerTimeMonth},
+    {0, uint8, &OptSummerTimeWeek},
+    {1, uint16, &OptSummerTimeWeekday},
+    {4, uint8, nullptr, 0, 23},  // hour
+    {5, uint8, nullptr, 0, 59},  // minute
+};
+
+const RecordField FixedDateFields[] = {
+    {0, uint8, nullptr, 1, 31},  // day of the month
+    {1, uint8, &OptSummerTimeMonth},
+    {2, uint8, nullptr, 0, 23},  // hour
+    {3, uint8, nullptr, 0, 59},  // minute
+};
+
+} // namespace
+
+const RecordLayout SummerTimeRepeatingRule{6, RepeatingRuleFields};
+const RecordLayout SummerTimeFixedDate{4, FixedDateFields};
+
 // "Summer Time". The start and end values are records: repeating rules of 6
 // bytes (week, weekday as 2 bytes, month, hour, minute), fixed dates of 4
 // bytes (day, month, hour, minute).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/tables/RecordLayout.h"
 #include "snmp/KxOptionList.h"
 
 namespace qsr {
@@ -28,5 +29,9 @@ extern const KxOptionList OptFdbStatus;
 extern const KxOptionList OptSummerTimeMonth;   // 1 "Jan" to 12 "Dec"
 extern const KxOptionList OptSummerTimeWeek;    // week of the month: 1 "1st" to 4 "4th", 0 "last"
 extern const KxOptionList OptSummerTimeWeekday; // 1 "Sun" to 7 "Sat"
+
+// The summer-time records, their fields in the order they are shown.
+extern const RecordLayout SummerTimeRepeatingRule; // 6 bytes: month, week, weekday, hour, minute
+extern const RecordLayout SummerTimeFixedDate;     // 4 bytes: day, month, hour, minute
 
 } // namespace qsr

@@ -1,4 +1,6 @@
 #include "app/ConsoleStartup.h"
+#include "app/HelpViewer.h"
+#include "app/MessageBoxPrompts.h"
 #include "catalog/MenuTree.h"
 #include "app/MibProgram.h"
 #include "app/SettingsStore.h"
@@ -15,7 +17,6 @@
 #include "tests/support/GuiHelpers.h"
 #include "tests/support/SnmpTool.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -38,7 +40,10 @@ class RecordingPrompts : public UserPrompts {
 public:
     void ShowMessage(const QString &text) override { shown << text; }
     bool AskYesNo(const QString &caption, const QString &question) override { return ask(caption, question); }
-    bool AskOkCancel(const QString &caption, const QString &question) override { return ask(caption, question); }
+    bool AskOkCancel(const QString &caption, const QString &question, DefaultButton defaultButton) override
+    {
+        return ask(caption, question + (defaultButton == DefaultButton::Cancel ? "|Cancel" : "|OK"));
+    }
     void ShowError(const QString &text) override { shown << QStringLiteral("error|") + text; }
 
     bool ask(const QString &caption, const QString &question)
@@ -57,16 +62,15 @@ public:
         starts << QStringList{program} + arguments;
         return startable;
     }
+    bool OpenInBrowser(const QUrl &url) override
+    {
+        browsed << url;
+        return browser;
+    }
     QList<QStringList> starts;
+    QList<QUrl> browsed;
     bool startable = true;
-};
-
-// Receives the URLs the console hands to the desktop.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void open(const QUrl &url) { urls << url; }
-    QList<QUrl> urls;
+    bool browser = true; // a desktop browser is configured
 };
 
 // The main window started with a device file that points it at the
@@ -167,7 +171,9 @@ TEST_F(MainFormTest, FirstShowingEmbedsTheLiveFrontPanel)
 {
     const std::unique_ptr<TMainForm> form = start();
     form->show();
-    ASSERT_TRUE(test::WaitFor([&] { return form->FrontPanel() && form->FrontPanel()->LedBinding(); }));
+    ASSERT_TRUE(test::WaitFor([&] {
+        return form->FrontPanel() && form->FrontPanel()->LedBinding() && !form->FrontPanel()->LedBinding()->Busy();
+    }));
     TQSR7110FPanelForm *panel = form->FrontPanel();
     EXPECT_EQ(form->EmbeddedPanels(), QList<QWidget *>{panel});
     EXPECT_EQ(panel->geometry(), QRect(0, 0, 673, 94));
@@ -371,7 +377,9 @@ TEST_F(MainFormTest, SaveChangesAndRebootAskBeforeTheyAct)
     prompts.answer = false;
     form->action(QStringLiteral("SaveChanges1"))->trigger();
     form->action(QStringLiteral("Reset2"))->trigger();
-    EXPECT_EQ(prompts.shown, (QStringList{"Device Save Changes|Are you sure?", "Device Reboot|Are you sure?"}));
+    // Enter alone does not reboot: Cancel is the reboot question's default.
+    EXPECT_EQ(prompts.shown,
+              (QStringList{"Device Save Changes|Are you sure?|OK", "Device Reboot|Are you sure?|Cancel"}));
     EXPECT_EQ(get(SystemReset), "4");
 
     prompts.answer = true;
@@ -422,17 +430,62 @@ TEST_F(MainFormTest, AboutShowsTheReleaseOnShiftAltF3)
     EXPECT_TRUE(about.isNull());
 }
 
+// The contents of the shipped help, in the desktop's browser or, without
+// one, in the console's own viewer.
 TEST_F(MainFormTest, HelpOpensTheContentsOfTheShippedHelp)
 {
+    for (const bool browser : {true, false}) {
+        SCOPED_TRACE(browser ? "browser" : "no browser");
+        const std::unique_ptr<TMainForm> form = start();
+        launcher.browser = browser;
+        launcher.browsed.clear();
+        form->action(QStringLiteral("Help1"))->trigger();
+        ASSERT_EQ(launcher.browsed.size(), 1);
+        const QFileInfo help(launcher.browsed.front().toLocalFile());
+        EXPECT_EQ(help.fileName(), "index.html");
+        EXPECT_TRUE(help.exists()) << help.filePath().toStdString();
+
+        auto *viewer = form->findChild<HelpViewer *>();
+        ASSERT_EQ(viewer != nullptr, !browser);
+        if (!viewer)
+            continue;
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(viewer->Browser()->source(), launcher.browsed.front());
+        EXPECT_EQ(viewer->windowTitle(), "QSR-7110F console help");
+        // Asked again, the same window comes to the front.
+        form->action(QStringLiteral("Help1"))->trigger();
+        EXPECT_EQ(form->findChildren<HelpViewer *>().size(), 1);
+    }
+}
+
+TEST_F(MainFormTest, HoveringTheMenuLeavesTheStatusLine)
+{
     const std::unique_ptr<TMainForm> form = start();
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    form->action(QStringLiteral("Help1"))->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(catcher.urls.size(), 1);
-    const QFileInfo help(catcher.urls.front().toLocalFile());
-    EXPECT_EQ(help.fileName(), "index.html");
-    EXPECT_TRUE(help.exists()) << help.filePath().toStdString();
+    form->show();
+    // After the first LED poll, whose status line would come in between.
+    ASSERT_TRUE(test::WaitFor([&] {
+        return form->FrontPanel() && form->FrontPanel()->LedBinding() && !form->FrontPanel()->LedBinding()->Busy();
+    }));
+    form->StatusBar()->showMessage(QStringLiteral("Get: time-out"));
+    QAction *configuration = form->action(QStringLiteral("Configuration1"));
+    QTest::mouseClick(form->menuBar(), Qt::LeftButton, {}, form->menuBar()->actionGeometry(configuration).center());
+    QMenu *menu = configuration->menu();
+    ASSERT_TRUE(menu->isVisible());
+    for (const char *entry : {"BasicInfo1", "MIBCapabilities1"})
+        QTest::mouseMove(menu, menu->actionGeometry(form->action(QLatin1String(entry))).center());
+    EXPECT_EQ(menu->activeAction(), form->action(QStringLiteral("MIBCapabilities1")));
+    menu->close();
+    EXPECT_EQ(form->StatusBar()->currentMessage(), "Get: time-out");
+}
+
+TEST(MessageBoxPromptsTest, EnterAnswersWithTheDefaultButton)
+{
+    MessageBoxPrompts prompts;
+    using Default = UserPrompts::DefaultButton;
+    for (const auto &[preset, answer] : {std::pair{Default::Ok, true}, std::pair{Default::Cancel, false}}) {
+        test::WhenModal([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
+        EXPECT_EQ(prompts.AskOkCancel(QStringLiteral("Device Reboot"), QStringLiteral("Are you sure?"), preset), answer);
+    }
 }
 
 TEST_F(MainFormTest, ClosingAsksFirst)
@@ -449,4 +502,3 @@ TEST_F(MainFormTest, ClosingAsksFirst)
 
 } // namespace
 
-#include "MainFormTest.moc"

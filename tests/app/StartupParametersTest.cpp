@@ -26,7 +26,7 @@ QByteArray deviceFile(const Keys &overrides = {})
     Keys keys = {
         {"AgentPort", "1161"},   {"Version", "1"},      {"ContextName", ""},  {"ContextEngineID", ""},
         {"SecurityModel", "1"},  {"SecurityLevel", "0"}, {"SecurityName", ""}, {"AuthProtocol", "0"},
-        {"PrivProtocol", "0"},   {"AuthPassword", ""},  {"PrivPassword", ""},
+        {"PrivProtocol", "0"},   {"AuthPassword", ""},  {"PrivPassword", ""},   {"BulkWalk", nullptr},
     };
     for (const auto &[key, value] : overrides) {
         auto it = std::find_if(keys.begin(), keys.end(), [key = key](const auto &k) { return qstrcmp(k.first, key) == 0; });
@@ -96,6 +96,7 @@ QMap<QString, QString> describe(const StartupParameters &p)
         {"PrivProtocolGiven", flag(f.PrivProtocolGiven)},
         {"PrivPasswordGiven", flag(f.PrivPasswordGiven)},
         {"V3Menu", flag(p.SnmpV3MenuEnabled())},
+        {"BulkWalk", flag(s.BulkWalk)},
     };
 }
 
@@ -246,6 +247,7 @@ TEST_F(StartupTest, ValuesThatAreNotIntegersEndStartUp)
         {{"/I10.1.1.1", "/Rx"}, deviceFile({{"SecurityLevel", ""}}), "key \"SecurityLevel\""},
         {{"/I10.1.1.1", "/Rx"}, deviceFile({{"PrivProtocol", "des"}}), "key \"PrivProtocol\""},
         {{"/I10.1.1.1", "/Rx"}, QByteArray((16 << 20) + 1, ' '), "Fail to read data from file("},
+        {{"/I10.1.1.1", "/Rx"}, deviceFile({{"BulkWalk", "on"}}), "\"on\" is not a valid integer value (key \"BulkWalk\""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.messagePart);
@@ -260,6 +262,39 @@ TEST_F(StartupTest, ValuesThatAreNotIntegersEndStartUp)
             EXPECT_TRUE(e.Message().contains(QLatin1String(row.messagePart))) << e.Message().toStdString();
         }
     }
+}
+
+TEST_F(StartupTest, BulkWalkIsChosenInTheSettingsAndByTheDeviceFile)
+{
+    struct Row {
+        const char *what;
+        const char *setting; // none when null
+        const char *deviceFileKey; // no device file when null, no key when empty
+        bool bulk;
+    };
+    const Row rows[] = {
+        {"the default", nullptr, nullptr, false},
+        {"the settings", "1", nullptr, true},
+        {"the settings, a device file without the key", "1", "", true},
+        {"the device file over the settings", "1", "0", false},
+        {"the device file alone", nullptr, "2", true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        QByteArray settings = "[SOFTWARE\\Talvara\\Orbanet5.1\\MibFile]\nPath=mbf\\\n";
+        if (row.setting)
+            settings += QByteArray("[SOFTWARE\\Talvara\\Modules\\QSR7110F]\nBulkWalk=") + row.setting + "\n";
+        dir.write(QStringLiteral("registry.ini"), settings);
+        QFile::remove(dir.file(QStringLiteral("mbf/10.1.1.1.cfg")));
+        if (row.deviceFileKey)
+            writeDeviceFile(QStringLiteral("10.1.1.1.cfg"),
+                            deviceFile({{"BulkWalk", *row.deviceFileKey ? row.deviceFileKey : nullptr}}));
+        StartupParameters p = parameters();
+        ASSERT_TRUE(p.Process({QStringLiteral("/I10.1.1.1"), QStringLiteral("/Rx")}));
+        EXPECT_EQ(p.Session().BulkWalk, row.bulk);
+    }
+    dir.write(QStringLiteral("registry.ini"), "[SOFTWARE\\Talvara\\Modules\\QSR7110F]\nBulkWalk=yes\n");
+    EXPECT_THROW(parameters(), DiDARUException);
 }
 
 TEST(StartupDirectories, ComeFromTheSettings)
@@ -310,7 +345,10 @@ public:
         messages << caption + QLatin1Char('|') + question;
         return answer;
     }
-    bool AskOkCancel(const QString &caption, const QString &question) override { return AskYesNo(caption, question); }
+    bool AskOkCancel(const QString &caption, const QString &question, DefaultButton) override
+    {
+        return AskYesNo(caption, question);
+    }
     void ShowError(const QString &text) override { messages << text; }
     QStringList messages;
     bool answer = false;

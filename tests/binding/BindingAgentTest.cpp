@@ -2,6 +2,7 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/KxOptionList.h"
 #include "snmp/SessionParameters.h"
+#include "snmp/SnmpEngine.h"
 #include "tests/binding/MessageBoxCatcher.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/HostileAgent.h"
@@ -160,6 +161,23 @@ TEST_F(BindingAgentTest, AsynchronousReadAndWriteEndWithTheirEvents)
     ASSERT_TRUE(waitFor([&] { return !b->Busy(); }));
     EXPECT_EQ(gets, 1);
     EXPECT_EQ(name->text(), "async-name");
+}
+
+// An exchange the closed session dropped never answers: stopping the binding
+// does not wait for it (the process would linger at exit).
+TEST_F(BindingAgentTest, StopAndWaitDoesNotWaitForExchangesTheSessionDropped)
+{
+    auto b = binding(SystemScalars, SVT_SV, 0);
+    b->Read();
+    ASSERT_TRUE(b->Busy());
+    SnmpEngine::Shutdown();
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(0);
+    StopAndWait(*b, 60000);
+    EXPECT_EQ(ticks, 0) << "events were processed while waiting for an answer that cannot come";
+    OpenSnmpSession(bootDir->path());
 }
 
 TEST_F(BindingAgentTest, WalkFillsTheListViewAndKeepsTheWindowResponsive)

@@ -224,6 +224,7 @@ TEST_F(EditBindingTest, StringsAreCollectedWithoutOldCharacters)
     entry(5).value = "switch";
     binding.ShowValues(5);
     EXPECT_EQ(name->text(), "switch");
+    EXPECT_EQ(name->cursorPosition(), 0); // a value wider than the box shows its start
     name->setText("sw");
     binding.CollectFromControls(5);
     EXPECT_EQ(entry(5).value, "sw");

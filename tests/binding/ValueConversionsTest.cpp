@@ -114,7 +114,8 @@ TEST(ValueConversions, RefusesTextsThatDoNotFitTheirSyntax)
         {uint16, "-1"},              {counter64, "-1"},            {counter64, "1e20"},
         {octetstr, "00GG"},          {macaddress, "00:01:02"},     {objectid, "1.3.x"},
         {objectid, "1.4294967296"},  {timeticks, "1:2"},           {timeticks, "50000 days, 0:00:00.00"},
-        {bcdatetime, "not a date"},
+        {bcdatetime, "not a date"},  {integer, "x1"},              {counter, "abc"},
+        {uint16, "-x"},              {counter64, "x1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.syntax) + " " + c.text);

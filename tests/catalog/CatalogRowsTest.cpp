@@ -1,5 +1,6 @@
 #include "catalog/FeatureWindow.h"
 #include "configwin/TConfigForm.h"
+#include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/SnmpTool.h"
@@ -34,18 +35,6 @@ protected:
         return form;
     }
     static QString memo(TSNMPListViewPanel *page) { return page ? page->Memo()->toPlainText() : QString(); }
-
-    // The lines of a walk of a column, "<instance suffix> <value>".
-    static QStringList walk(const QString &column)
-    {
-        const test::ToolResult r =
-            test::SnmpTool::run("snmpwalk", sim->communityArguments("2c", sim->readCommunity()) + QStringList{"-Oq", column});
-        QStringList lines;
-        for (const QString &line : r.out.split('\n', Qt::SkipEmptyParts))
-            if (line.startsWith(column + '.'))
-                lines << line.mid(column.size() + 1);
-        return lines;
-    }
 };
 
 TEST_F(CatalogRowsTest, SystemLogServersAreAddedAndDeleted)
@@ -60,6 +49,45 @@ TEST_F(CatalogRowsTest, SystemLogServersAreAddedAndDeleted)
     ASSERT_TRUE(driver.Select(0, "7"));
     driver.DeleteSelected();
     EXPECT_FALSE(walk(ipColumn).join(' ').contains("10.90.90.7"));
+}
+
+// A write refused before it is sent (a key that is not a number) or by the
+// switch (a name longer than it takes) keeps the Add dialog open with what was
+// typed, reports with the write's status line and puts the focus on the value.
+TEST_F(CatalogRowsTest, RefusedAddKeepsItsDialogAndPointsAtTheValue)
+{
+    const QString tooLong(300, QLatin1Char('n'));
+    struct Case {
+        const char *component;
+        std::map<int, QString> values;
+        int refusedRow;
+        QString message;
+        const char *column; // walked to see that no row came of it
+    };
+    const Case cases[] = {
+        {"SyslogEntry1", {{0, "x1"}, {1, "10.90.90.8"}}, 0, LayerError(LayerCode::BadPartialValue).Message(),
+         ".1.3.6.1.4.1.32473.12.12.2.1.2"},
+        {"Community1", {{0, "qsrlong"}, {1, tooLong}, {2, sim->readCommunity()}}, 1,
+         TranslateStatus(8 /* wrongLength */).second, ".1.3.6.1.6.3.18.1.1.1.2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.component);
+        TSNMPListViewPanel *page;
+        auto form = open(c.component, 0, &page);
+        ASSERT_NE(page, nullptr);
+        const QStringList before = walk(c.column);
+        bool stayedOpen = false;
+        test::TablePageDriver(page).AddRow(c.values, {}, [&](QWidget *dialog) {
+            stayedOpen = true;
+            const TEditsPanel::Row &row = page->EditsPanel->Rows[size_t(c.refusedRow)];
+            EXPECT_EQ(dialog->focusWidget(), row.Editor);
+            EXPECT_EQ(qobject_cast<QLineEdit *>(row.Editor)->text(), c.values.at(c.refusedRow));
+            const QString last = memo(page).split('\n').last();
+            EXPECT_TRUE(last.startsWith("Set: " + c.message + ". Receive at ")) << last.toStdString();
+        });
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(walk(c.column), before);
+    }
 }
 
 TEST_F(CatalogRowsTest, CommunitiesMadeInTheConsoleWork)

@@ -13,12 +13,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUdpSocket>
 #include <gtest/gtest.h>
@@ -94,6 +96,33 @@ TEST_F(ConfigFormTest, FirstReadStartsOnceTheWindowIsShown)
     EXPECT_LE(form.height(), 550);
 }
 
+// After a read every shown column is wide enough for its values, up to a
+// bound that keeps one long value from pushing the others out of sight.
+TEST_F(ConfigFormTest, TableColumnsFitTheirValuesUpToABound)
+{
+    TConfigForm form(nullptr);
+    auto *page = form.AddTable(binding(&form, SysOrTable, MVT_FMV, 1), -1, {}, -1, {});
+    form.show();
+    ASSERT_TRUE(test::WaitFor([&] { return memo(page).contains("Get: Ok"); })) << memo(page).toStdString();
+    QTreeWidget *list = page->ListPanel->ListView;
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    const QFontMetrics metrics(list->font());
+    bool bounded = false;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        if (list->isColumnHidden(c))
+            continue;
+        int widest = 0;
+        for (int r = 0; r < list->topLevelItemCount(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(list->topLevelItem(r)->text(c)));
+        const int width = list->columnWidth(c);
+        SCOPED_TRACE(list->headerItem()->text(c).toStdString());
+        EXPECT_GE(width, std::min(widest, DiDARURequest2Edits::MaxColumnWidth));
+        EXPECT_LE(width, DiDARURequest2Edits::MaxColumnWidth);
+        bounded = bounded || widest > DiDARURequest2Edits::MaxColumnWidth;
+    }
+    EXPECT_TRUE(bounded) << "no value is longer than the bound"; // the agent's module descriptions are
+}
+
 TEST_F(ConfigFormTest, TabChangeStopsThePreviousWalkAndReadsTheNewPage)
 {
     TConfigForm form(nullptr);
@@ -129,7 +158,11 @@ TEST_F(ConfigFormTest, ClosingWaitsUntilTheOutstandingReadEnds)
     form.AddTable(std::move(b), -1, {}, -1, {});
     form.show();
     ASSERT_TRUE(test::WaitFor([&] { return form.PageBindings[0]->Busy(); }));
+    // The window is off the screen while the read still finishes.
+    bool hiddenWhileBusy = false;
+    QTimer::singleShot(0, [&] { hiddenWhileBusy = !form.isVisible() && form.PageBindings[0]->Busy(); });
     form.close();
+    EXPECT_TRUE(hiddenWhileBusy);
     EXPECT_FALSE(form.PageBindings[0]->Busy());
     EXPECT_FALSE(form.PageBindings[0]->Request.Active);
 }

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qsr;
@@ -129,6 +130,38 @@ TEST(EditorPage, ButtonsFollowWhatCanBeSet)
     three.page->ButtonPanel->CheckAllButton->click();
     EXPECT_TRUE(three.row(0).CheckBox->isChecked() && three.row(3).CheckBox->isChecked());
     EXPECT_TRUE(qobject_cast<QComboBox *>(three.row(3).Editor) != nullptr);
+}
+
+TEST(EditorPage, KeyboardReachesTheRowsAndEnterPressesNoButton)
+{
+    PageUnderTest page(ThreeWritable);
+    page.form.show();
+    int clicks = 0;
+    for (QPushButton *b : page.form.findChildren<QPushButton *>())
+        QObject::connect(b, &QPushButton::clicked, [&] { ++clicks; });
+
+    // Tab goes from a row's check box to its editor.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page.form));
+    page.row(1).CheckBox->setFocus();
+    EXPECT_TRUE(page.row(1).CheckBox->hasFocus());
+    QTest::keyClick(page.row(1).CheckBox, Qt::Key_Tab);
+    EXPECT_TRUE(page.row(1).Editor->hasFocus());
+
+    // Typing a value or choosing one selects the row for the next write.
+    auto *name = qobject_cast<QLineEdit *>(page.row(1).Editor);
+    name->setFocus();
+    QTest::keyClicks(name, "sw1");
+    EXPECT_TRUE(page.row(1).CheckBox->isChecked());
+    EXPECT_TRUE(page.page->ButtonPanel->SetCheckedButton->isEnabled());
+    QTest::keyClick(page.row(3).Editor, Qt::Key_Down);
+    EXPECT_TRUE(page.row(3).CheckBox->isChecked());
+    EXPECT_FALSE(page.row(0).CheckBox->isChecked());
+
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClick(name, Qt::Key_Enter);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(page.form.isVisible());
+    EXPECT_EQ(name->text(), "sw1");
 }
 
 TEST(EditorPage, RowsHideAndLeaveTheirPlace)

@@ -12,8 +12,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -41,14 +43,18 @@ protected:
         layout->setContentsMargins(0, 0, 0, 0);
     }
 
-    // Shows the panel: its first showing reads port 9 and the LEDs.
-    TQSR7110FPanelForm *showPanel()
+    // Shows the panel: its first showing reads port 9, then the LEDs. With
+    // waitForLeds, returns once the first LED value is in.
+    TQSR7110FPanelForm *showPanel(bool waitForLeds = true)
     {
         auto *panel = new TQSR7110FPanelForm(&window, statusBar, statusPanel, agent->address());
         window.layout()->addWidget(panel);
         window.layout()->addWidget(statusBar);
         window.show();
         panel->show();
+        if (waitForLeds) {
+            EXPECT_TRUE(test::WaitFor([&] { return panel->LedBinding() && !panel->LedBinding()->Busy(); }));
+        }
         return panel;
     }
 
@@ -166,7 +172,10 @@ TEST_F(FrontPanelTest, Port9DecodingFollowsItsStateAtTheFirstShowing)
     }
 }
 
-TEST_F(FrontPanelTest, FailedPollTurnsEveryLedBlackAndReportsTheTimeOut)
+// A poll of a switch that does not answer: the window goes on while it is
+// outstanding, no second poll starts meanwhile, and its time-out turns every
+// LED black and reaches the status bar.
+TEST_F(FrontPanelTest, PollOfASilentSwitchLeavesTheWindowResponsive)
 {
     TQSR7110FPanelForm *panel = showPanel();
     DiDARURequest2Leds *leds = panel->LedBinding();
@@ -174,12 +183,26 @@ TEST_F(FrontPanelTest, FailedPollTurnsEveryLedBlackAndReportsTheTimeOut)
     ASSERT_NE(colors(panel, "PowerLedPanel").front(), LedBlack);
 
     leds->Request.Port = test::SnmpdAgent::freeUdpPort(); // nobody answers there
-    leds->Request.Timeout = 10;
+    leds->Request.Timeout = 30;
     leds->Request.Retries = 0;
     leds->PollTimer()->setInterval(20);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !statusBar->currentMessage().isEmpty(); }, 5000));
+    ASSERT_TRUE(test::WaitFor([&] { return leds->Busy(); }));
+    bool fired = false;
+    bool pollOutstanding = false;
+    QTimer::singleShot(0, [&] {
+        fired = true;
+        pollOutstanding = leds->Busy();
+    });
+    ASSERT_TRUE(test::WaitFor([&] { return fired; }));
+    EXPECT_TRUE(pollOutstanding);
 
     const QString timeout = TranslateStatus(int(EngineStatus::Timeout)).second;
+    int mostOutstanding = 0;
+    ASSERT_TRUE(test::WaitFor([&] {
+        mostOutstanding = std::max(mostOutstanding, int(leds->Request.Outstanding));
+        return statusBar->currentMessage().contains(timeout);
+    }));
+    EXPECT_EQ(mostOutstanding, 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Get: %1\\. Receive at \\d\\d:\\d\\d:\\d\\d .+\\.$")
                                        .arg(QRegularExpression::escape(timeout)))
                     .match(statusBar->currentMessage())
@@ -187,6 +210,35 @@ TEST_F(FrontPanelTest, FailedPollTurnsEveryLedBlackAndReportsTheTimeOut)
         << statusBar->currentMessage().toStdString();
     for (int i = 0; i < leds->LedCount(); ++i)
         EXPECT_EQ(leds->Shape(i)->Color(), LedBlack) << "LED " << i;
+}
+
+// A switch that is down when the panel starts: the start-up reads fail into
+// the status panel and are tried again every poll period; the LEDs light once
+// the switch answers, and from then on every failed poll reaches the status bar.
+TEST_F(FrontPanelTest, PanelOfASwitchThatWasDownAtStartLightsUpWhenItAnswers)
+{
+    test::SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    sim.stop();
+    SessionDevice.Port = sim.port();
+    const int32_t timeoutBefore = DefaultRequestTimeout;
+    DefaultRequestTimeout = 20;
+    const auto restore = qScopeGuard([&] { DefaultRequestTimeout = timeoutBefore; });
+
+    TQSR7110FPanelForm *panel = showPanel(false);
+    const QString timeout = TranslateStatus(int(EngineStatus::Timeout)).second;
+    ASSERT_TRUE(test::WaitFor([&] { return statusPanel->text() == timeout; }));
+    EXPECT_EQ(panel->LedBinding(), nullptr);
+
+    ASSERT_TRUE(sim.restart());
+    ASSERT_TRUE(test::WaitFor([&] {
+        return panel->LedBinding() && statusBar->currentMessage().startsWith(QLatin1String("Get: Ok."));
+    }));
+
+    panel->LedBinding()->Request.Timeout = 20;
+    sim.stop();
+    EXPECT_TRUE(test::WaitFor([&] { return statusBar->currentMessage().contains(timeout); }));
+    EXPECT_EQ(colors(panel, "PowerLedPanel"), (std::vector<LedColor>{LedBlack}));
 }
 
 // The LED binding's answer is handed out inside a pump step, where a close can

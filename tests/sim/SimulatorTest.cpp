@@ -39,6 +39,13 @@ const QString VlanStatus = QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.5");
 const QString CommunityEntry = QStringLiteral("1.3.6.1.6.3.18.1.1.1");
 const QString Dot1dFdbStatus = QStringLiteral("1.3.6.1.2.1.17.4.3.1.3");
 const QString Dot1qFdbPort = QStringLiteral("1.3.6.1.2.1.17.7.1.2.2.1.2");
+const QString TrustHostStatus = VR + QStringLiteral(".12.1.2.10.1.1.3");
+const QString LogSaveInterval = VR + QStringLiteral(".12.12.3.2.0");
+const QString RepeatStart = VR + QStringLiteral(".12.10.12.3.0");
+const QString AnnualStart = VR + QStringLiteral(".12.10.12.5.0");
+const QString SmtpStatus = VR + QStringLiteral(".12.29.1.1.0");
+const QString SmtpSendTest = VR + QStringLiteral(".12.29.1.7.0");
+const QString SmtpTestState = VR + QStringLiteral(".12.29.2.1.0");
 
 QStringList readV2(const SimulatorFixture &sim)
 {
@@ -116,27 +123,25 @@ TEST(Simulator, EveryCredentialReadsAndOnlyWritersWrite)
     SimulatorFixture sim;
     ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
     struct Case {
-        const char *what;
+        QString what;
         QStringList credentials;
         bool writes;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"v1 read community", sim.communityArguments(QStringLiteral("1"), sim.readCommunity()), false},
         {"v2c read community", readV2(sim), false},
         {"v1 write community", writeV(sim, QStringLiteral("1")), true},
         {"v2c write community", writeV(sim), true},
-        {"noAuthNoPriv", sim.userArguments(SimulatorFixture::user(AuthProtocol::None, PrivProtocol::None)), true},
-        {"MD5+DES", sim.userArguments(SimulatorFixture::user(AuthProtocol::MD5, PrivProtocol::DES)), true},
-        {"SHA+DES", sim.userArguments(SimulatorFixture::user(AuthProtocol::SHA, PrivProtocol::DES)), true},
-        {"SHA+AES", sim.userArguments(admin()), true},
     };
+    for (const qsr::sim::UsmUser &u : qsr::sim::Users)
+        cases.push_back({QLatin1String(u.name), sim.userArguments(u), true});
     for (const Case &c : cases) {
         const ToolResult read = get(c.credentials, {SysName, LedStatus});
-        EXPECT_TRUE(read.ok()) << c.what << ": " << read.err.toStdString();
-        EXPECT_EQ(read.out.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('"')).trimmed(), QStringLiteral("51 53 52 2D 37 31 31 30 46"))
-            << c.what;
-        const ToolResult write = set(c.credentials, {SysLocation, QStringLiteral("s"), QString::fromLatin1(c.what)});
-        EXPECT_EQ(write.ok(), c.writes) << c.what << ": " << write.err.toStdString();
+        SCOPED_TRACE(c.what.toStdString());
+        EXPECT_TRUE(read.ok()) << read.err.toStdString();
+        EXPECT_EQ(read.out.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('"')).trimmed(), QStringLiteral("51 53 52 2D 37 31 31 30 46"));
+        const ToolResult write = set(c.credentials, {SysLocation, QStringLiteral("s"), c.what});
+        EXPECT_EQ(write.ok(), c.writes) << write.err.toStdString();
     }
 }
 
@@ -175,6 +180,15 @@ TEST(Simulator, WritesAreTypeChecked)
         {QStringLiteral("1.3.6.1.2.1.17.2.12.1"), "i", QStringLiteral("2000"), "noCreation", "noSuchName"},
         {StpPortPriority + QStringLiteral(".11"), "i", QStringLiteral("5"), "noCreation", "noSuchName"}, // no port 11
         {VlanName + QStringLiteral(".5"), "s", QStringLiteral("five"), "inconsistentName", "noSuchName"},
+        {TrustHostStatus + QStringLiteral(".11"), "i", QStringLiteral("4"), "noCreation", "noSuchName"}, // ten hosts
+        {LogSaveInterval, "i", QStringLiteral("0"), "wrongValue", "badValue"},
+        // records: 6 bytes of week, weekday (2), month, hour, minute; 4 of day, month, hour, minute
+        {RepeatStart, "x", QStringLiteral("0000010302"), "wrongLength", "badValue"},
+        {RepeatStart, "x", QStringLiteral("000001031800"), "wrongValue", "badValue"}, // 24:00
+        {RepeatStart, "x", QStringLiteral("000008030200"), "wrongValue", "badValue"}, // weekday 8
+        {RepeatStart, "x", QStringLiteral("050001030200"), "wrongValue", "badValue"}, // week 5
+        {AnnualStart, "x", QStringLiteral("00040000"), "wrongValue", "badValue"},     // day 0
+        {AnnualStart, "x", QStringLiteral("010D0000"), "wrongValue", "badValue"},     // month 13
     };
     for (const Case &c : cases) {
         const QStringList triple{c.oid, QLatin1String(c.type), c.value};
@@ -184,6 +198,21 @@ TEST(Simulator, WritesAreTypeChecked)
         EXPECT_TRUE(v1.err.contains(QLatin1String(c.v1Error))) << c.oid.toStdString() << ": " << v1.err.toStdString();
     }
     EXPECT_EQ(get(readV2(sim), {MaxAge}).out.trimmed(), QStringLiteral("2000"));
+}
+
+TEST(Simulator, TestMailGoesThroughSendingToItsOutcome)
+{
+    SimulatorFixture sim;
+    ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+    ASSERT_TRUE(set(writeV(sim), {SmtpStatus, "i", "2", SmtpSendTest, "i", "1"}).ok()); // disabled, send
+    EXPECT_EQ(get(readV2(sim), {SmtpTestState, SmtpSendTest}).out.split('\n', Qt::SkipEmptyParts),
+              (QStringList{"3", "1"})); // in-processing
+    QElapsedTimer clock;
+    clock.start();
+    while (get(readV2(sim), {SmtpTestState}).out.trimmed() == "3" && clock.elapsed() < 10000)
+        QThread::msleep(200);
+    EXPECT_EQ(get(readV2(sim), {SmtpTestState, SmtpSendTest}).out.split('\n', Qt::SkipEmptyParts),
+              (QStringList{"2", "2"})); // failed without the mail service; noAction again
 }
 
 TEST(Simulator, RowStatusLifeCycle)
@@ -620,7 +649,7 @@ TEST(Simulator, CommandLineIsChecked)
     const ToolResult help = SnmpTool::run(SimulatorFixture::program(), {QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     for (const char *option : {"--port", "--state-dir", "--fdb-size", "--port9", "--delay", "--drop", "--stuck-table",
-                               "--backwards-table"})
+                               "--backwards-table", "--no-bulk-table"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
     struct Case {
         QStringList arguments;

@@ -7,6 +7,7 @@
 #include "tests/support/AgentSuites.h"
 #include "tests/support/HostileAgent.h"
 #include "tests/support/SystemGroupTables.h"
+#include "tests/support/TableWalks.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

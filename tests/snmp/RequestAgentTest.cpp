@@ -3,7 +3,9 @@
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
 #include "tests/support/AgentSuites.h"
+#include "tests/support/HolesTables.h"
 #include "tests/support/SystemGroupTables.h"
+#include "tests/support/TableWalks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,24 +16,13 @@
 #include <gtest/gtest.h>
 
 using namespace qsr;
+using test::HolesTable;
 using test::SysOrTable;
 using test::SystemScalars;
+using test::WalkAsync;
+using test::WalkNow;
 
 namespace {
-
-#define H "1.3.6.1.4.1.32473.999"
-const VariableDefinition HolesTable[] = {
-    {H ".1.1.1", "Index", integer, notaccess},
-    {H ".1.1.1", "Key", integer, readonly},
-    {H ".1.1.2", "Name", displaystr, readonly},
-    {H ".1.1.3", "Value", integer, readonly},
-    {},
-};
-
-struct Row {
-    QStringList values;
-    bool operator==(const Row &) const = default;
-};
 
 class RequestAgentTest : public test::SnmpdSuite {
 protected:
@@ -58,14 +49,6 @@ protected:
         r.PrivPassword = pass;
     }
 
-    static std::vector<QStringList> walkNow(DiDARURequest &r)
-    {
-        std::vector<QStringList> rows;
-        for (bool first = true; r.ReadNow(first); first = false)
-            rows.push_back(test::ValuesOf(r.Variables));
-        return rows;
-    }
-
     static int codeOf(const std::function<void()> &f) { return test::ErrorCodeOf(f); }
 };
 
@@ -82,7 +65,7 @@ TEST_F(RequestAgentTest, WalksATableLikeSnmpwalk)
 
     auto blocking = request(SysOrTable, MVT_FMV, 1);
     auto async = request(SysOrTable, MVT_FMV, 1);
-    for (const auto &rows : {walkNow(*blocking), test::WalkAsync(*async)}) {
+    for (const auto &rows : {WalkNow(*blocking), WalkAsync(*async)}) {
         ASSERT_EQ(rows.size(), expected.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i][0], expected[i][0]); // key from the instance
@@ -133,7 +116,15 @@ TEST_F(RequestAgentTest, Version3UsersAuthenticateAndEncrypt)
         {"md5desuser", 3, 2, 2, "md5desuserpass", 0},
         {"shadesuser", 3, 3, 2, "shadesuserpass", 0},
         {"shaaesuser", 3, 3, 3, "shaaesuserpass", 0},
+        {"sha224user", 3, 4, 3, "sha224userpass", 0},
         {"sha256user", 3, 5, 3, "sha256userpass", 0},
+        {"sha384user", 3, 6, 3, "sha384userpass", 0},
+        {"sha512user", 3, 7, 3, "sha512userpass", 0},
+        {"aes192user", 3, 3, 4, "aes192userpass", 0},
+        {"aes256user", 3, 3, 5, "aes256userpass", 0},
+        {"aes192cuser", 3, 3, 6, "aes192cuserpass", 0},
+        {"aes256cuser", 3, 3, 7, "aes256cuserpass", 0},
+        {"aes256user", 3, 3, 7, "aes256userpass", -405},  // the other key extension: undecipherable, dropped
         {"shadesuser", 3, 3, 2, "wrong-passphrase", -308}, // authentication failure
         {"nosuchuser", 1, 1, 1, "", -304},                 // unknown user name
         {"md5desuser", 3, 2, 9, "md5desuserpass", -313},   // unsupported privacy protocol
@@ -150,7 +141,30 @@ TEST_F(RequestAgentTest, Version3UsersAuthenticateAndEncrypt)
     // Asynchronously, with privacy.
     auto r = request(SysOrTable, MVT_FMV, 1);
     useUser(*r, "shadesuser", 3, 3, 2, "shadesuserpass");
-    EXPECT_GE(test::WalkAsync(*r).size(), 3u);
+    EXPECT_GE(WalkAsync(*r).size(), 3u);
+}
+
+class SimulatorUsersTest : public test::SimulatorSuite {};
+
+// The simulator's users cover every protocol code of the console.
+TEST_F(SimulatorUsersTest, EveryProtocolCodeReadsAndWrites)
+{
+    for (const sim::UsmUser &u : sim::Users) {
+        SCOPED_TRACE(u.name);
+        DiDARURequest r;
+        r.Version = 3;
+        r.SecurityModel = 3;
+        r.SecurityName = u.name;
+        r.SecurityLevel = u.auth == sim::AuthProtocol::None ? 1 : u.priv == sim::PrivProtocol::None ? 2 : 3;
+        r.AuthProtocol = int(u.auth);
+        r.PrivProtocol = int(u.priv);
+        r.AuthPassword = u.authPassphrase;
+        r.PrivPassword = u.privPassphrase;
+        r.Variables = DiDARUVarList(SystemScalars, SVT_SV, 0);
+        EXPECT_EQ(test::ErrorCodeOf([&] { r.ReadNow(true); }), 0);
+        EXPECT_EQ(r.Variables.EntryAt(test::SystemNameVar).value, "QSR-7110F");
+        EXPECT_EQ(test::ErrorCodeOf([&] { r.WriteNow(false, QString::number(test::SystemNameVar)); }), 0);
+    }
 }
 
 TEST_F(RequestAgentTest, FailuresCarryTheirCodes)
@@ -164,7 +178,7 @@ TEST_F(RequestAgentTest, FailuresCarryTheirCodes)
     EXPECT_EQ(codeOf([&] { r->ReadNow(true); }), CodeTimeout);
     DiDARUError error;
     r->Variables.EntryAt(0).value = "kept";
-    EXPECT_TRUE(test::WalkAsync(*r, &error).empty());
+    EXPECT_TRUE(WalkAsync(*r, &error).empty());
     EXPECT_EQ(error.Code, CodeTimeout);
     EXPECT_TRUE(error.Finished);
     EXPECT_EQ(r->Variables.EntryAt(0).value, "kept");
@@ -178,16 +192,41 @@ TEST_F(RequestAgentTest, FailuresCarryTheirCodes)
     EXPECT_FALSE(r->ReadNow(true));
 }
 
+TEST_F(RequestAgentTest, BlockingExchangesSleepUntilTheAnswerOrTheTimeOut)
+{
+    SnmpEngine &engine = *SnmpEngine::Instance();
+    auto waitsOf = [&](DiDARURequest &r) {
+        const int before = engine.BlockingWaits();
+        try {
+            r.ReadNow(true);
+        } catch (const DiDARUException &) {
+        }
+        return engine.BlockingWaits() - before;
+    };
+    auto answered = request(SystemScalars, SVT_SV, 0);
+    EXPECT_LE(waitsOf(*answered), 2);
+
+    // Two tries against an agent that never answers: about one wait per try.
+    QUdpSocket silent;
+    ASSERT_TRUE(silent.bind(QHostAddress::LocalHost, 0));
+    auto unanswered = request(SystemScalars, SVT_SV, 0);
+    unanswered->Port = silent.localPort();
+    unanswered->Timeout = 30;
+    const int waits = waitsOf(*unanswered);
+    EXPECT_GE(waits, 2);
+    EXPECT_LE(waits, 6);
+}
+
 TEST_F(RequestAgentTest, Version1WalkEndsWithNoSuchName)
 {
     auto r = request(SysOrTable, MVT_FMV, 1, 0);
     r->ReadCommunity = "v1comm"; // sees the system group only, so the walk runs off its end
-    const auto rows = walkNow(*r);
+    const auto rows = WalkNow(*r);
     EXPECT_GE(rows.size(), 3u);
     auto async = request(SysOrTable, MVT_FMV, 1, 0);
     async->ReadCommunity = "v1comm";
     DiDARUError last;
-    EXPECT_EQ(test::WalkAsync(*async, &last).size(), rows.size());
+    EXPECT_EQ(WalkAsync(*async, &last).size(), rows.size());
     EXPECT_EQ(last.Code, 0);
     EXPECT_TRUE(last.Finished);
 }
@@ -195,36 +234,25 @@ TEST_F(RequestAgentTest, Version1WalkEndsWithNoSuchName)
 TEST_F(RequestAgentTest, WalksTablesWithHoles)
 {
     auto r = request(HolesTable, MVT_FMV, 1);
-    const std::vector<QStringList> rows = walkNow(*r);
-    // Each step stores what the columns return; a column that ended holds (NOTDONE).
+    const std::vector<QStringList> rows = WalkNow(*r);
+    // Each value stays in its own row; a column without a value in a row
+    // holds (NOTDONE) there.
     const std::vector<QStringList> expected = {
-        {"1", "1", "one", "20"},
-        {"2", "2", "three", "30"},
-        {"3", "3", "(NOTDONE)", "(NOTDONE)"},
+        {"1", "1", "one", "(NOTDONE)"},
+        {"2", "2", "(NOTDONE)", "20"},
+        {"3", "3", "three", "30"},
     };
     EXPECT_EQ(rows, expected);
-    EXPECT_EQ(test::WalkAsync(*request(HolesTable, MVT_FMV, 1)), expected);
+    EXPECT_EQ(WalkAsync(*request(HolesTable, MVT_FMV, 1)), expected);
 
     // A column followed directly by a column ".10" keeps only its own rows.
-    const VariableDefinition sparse[] = {
-        {H ".2.1.1", "Index", integer, notaccess},
-        {H ".2.1.1", "Value", integer, readonly},
-        {},
-    };
     const std::vector<QStringList> sparseRows = {{"1", "11"}, {"2", "12"}};
-    EXPECT_EQ(walkNow(*request(sparse, MVT_FMV, 1)), sparseRows);
+    EXPECT_EQ(WalkNow(*request(test::SparseTable, MVT_FMV, 1)), sparseRows);
 
-    // When the first column ends early, the row key comes from one that goes on.
-    const VariableDefinition firstEndsEarly[] = {
-        {H ".1.1.1", "Index", integer, notaccess},
-        {H ".1.1.3", "Value", integer, readonly},
-        {H ".1.1.1", "Key", integer, readonly},
-        {},
-    };
-    auto early = request(firstEndsEarly, MVT_FMV, 1);
-    const std::vector<QStringList> earlyRows = walkNow(*early);
-    ASSERT_EQ(earlyRows.size(), 3u);
-    EXPECT_EQ(earlyRows[2], (QStringList{"3", "(NOTDONE)", "3"}));
+    // When the first column lacks a row, the row key comes from one that has it.
+    const std::vector<QStringList> earlyRows = WalkNow(*request(test::FirstEndsEarlyTable, MVT_FMV, 1));
+    const std::vector<QStringList> firstLacksRow = {{"1", "(NOTDONE)", "1"}, {"2", "20", "2"}, {"3", "30", "3"}};
+    EXPECT_EQ(earlyRows, firstLacksRow);
 }
 
 TEST_F(RequestAgentTest, PumpStepsNeverNest)
@@ -309,7 +337,7 @@ TEST_F(RequestAgentTest, PumpKeepsWorkingAfterAHandlerThrowsAnything)
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(thrown, 2);
     EXPECT_EQ(r->Outstanding, 0);
-    EXPECT_EQ(test::WalkAsync(*r).size(), 1u);
+    EXPECT_EQ(WalkAsync(*r).size(), 1u);
 }
 
 TEST_F(RequestAgentTest, RequestsAfterShutdownRaiseSessionClosed)

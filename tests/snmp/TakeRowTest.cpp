@@ -94,6 +94,27 @@ TEST_F(TakeRowTest, RowKeyComesFromAColumnThatIsNotDone)
     EXPECT_EQ(entry(2).value, "three");
 }
 
+// A column without a value in a row answers with the next row's name: its
+// value belongs to that later row, never to this one.
+TEST_F(TakeRowTest, AHoleInTheMiddleOfATableShowsNoValueInItsRow)
+{
+    request.TakeRow(answerOf({intVb(T ".1.1", 1), textVb(T ".2.1", "one")}), 0, nullptr);
+    ASSERT_TRUE(request.TakeRow(answerOf({intVb(T ".1.2", 2), textVb(T ".2.3", "three")}), 0, nullptr));
+    EXPECT_EQ(entry(1).value, "2");
+    EXPECT_EQ(entry(2).value, "(NOTDONE)");
+    EXPECT_EQ(entry(2).currentName, T ".2.2") << "asks again from the row it had no value in";
+
+    ASSERT_TRUE(request.TakeRow(answerOf({intVb(T ".1.3", 3), textVb(T ".2.3", "three")}), 0, nullptr));
+    EXPECT_EQ(entry(1).value, "3");
+    EXPECT_EQ(entry(2).value, "three");
+
+    // The lowest row wins whichever column names it.
+    ASSERT_TRUE(request.TakeRow(answerOf({intVb(T ".1.5", 5), textVb(T ".2.4", "four")}), 0, nullptr));
+    EXPECT_EQ(entry(0).value, "4");
+    EXPECT_EQ(entry(1).value, "(NOTDONE)");
+    EXPECT_EQ(entry(2).value, "four");
+}
+
 // The key of a row an answer ends at is the one read before: a readable
 // key column that ends, or an empty table, gives no bad key value.
 TEST_F(TakeRowTest, WalksOfAddressKeyedTablesEndCleanly)

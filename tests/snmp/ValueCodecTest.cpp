@@ -110,7 +110,6 @@ TEST(ValueCodec, ValuesOfTheWrongTypeAreRejected)
 TEST(ValueCodec, TextsBecomeValuesForASet)
 {
     EXPECT_EQ(LoadValue(entryOf(integer, "  -12abc")).integer, -12);
-    EXPECT_EQ(LoadValue(entryOf(integer, "abc")).integer, 0);
     EXPECT_EQ(LoadValue(entryOf(boolean, "true")).integer, 1);
     EXPECT_EQ(LoadValue(entryOf(boolean, "yes")).integer, 0);
     EXPECT_EQ(LoadValue(entryOf(octetstr, "1 23")).octets, QByteArray::fromHex("0123"));
@@ -132,6 +131,8 @@ TEST(ValueCodec, TextsThatDoNotFitTheSyntaxAreNotSent)
         {ipaddress, "10.90.90.290"}, {ipaddress, "10.90.90"},  {ipaddress, "a.b.c.d"},
         {integer, "2147483648"},     {uinteger, "-1"},         {counter, "4294967296"},
         {octetstr, "0G"},            {objectid, "1.3.x"},      {timeticks, "1:2"},
+        {integer, "x1"},             {integer, "abc"},         {guage, "x"},
+        {counter64, "x1"},
     };
     for (const auto &[syntax, text] : bad)
         EXPECT_EQ(codeOf([&, syntax = syntax, text = text] { LoadValue(entryOf(syntax, QString::fromLatin1(text))); }),

@@ -91,7 +91,10 @@ TEST(ValueText, ReadsEveryTextFormByOneRule)
         {Form::Oid, "", nullptr, false},
         {Form::Int32, "-2147483648", "-2147483648", true},
         {Form::Int32, "  +12abc", "12", false},
-        {Form::Int32, "abc", "0", false}, // no digits
+        {Form::Int32, "", "0", false}, // blank: no value
+        {Form::Int32, "abc", nullptr, false},
+        {Form::Int32, "x1", nullptr, false},
+        {Form::Int32, "-", nullptr, false},
         {Form::Int32, "2147483648", nullptr, false},
         {Form::Uint32, "4294967295", "4294967295", true},
         {Form::Uint32, "-1", nullptr, false},

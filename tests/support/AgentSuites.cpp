@@ -1,9 +1,10 @@
 #include "tests/support/AgentSuites.h"
 
 #include "snmp/SessionParameters.h"
+#include "tests/support/SnmpTool.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QRegularExpression>
+
 
 namespace qsr::test {
 
@@ -15,38 +16,6 @@ int ErrorCodeOf(const std::function<void()> &f)
         return e.Code();
     }
     return 0;
-}
-
-QStringList ValuesOf(const DiDARUVarList &list)
-{
-    QStringList values;
-    for (int i = 0; i < list.Count(); ++i)
-        values << list.EntryAt(i).value;
-    return values;
-}
-
-std::vector<QStringList> WalkAsync(DiDARURequest &r, DiDARUError *last)
-{
-    std::vector<QStringList> rows;
-    bool finished = false;
-    DiDARURequest::Callback step;
-    step = [&](void *, const DiDARUError &error, DiDARUVarList &variables) {
-        if (error.Code == 0 && !(error.Finished && variables.IsTable()))
-            rows.push_back(ValuesOf(variables));
-        if (last)
-            *last = error;
-        if (error.Finished)
-            finished = true;
-        else
-            r.ReadAsync(step, nullptr, false);
-    };
-    r.ReadAsync(step, nullptr, true);
-    QElapsedTimer clock;
-    clock.start();
-    while (!finished && clock.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(finished);
-    return rows;
 }
 
 namespace {
@@ -107,6 +76,36 @@ void SimulatorSuite::SetUp()
 {
     ASSERT_TRUE(sim->isRunning()) << sim->error().toStdString();
     aimAt(sim->address(), sim->port(), sim->readCommunity(), sim->writeCommunity());
+}
+
+QStringList SimulatorSuite::walk(const QString &column)
+{
+    const QString name = column.startsWith('.') ? column : '.' + column;
+    const ToolResult r = SnmpTool::run("snmpwalk", sim->communityArguments("2c", sim->readCommunity()) << "-Oq" << name);
+    QStringList lines;
+    for (const QString &line : r.out.split('\n', Qt::SkipEmptyParts))
+        if (line.startsWith(name + '.'))
+            lines << line.mid(name.size() + 1);
+    return lines;
+}
+
+QString SimulatorSuite::get(const QString &name)
+{
+    const ToolResult r = SnmpTool::run("snmpget", sim->communityArguments("2c", sim->readCommunity()) << "-Oqv" << name);
+    const QString value = r.out.trimmed();
+    return r.ok() && !value.startsWith("No Such") ? value : QString();
+}
+
+QString SimulatorSuite::hex(const QString &name)
+{
+    ToolResult r = SnmpTool::run("snmpget", sim->communityArguments("2c", sim->readCommunity()) << "-Oqvx" << name);
+    return r.out.remove(QRegularExpression("[^0-9A-Fa-f]")).toUpper();
+}
+
+void SimulatorSuite::set(const QStringList &triples)
+{
+    const ToolResult r = SnmpTool::run("snmpset", sim->communityArguments("2c", sim->writeCommunity()) + triples);
+    ASSERT_TRUE(r.ok()) << r.err.toStdString();
 }
 
 } // namespace qsr::test

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "snmp/DiDARURequest.h"
 #include "snmp/ErrorCatalog.h"
 #include "tests/support/SimulatorFixture.h"
 #include "tests/support/SnmpdAgent.h"
@@ -13,14 +12,6 @@ namespace qsr::test {
 
 // The program code of the DiDARUException f throws; 0 when it throws none.
 int ErrorCodeOf(const std::function<void()> &f);
-
-// The text values of a list's entries.
-QStringList ValuesOf(const DiDARUVarList &list);
-
-// Reads through the event pump, as a window does: a table step by step to
-// its end, a scalar list once. Returns every successful row (a table's
-// closing step excluded); last receives the final outcome.
-std::vector<QStringList> WalkAsync(DiDARURequest &r, DiDARUError *last = nullptr);
 
 // A suite with the process's SNMP session open (its boot counter in a
 // temporary directory) and a private snmpd running; each test starts with
@@ -41,6 +32,16 @@ protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override;
+
+    // The lines of a walk of a column (dotted, with or without the leading
+    // "."), "<instance suffix> <value>", through net-snmp's snmpwalk.
+    static QStringList walk(const QString &column);
+    // The value of one instance through snmpget; empty when it has none.
+    static QString get(const QString &name);
+    // An octet string's value in upper-case hexadecimal without separators.
+    static QString hex(const QString &name);
+    // Writes through snmpset: triples of name, type letter and value.
+    static void set(const QStringList &triples);
 
     static inline TempDir *bootDir = nullptr;
     static inline SimulatorFixture *sim = nullptr;

@@ -25,11 +25,25 @@ createUser md5desuser MD5 md5desuserpass DES md5desuserpass
 createUser shadesuser SHA shadesuserpass DES shadesuserpass
 createUser shaaesuser SHA shaaesuserpass AES shaaesuserpass
 createUser sha256user SHA-256 sha256userpass AES sha256userpass
+createUser sha224user SHA-224 sha224userpass AES sha224userpass
+createUser sha384user SHA-384 sha384userpass AES sha384userpass
+createUser sha512user SHA-512 sha512userpass AES sha512userpass
+createUser aes192user SHA aes192userpass AES-192 aes192userpass
+createUser aes256user SHA aes256userpass AES-256 aes256userpass
+createUser aes192cuser SHA aes192cuserpass AES-192-C aes192cuserpass
+createUser aes256cuser SHA aes256cuserpass AES-256-C aes256cuserpass
 rwuser noauthuser noauth
 rwuser md5desuser auth
 rwuser shadesuser priv
 rwuser shaaesuser priv
 rwuser sha256user priv
+rwuser sha224user priv
+rwuser sha384user priv
+rwuser sha512user priv
+rwuser aes192user priv
+rwuser aes256user priv
+rwuser aes192cuser priv
+rwuser aes256cuser priv
 pass .1.3.6.1.4.1.32473.999 /bin/bash %1
 override .1.3.6.1.4.1.32473.11.63.1.1.2.1.1.5.0 octet_str 0x%2
 override .1.3.6.1.4.1.32473.11.63.1.1.2.1.1.6.0 integer 2

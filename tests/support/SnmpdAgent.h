@@ -12,7 +12,9 @@ namespace qsr::test {
 //   v1/v2c: "rdcomm" (read), "wrcommx" (write), "v1comm" (read, system group only)
 //   v3 (pass phrases "<user>pass"): noauthuser (noAuthNoPriv),
 //   md5desuser (MD5, DES), shadesuser (SHA, DES), shaaesuser (SHA, AES),
-//   sha256user (SHA-256, AES)
+//   sha224user, sha256user, sha384user, sha512user (SHA-2, AES),
+//   aes192user, aes256user, aes192cuser, aes256cuser (SHA, AES-192/256 in
+//   both ways of extending the key)
 // Under .1.3.6.1.4.1.32473.999 it serves two small tables with holes. It also
 // answers the switch objects the main window and the front panel read: the
 // front-panel LED status octets FrontPanelLedOctets(), port 9 at 1 Gbit/s

@@ -24,8 +24,10 @@ public:
 
     // Clicks Add, types the values (row index -> text; combo rows take the
     // option label), checks those rows and clicks Set. inDialog runs first,
-    // with the dialog, for extra checks.
-    void AddRow(const std::map<int, QString> &values, const std::function<void(QWidget *)> &inDialog = {})
+    // with the dialog, for extra checks. When the dialog stays open after Set
+    // (the write was refused), refused runs with it, and Close ends it.
+    void AddRow(const std::map<int, QString> &values, const std::function<void(QWidget *)> &inDialog = {},
+                const std::function<void(QWidget *)> &refused = {})
     {
         WhenModal([&](QWidget *dialog) {
             if (inDialog)
@@ -42,6 +44,11 @@ public:
             QPushButton *set = dialog->findChild<QPushButton *>(QStringLiteral("SetCheckedButton"));
             set->setEnabled(true);
             set->click();
+            if (!dialog->isVisible())
+                return;
+            if (refused)
+                refused(dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("CloseButton"))->click();
         });
         m_page->ButtonPanel->AddButton->click();
         WaitFor([this] { return !m_page->Binding->Busy(); });

@@ -208,6 +208,9 @@ QString pageDescription(const CatalogEntry &entry, const CatalogPage &page)
     if (page.deleteStatus)
         text += QStringLiteral(" <b>Delete</b> removes the selected row by writing %1.")
                     .arg(quoted(esc(page.deleteStatus)));
+    text += QStringLiteral(" <b>Ctrl+C</b> copies the selected rows as tab-separated text, and <b>Export to "
+                           "CSV...</b> in the table's context menu saves the whole table, both with the column "
+                           "titles first; a bar below the table shows that a long read is still running.");
     return text + QStringLiteral("</p>\n");
 }
 
@@ -419,8 +422,8 @@ const SwitchHelp Switches[] = {
     {"/n", "security name (user name)", true},
     {"/A", "authentication password", true},
     {"/P", "privacy password", true},
-    {"/a", "authentication protocol: 1 = none, 2 = HMAC-MD5, 3 = HMAC-SHA", true},
-    {"/p", "privacy protocol: 1 = none, 2 = DES", true},
+    {"/a", "authentication protocol: 1 = none, 2 = HMAC-MD5, 3 = HMAC-SHA (4 to 7: HMAC-SHA-224 to -512)", true},
+    {"/p", "privacy protocol: 1 = none, 2 = DES, 3 = AES-128, 4 = AES-192, 5 = AES-256, 6 = AES-192 and 7 = AES-256 with the key extended by localizing it again", true},
 };
 
 QString indexPage()
@@ -456,7 +459,11 @@ QString indexPage()
         "the SNMPv3 parameters under the keys AgentPort, Version, ContextName, ContextEngineID, SecurityModel, "
         "SecurityLevel, SecurityName, AuthProtocol, PrivProtocol, AuthPassword and PrivPassword; there security "
         "level and protocols count from 0. It is read again for every parameter other than <code>/I</code>, just before that parameter "
-        "is taken, so a switch on the command line overrides the file's value.</p>\n");
+        "is taken, so a switch on the command line overrides the file's value.</p>\n"
+        "<p>Tables are read one row per request. With <code>BulkWalk=1</code> in the device file, or in the "
+        "section <code>SOFTWARE\\Talvara\\Modules\\QSR7110F</code> of the settings store, SNMPv2c and SNMPv3 "
+        "switches are asked for many rows at once (GETBULK), with the same rows as a result; a switch that "
+        "cannot answer so is read row by row again.</p>\n");
 
     body += QStringLiteral("<h2>Menus</h2>\n");
     for (const MenuEntry &m : MainMenuEntries()) {

@@ -1,0 +1,105 @@
+#include "features/TBOOTCtrlTableForm.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "binding/ProgramMessage.h"
+#include "catalog/tables/VariableTables.h"
+#include "features/DedicatedWindows.h"
+#include "features/TNewBootpCtrlForm.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace qsr {
+
+namespace {
+
+const DedicatedWindowRegistration<TBOOTCtrlTableForm> registration("TBOOTCtrlTableForm");
+
+} // namespace
+
+TBOOTCtrlTableForm::TBOOTCtrlTableForm(QWidget *owner) : TDedicatedForm(owner, "BOOTCtrlTableForm", {543, 251})
+{
+    setWindowTitle(QStringLiteral("DHCP Relay Control Table"));
+    ListView1 = NewListView("ListView1");
+    Memo1 = NewMemo();
+    auto *column = new QVBoxLayout;
+    RefreshBtn = AddButton(column, "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
+    DeleteBtn = AddButton(column, "DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
+    AddBtn = AddButton(column, "AddBtn", QStringLiteral("Add"), [this] { AddBtnClick(); });
+    btnStop = AddButton(column, "btnStop", QStringLiteral("Stop"), [this] { btnStopClick(); });
+    CloseBtn = AddButton(column, "CloseBtn", QStringLiteral("Close"), [this] { close(); });
+    Arrange(ListView1, column, Memo1);
+    ComboBox1 = NewCombo("ComboBox1");
+    ComboBox1->hide();
+
+    Editor = new TNewBootpCtrlForm(this);
+    m_binding = AddListBinding(tables::DhcpRelayControlVars, MVT_FMV, ListView1, Memo1, Editor);
+    m_binding->BindFormatted(InterfaceVar, QStringLiteral("%s"), {Editor->Edit1});
+    m_binding->BindFormatted(ServerVar, QStringLiteral("%s"), {Editor->Edit2});
+    m_binding->BindCombo(StatusVar, ComboBox1);
+
+    EnableWhileSelected(DeleteBtn, ListView1);
+
+    Guarded(*m_binding, [this] { m_binding->Read(); });
+    DeleteBtn->setEnabled(false);
+}
+
+bool TBOOTCtrlTableForm::ReadComplete() const
+{
+    return !m_binding->Busy();
+}
+
+void TBOOTCtrlTableForm::WriteRow(const QString &status)
+{
+    WriteRowStatus(*m_binding, ComboBox1, status);
+}
+
+void TBOOTCtrlTableForm::RefreshBtnClick()
+{
+    if (!ReadComplete())
+        return;
+    m_binding->Request.Active = true;
+    Guarded(*m_binding, [this] { m_binding->Read(); });
+    DeleteBtn->setEnabled(false);
+}
+
+void TBOOTCtrlTableForm::btnStopClick()
+{
+    m_binding->Request.Active = false;
+}
+
+void TBOOTCtrlTableForm::DeleteBtnClick()
+{
+    if (ListView1->selectedItems().isEmpty())
+        return;
+    if (!ReadComplete()) {
+        ShowProgramMessage(this, QLatin1String(NotComplete));
+        return;
+    }
+    WriteRow(QStringLiteral("destroy"));
+    DeleteBtn->setEnabled(false);
+}
+
+void TBOOTCtrlTableForm::AddBtnClick()
+{
+    if (!ReadComplete()) {
+        ShowProgramMessage(this, QLatin1String(NotComplete));
+        return;
+    }
+    Editor->setWindowTitle(QStringLiteral("New DHCP Control: ") + AgentAddressText());
+    Editor->exec();
+}
+
+bool TBOOTCtrlTableForm::FormCloseQuery()
+{
+    if (ReadComplete())
+        return true;
+    ShowProgramMessage(this, QLatin1String(NotComplete));
+    return false;
+}
+
+} // namespace qsr

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "features/TDedicatedForm.h"
+
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace qsr {
+
+class TNewBootpCtrlForm;
+
+// "DHCP Relay Control Table": the pairs of an IP interface and a DHCP server
+// its requests are relayed to, read into a list and deleted from it. New
+// pairs are written by its editor through this window's binding. While a
+// read runs the window refuses commands and its own closing.
+class TBOOTCtrlTableForm : public TDedicatedForm {
+    Q_OBJECT
+public:
+    // Entries of the relay list.
+    enum Column { InterfaceVar = 0, ServerVar = 1, StatusVar = 2 };
+    static constexpr int ServersPerInterface = 4;
+    static constexpr const char *NotComplete = "Get data not complete";
+
+    explicit TBOOTCtrlTableForm(QWidget *owner);
+
+    QPushButton *RefreshBtn;
+    QPushButton *DeleteBtn;
+    QPushButton *AddBtn;
+    QPushButton *btnStop;
+    QPushButton *CloseBtn;
+    QComboBox *ComboBox1; // the row status written, never shown
+    QTreeWidget *ListView1;
+    QPlainTextEdit *Memo1;
+    TNewBootpCtrlForm *Editor;
+
+    DiDARURequest2Edits *Binding() const { return m_binding; }
+    // True while no read or write of the binding is under way, however the
+    // last one ended.
+    bool ReadComplete() const;
+    // Writes the row the bound controls show with a row status (its label);
+    // the list is read again once the write is answered. A failure becomes a
+    // line in the memo.
+    void WriteRow(const QString &status);
+
+    void RefreshBtnClick();
+    void DeleteBtnClick();
+    void AddBtnClick();
+    void btnStopClick();
+
+protected:
+    bool FormCloseQuery() override;
+
+private:
+    DiDARURequest2Edits *m_binding;
+};
+
+} // namespace qsr

@@ -1,0 +1,89 @@
+#include "features/THostTableForm.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "binding/ProgramMessage.h"
+#include "catalog/tables/VariableTables.h"
+#include "features/DedicatedWindows.h"
+#include "features/THostTableEditForm.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace qsr {
+
+namespace {
+
+const DedicatedWindowRegistration<THostTableForm> registration("THostTableForm");
+
+} // namespace
+
+THostTableForm::THostTableForm(QWidget *owner) : TDedicatedForm(owner, "HostTableForm", {500, 400})
+{
+    setWindowTitle(QStringLiteral("Host Table"));
+    ListView1 = NewListView("ListView1");
+    Memo1 = NewMemo();
+    auto *column = new QVBoxLayout;
+    StaticText1 = AddRowCounter(column, ListView1);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    GetButton = TDedicatedForm::AddButton(column, "GetButton", QStringLiteral("Refresh"), [this] { GetButtonClick(); });
+    AddButton = TDedicatedForm::AddButton(column, "AddButton", QStringLiteral("Add"), [this] { AddButtonClick(); });
+    DeleteButton =
+        TDedicatedForm::AddButton(column, "DeleteButton", QStringLiteral("Delete"), [this] { DeleteButtonClick(); });
+    CloseButton = TDedicatedForm::AddButton(column, "CloseButton", QStringLiteral("Close"), [this] { close(); });
+    Arrange(ListView1, column, Memo1);
+
+    Editor = new THostTableEditForm(this);
+    m_binding = AddListBinding(tables::TrustHostVars, MVT_UMV, ListView1, Memo1, Editor);
+    m_binding->BindFormatted(IndexVar, QStringLiteral("%i{n1x10l2}"), {Editor->IndexEdit});
+    m_binding->BindFormatted(IpVar, QStringLiteral("%s{l16}"), {Editor->IpEdit});
+    m_binding->BindCombo(StatusVar, Editor->StatusComboBox);
+    m_binding->BindFormatted(MaskVar, QStringLiteral("%s{l16}"), {Editor->IPSubnetEdit});
+
+    EnableWhileSelected(DeleteButton, ListView1);
+
+    Guarded(*m_binding, [this] { m_binding->Read(); });
+    DeleteButton->setEnabled(false);
+}
+
+void THostTableForm::WriteRow(const QString &status, std::initializer_list<int> leftOut)
+{
+    const LeaveOut leave(m_binding->Request.Variables, leftOut);
+    WriteRowStatus(*m_binding, Editor->StatusComboBox, status);
+}
+
+void THostTableForm::GetButtonClick()
+{
+    if (m_binding->Busy())
+        return;
+    Guarded(*m_binding, [this] { m_binding->Read(); });
+    DeleteButton->setEnabled(false);
+}
+
+void THostTableForm::AddButtonClick()
+{
+    Editor->setWindowTitle(windowTitle() + QStringLiteral(" (Add)"));
+    Editor->exec();
+    Unselect();
+}
+
+void THostTableForm::DeleteButtonClick()
+{
+    if (ListView1->selectedItems().isEmpty())
+        ShowProgramMessage(this, QStringLiteral("Choose the item first."));
+    else if (m_binding->Busy())
+        ShowProgramMessage(this, QStringLiteral("Get data not complete"));
+    else
+        WriteRow(QStringLiteral("destroy"), {IpVar, MaskVar});
+    Unselect();
+}
+
+void THostTableForm::Unselect()
+{
+    ListView1->clearSelection();
+    DeleteButton->setEnabled(false);
+}
+
+} // namespace qsr

@@ -1,0 +1,90 @@
+#include "features/TLogSaveControlForm.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "binding/ProgramMessage.h"
+#include "catalog/tables/VariableTables.h"
+#include "features/DedicatedWindows.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace qsr {
+
+namespace {
+
+const DedicatedWindowRegistration<TLogSaveControlForm> registration("TLogSaveControlForm");
+
+constexpr int TimeInterval = 0; // the method whose period is set
+
+} // namespace
+
+TLogSaveControlForm::TLogSaveControlForm(QWidget *owner) : TDedicatedForm(owner, "LogSaveControlForm", {434, 136})
+{
+    setWindowTitle(QStringLiteral("Log Save Control"));
+    QFormLayout *fields = NewFields();
+    cbxLogSaveMethod = NewCombo("cbxLogSaveMethod");
+    EdLogSavetimeInterval = NewEdit("EdLogSavetimeInterval");
+    fields->addRow(QStringLiteral("Log Save Method"), cbxLogSaveMethod);
+    fields->addRow(QStringLiteral("Log SaveTime\nInterval"), EdLogSavetimeInterval);
+    auto *column = new QVBoxLayout;
+    btnRefresh = AddButton(column, "btnRefresh", QStringLiteral("Refresh"), [this] { btnRefreshClick(); });
+    btnSet = AddButton(column, "btnSet", QStringLiteral("Set"), [this] { btnSetClick(); });
+    StatusBar1 = NewStatusBar(&StatusPanel);
+    Arrange(fields->parentWidget(), column, StatusBar1);
+
+    m_binding = AddBinding(tables::LogSaveControlVars, SVT_SV, StatusPanel);
+    m_binding->BindCombo(MethodVar, cbxLogSaveMethod);
+    m_binding->BindFormatted(IntervalVar, QStringLiteral("%i{n1x65535l5a}"), {EdLogSavetimeInterval});
+    m_binding->RequestMode = DiDARURequest2Controls::rmBlocking;
+
+    connect(cbxLogSaveMethod, &QComboBox::currentIndexChanged, this, &TLogSaveControlForm::cbxLogSaveMethodChange);
+
+    Guarded(*m_binding, [this] { m_binding->Read(); });
+    cbxLogSaveMethodChange();
+}
+
+void TLogSaveControlForm::cbxLogSaveMethodChange()
+{
+    EdLogSavetimeInterval->setEnabled(cbxLogSaveMethod->currentIndex() == TimeInterval);
+}
+
+void TLogSaveControlForm::btnRefreshClick()
+{
+    if (m_binding->Busy())
+        return;
+    Guarded(*m_binding, [this] { m_binding->Read(); });
+    cbxLogSaveMethodChange();
+}
+
+void TLogSaveControlForm::btnSetClick()
+{
+    if (m_binding->Busy())
+        return;
+    const auto refuse = [this](const QString &text, QWidget *control) {
+        ShowProgramMessage(this, text);
+        control->setFocus();
+    };
+    const int method = cbxLogSaveMethod->currentIndex();
+    if (method < 0) {
+        refuse(QStringLiteral("You should choose Log Save Method."), cbxLogSaveMethod);
+        return;
+    }
+    if (method == TimeInterval && EdLogSavetimeInterval->text().isEmpty()) {
+        refuse(QStringLiteral("You should fill in Log Savetime Interval."), EdLogSavetimeInterval);
+        return;
+    }
+    const auto write = [this] { Guarded(*m_binding, [this] { m_binding->Write(true, true); }); };
+    if (method == TimeInterval) {
+        write();
+    } else {
+        const LeaveOut leave(m_binding->Request.Variables, {IntervalVar});
+        write();
+    }
+}
+
+} // namespace qsr

@@ -1,0 +1,117 @@
+#include "features/TSMTPControlForm.h"
+
+#include "binding/DiDARURequest2Edits.h"
+#include "binding/ProgramMessage.h"
+#include "catalog/tables/VariableTables.h"
+#include "features/DedicatedWindows.h"
+#include "features/TProgressForm.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace qsr {
+
+namespace {
+
+const DedicatedWindowRegistration<TSMTPControlForm> registration("TSMTPControlForm");
+
+constexpr int TimeoutCs = 500; // hundredths of a second: sending takes the switch a while
+
+} // namespace
+
+TSMTPControlForm::TSMTPControlForm(QWidget *owner) : TDedicatedForm(owner, "SMTPControlForm", {476, 369})
+{
+    setWindowTitle(QStringLiteral("SMTP Control Table : ") + AgentAddressText());
+    QFormLayout *fields = NewFields();
+    CB_Status = NewCombo("CB_Status");
+    Ed_SourceAddress = NewEdit("Ed_SourceAddress");
+    Ed_SourcePort = NewEdit("Ed_SourcePort");
+    Ed_SelfMailAddress = NewEdit("Ed_SelfMailAddress");
+    ED_Subject = NewEdit("ED_Subject");
+    Ed_Content = NewEdit("Ed_Content");
+    CB_SendTest = NewCombo("CB_SendTest");
+    fields->addRow(QStringLiteral("SMTP Status"), CB_Status);
+    fields->addRow(QStringLiteral("Source Address"), Ed_SourceAddress);
+    fields->addRow(QStringLiteral("Source Port"), Ed_SourcePort);
+    fields->addRow(QStringLiteral("Self Mail Address "), Ed_SelfMailAddress);
+    fields->addRow(QStringLiteral("Test Message Subject"), ED_Subject);
+    fields->addRow(QStringLiteral("Test message Content"), Ed_Content);
+    fields->addRow(QStringLiteral("SMTP Send Test Message"), CB_SendTest);
+    auto *column = new QVBoxLayout;
+    Btn_Refresh = AddButton(column, "Btn_Refresh", QStringLiteral("Refresh"), [this] { Btn_RefreshClick(); });
+    Btn_Set = AddButton(column, "Btn_Set", QStringLiteral("Set"), [this] { Btn_SetClick(); });
+    Button1 = AddButton(column, "Button1", QStringLiteral("Close"), [this] { close(); });
+    StatusBar1 = NewStatusBar();
+    Arrange(fields->parentWidget(), column, StatusBar1);
+
+    m_binding = AddBinding(tables::SmtpControlVars, SVT_SV, StatusBar1);
+    m_binding->Request.Timeout = TimeoutCs;
+    m_binding->BindCombo(StatusVar, CB_Status);
+    m_binding->BindFormatted(AddressVar, QStringLiteral("%s"), {Ed_SourceAddress});
+    m_binding->BindFormatted(PortVar, QStringLiteral("%i{n0x65535l5a}"), {Ed_SourcePort});
+    m_binding->BindFormatted(SelfAddressVar, QStringLiteral("%s"), {Ed_SelfMailAddress});
+    m_binding->BindFormatted(SubjectVar, QStringLiteral("%s"), {ED_Subject});
+    m_binding->BindFormatted(ContentVar, QStringLiteral("%s"), {Ed_Content});
+    m_binding->BindCombo(SendTestVar, CB_SendTest);
+    m_binding->OnSetDone = [this](DiDARURequest2Controls &, const DiDARUError &) {
+        if (--m_writes == 0 && m_readAfterWrites) {
+            m_readAfterWrites = false;
+            Guarded(*m_binding, [this] { m_binding->Read(); });
+        }
+    };
+
+    Guarded(*m_binding, [this] { m_binding->Read(); });
+}
+
+void TSMTPControlForm::WriteSettings()
+{
+    if (Guarded(*m_binding, [this] { m_binding->Write(true, true); }) && m_binding->Request.Active)
+        ++m_writes;
+}
+
+void TSMTPControlForm::ReadAfterWrites()
+{
+    if (m_writes > 0)
+        m_readAfterWrites = true;
+    else
+        Guarded(*m_binding, [this] { m_binding->Read(); });
+}
+
+void TSMTPControlForm::Btn_RefreshClick()
+{
+    Guarded(*m_binding, [this] { m_binding->Read(); });
+}
+
+void TSMTPControlForm::Btn_SetClick()
+{
+    if (Ed_SourceAddress->text().isEmpty() || Ed_SourcePort->text().isEmpty()) {
+        StatusBar1->showMessage(QStringLiteral("Please Input Value!"));
+        return;
+    }
+    if (CB_SendTest->currentIndex() == 0) { // "send"
+        if (CB_Status->currentIndex() == 0) { // "disabled"
+            ShowProgramMessage(this, QStringLiteral("Enable SMTP first if you want send a mail"));
+            return;
+        }
+        if (QMessageBox::question(this, QStringLiteral("Confirm"),
+                                  QStringLiteral("To Send the mail may take a long time. Do you want to go on?"),
+                                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
+            TProgressForm progress(this);
+            progress.setWindowTitle(QStringLiteral("Send the mail Progress"));
+            progress.LB_Prompt->setText(QStringLiteral("Send the mail is doing..."));
+            progress.exec();
+        }
+    } else if (CB_SendTest->currentIndex() == 1) { // "noAction"
+        const LeaveOut leave(m_binding->Request.Variables, {SendTestVar});
+        WriteSettings();
+    }
+    ReadAfterWrites();
+}
+
+} // namespace qsr

@@ -1,0 +1,49 @@
+#include "tests/support/TableWalks.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace qsr::test {
+
+QStringList ValuesOf(const DiDARUVarList &list)
+{
+    QStringList values;
+    for (int i = 0; i < list.Count(); ++i)
+        values << list.EntryAt(i).value;
+    return values;
+}
+
+std::vector<QStringList> WalkNow(DiDARURequest &request)
+{
+    std::vector<QStringList> rows;
+    for (bool first = true; request.ReadNow(first); first = false)
+        rows.push_back(ValuesOf(request.Variables));
+    return rows;
+}
+
+std::vector<QStringList> WalkAsync(DiDARURequest &request, DiDARUError *last)
+{
+    std::vector<QStringList> rows;
+    bool finished = false;
+    DiDARURequest::Callback step;
+    step = [&](void *, const DiDARUError &error, DiDARUVarList &variables) {
+        if (error.Code == 0 && !(error.Finished && variables.IsTable()))
+            rows.push_back(ValuesOf(variables));
+        if (last)
+            *last = error;
+        if (error.Finished)
+            finished = true;
+        else
+            request.ReadAsync(step, nullptr, false);
+    };
+    request.ReadAsync(step, nullptr, true);
+    QElapsedTimer clock;
+    clock.start();
+    while (!finished && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(finished);
+    return rows;
+}
+
+} // namespace qsr::test

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the Debian package (cpack -G DEB) in the build directory and checks
+# it as a fresh Debian 12 machine would take it: its declared dependencies,
+# its files unpacked with dpkg -x into a temporary root, and the installed
+# programs running from there: the simulator answers, and the console (on the
+# offscreen platform) starts, reads the switch from it and keeps running.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${QSR_BUILD_DIR:-$root/build}
+source "$root/tools/console-env.sh"
+
+fail() { echo "package check: $*" >&2; exit 1; }
+
+(cd "$build" && rm -f qsr7110f-console_*.deb && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; fail "cpack failed"; }
+deb=$(ls "$build"/qsr7110f-console_*.deb)
+echo "package: $deb"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libsnmp40 libqt6widgets6 libqt6charts6 libqt6gui6; do
+  grep -q "\b$needed\b" <<<"$depends" || fail "does not depend on $needed: $depends"
+done
+
+work=$(mktemp -d)
+sim_pid=
+console_pid=
+trap '[ -z "$console_pid" ] || kill "$console_pid" 2>/dev/null; [ -z "$sim_pid" ] || kill "$sim_pid" 2>/dev/null; rm -rf "$work"' EXIT
+dpkg -x "$deb" "$work/root"
+usr=$work/root/usr
+for f in bin/qsr7110f-console bin/qsr-switch-sim share/qsr7110f-console/help/index.html \
+  share/qsr7110f-console/errmsg/common.err share/qsr7110f-console/artwork/switch-front.jpg \
+  share/applications/qsr7110f-console.desktop share/icons/hicolor/32x32/apps/qsr7110f-console.png; do
+  [ -s "$usr/$f" ] || fail "$f is missing"
+done
+grep -q '^Exec=qsr7110f-console ' "$usr/share/applications/qsr7110f-console.desktop" || fail "desktop entry runs another program"
+
+# The installed simulator, and the console with the installed catalogs.
+sim_program=$usr/bin/qsr-switch-sim start_simulator "$usr" "$work"
+write_console_files "$usr" "$work" "$sim_port"
+requests() { MIBS= snmpget -v2c -c rdcomm -Oqv "127.0.0.1:$sim_port" .1.3.6.1.2.1.11.15.0; }  # snmpInGetRequests
+before=$(requests)
+(cd "$work" && QT_QPA_PLATFORM=offscreen QSR_SETTINGS_FILE="$work/registry.ini" \
+  exec "$usr/bin/qsr7110f-console" /I127.0.0.1 /Rrdcomm /Wwrcommx >"$work/console.log" 2>&1) &
+console_pid=$!
+sleep 5
+kill -0 "$console_pid" 2>/dev/null || { cat "$work/console.log" >&2; fail "the installed console ended"; }
+after=$(requests)
+[ "$after" -gt $((before + 2)) ] || fail "the installed console read nothing ($before, then $after requests)"
+echo "package check: ok (the installed console sent $((after - before - 1)) get requests in 5 s)"
