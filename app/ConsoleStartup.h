@@ -17,7 +17,8 @@ inline constexpr const char *NoParameterMessage = "No parameter input";
 // the process-wide session records. Without parameters it shows "No parameter
 // input" and the result's ParametersGiven() is false: the caller then ends the
 // program once its main window exists. Throws DiDARUException when the session
-// cannot be opened or a value is not a valid integer.
+// cannot be opened, a value is not a valid integer or the device file cannot
+// be read.
 StartupParameters RunConsoleStartup(const QStringList &arguments, const SettingsStore &settings,
                                     const QString &fileRoot, UserPrompts &prompts);
 

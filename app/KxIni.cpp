@@ -1,6 +1,5 @@
 #include "app/KxIni.h"
 
-#include "app/PrivateProfile.h"
 
 namespace qsr {
 
@@ -23,7 +22,11 @@ QString trimControls(const QString &text)
 
 QString KxIni::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const std::optional<QString> value = PrivateProfile::FromFile(FileName).Value(section, key);
+    if (!m_profile || m_profileName != FileName) {
+        m_profile = PrivateProfile::FromFile(FileName);
+        m_profileName = FileName;
+    }
+    const std::optional<QString> value = m_profile->Value(section, key);
     if (!value || value->isEmpty())
         return defaultValue;
     return trimControls(value->left(BufferSize - 1));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/PrivateProfile.h"
+
 #include <QString>
+#include <optional>
 
 namespace qsr {
 
@@ -12,10 +15,15 @@ public:
     // The key's value, at most 4095 characters, with leading and trailing blanks
     // and control characters removed; defaultValue unchanged when the file, the
     // section or the key is missing or the value is empty. The file is read at
-    // every call.
+    // the first call (and again after FileName changed); throws DiDARUException
+    // -15 when it cannot be read.
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
 
     QString FileName;
+
+private:
+    mutable std::optional<PrivateProfile> m_profile;
+    mutable QString m_profileName; // the file m_profile was read from
 };
 
 } // namespace qsr

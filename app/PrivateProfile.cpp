@@ -1,6 +1,9 @@
 #include "app/PrivateProfile.h"
 
-#include <QFile>
+#include "snmp/BoundedRead.h"
+#include "snmp/ErrorCatalog.h"
+
+#include <QList>
 #include <QStringDecoder>
 
 namespace qsr {
@@ -74,10 +77,13 @@ PrivateProfile::PrivateProfile(const QByteArray &content)
 
 PrivateProfile PrivateProfile::FromFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    constexpr qint64 MaxFileBytes = 16 << 20;
+    const BoundedRead file = ReadBounded(fileName, MaxFileBytes);
+    if (file.status == BoundedRead::Missing)
         return {};
-    return PrivateProfile(file.readAll());
+    if (file.status != BoundedRead::Ok)
+        throw FileReadError(fileName);
+    return PrivateProfile(file.bytes);
 }
 
 const PrivateProfile::Section *PrivateProfile::find(const QString &section) const

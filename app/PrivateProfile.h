@@ -16,7 +16,8 @@ class PrivateProfile {
 public:
     PrivateProfile() = default;
     explicit PrivateProfile(const QByteArray &content);
-    // The file's profile; a missing or unreadable file is an empty profile.
+    // The file's profile; a missing file is an empty profile. Throws
+    // DiDARUException -15 for a file that cannot be read or holds more than 16 MiB.
     static PrivateProfile FromFile(const QString &fileName);
 
     bool HasSection(const QString &section) const;

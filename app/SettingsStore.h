@@ -13,6 +13,8 @@ namespace qsr {
 // writes it.
 class SettingsStore {
 public:
+    // A missing file is an empty store; throws DiDARUException -15 for a file
+    // that cannot be read or is too large.
     explicit SettingsStore(const QString &fileName);
 
     // $QSR_SETTINGS_FILE, else ${XDG_CONFIG_HOME:-~/.config}/Talvara/registry.ini.

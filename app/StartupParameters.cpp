@@ -1,6 +1,5 @@
 #include "app/StartupParameters.h"
 
-#include "app/KxIni.h"
 #include "app/SettingsStore.h"
 #include "catalog/tables/Model.h"
 #include "snmp/ErrorCatalog.h"
@@ -235,7 +234,10 @@ void StartupParameters::CheckDeviceFile()
 
 void StartupParameters::ReadDeviceFile(const QString &path)
 {
-    const KxIni ini(path);
+    // One parse for all its keys, and again only for another file.
+    if (!m_deviceFile || m_deviceFile->FileName != path)
+        m_deviceFile.emplace(path);
+    const KxIni &ini = *m_deviceFile;
     auto read = [&](const char *key) { return ini.ReadString(DeviceSection, QLatin1String(key), QString()); };
     auto number = [&](const char *key, const QString &text) {
         return toInteger(text, QStringLiteral("key \"%1\" of the device file %2").arg(QLatin1String(key), path));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/KxIni.h"
 #include "snmp/SessionParameters.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace qsr {
 
@@ -73,7 +75,8 @@ public:
 
     // Takes the command-line parameters (without the program name) one by one.
     // Returns false, taking nothing, for an empty list. Throws DiDARUException
-    // for a value that should be an integer and is not.
+    // for a value that should be an integer and is not, and -15 for a device
+    // file that cannot be read.
     bool Process(const QStringList &arguments);
 
     bool ParametersGiven() const { return m_parametersGiven; }
@@ -98,6 +101,7 @@ private:
     ParameterTexts m_texts;
     ParameterFlags m_flags;
     SessionRecords m_session;
+    std::optional<KxIni> m_deviceFile;
 };
 
 } // namespace qsr

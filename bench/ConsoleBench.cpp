@@ -6,10 +6,7 @@
 // CPU share, over a stretch after start-up. Prints figures only.
 //
 //   console_bench [--seconds N] [--runs N] [--unreachable-seconds N]
-#include "app/ConsoleStartup.h"
-#include "app/MibProgram.h"
-#include "app/SettingsStore.h"
-#include "app/TMainForm.h"
+#include "bench/ConsoleHarness.h"
 #include "panel/LedShape.h"
 #include "snmp/ErrorCatalog.h"
 #include "tests/support/SimulatorFixture.h"
@@ -19,10 +16,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPointer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -33,19 +28,6 @@ using namespace qsr;
 namespace {
 
 QElapsedTimer processClock; // started first thing in main
-
-class SilentPrompts final : public UserPrompts {
-public:
-    void ShowMessage(const QString &) override {}
-    bool AskYesNo(const QString &, const QString &) override { return true; }
-    bool AskOkCancel(const QString &, const QString &, DefaultButton) override { return false; }
-    void ShowError(const QString &) override {}
-};
-
-class NoLauncher final : public ProcessLauncher {
-public:
-    bool StartDetached(const QString &, const QStringList &) override { return false; }
-};
 
 // Notes the first paint of a lit LED.
 class FirstLedPaint : public QObject {
@@ -74,14 +56,6 @@ double CpuSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The event loop as the console runs it, for ms milliseconds.
-void Run(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // Runs the event loop for ms milliseconds and returns the longest time in
 // milliseconds between two ticks of a 5 ms timer: what the user waits at most
 // for the window to react.
@@ -99,7 +73,7 @@ double LongestGapMs(int ms)
         last = now;
     });
     tick.start();
-    Run(ms);
+    bench::Run(ms);
     return double(std::max(longest, clock.nsecsElapsed() - last)) / 1e6;
 }
 
@@ -150,14 +124,6 @@ enum class Mode { FirstLeds, Polling, Unreachable };
 // came up and embedded its front panel.
 int Console(quint16 port, int seconds, Mode mode)
 {
-    QTemporaryDir work;
-    QFile device(work.filePath(QStringLiteral("127.0.0.1.cfg")));
-    if (!device.open(QIODevice::WriteOnly))
-        return 1;
-    device.write("[Program Information]\nAgentPort=" + QByteArray::number(port) +
-                 "\nVersion=1\nSecurityModel=2\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");
-    device.close();
-
     if (mode == Mode::Unreachable) {
         // The same measure on an event loop with nothing to do: what this
         // machine's load alone adds.
@@ -169,15 +135,11 @@ int Console(quint16 port, int seconds, Mode mode)
 
     FirstLedPaint firstPaint;
     qApp->installEventFilter(&firstPaint);
-    SilentPrompts prompts;
-    NoLauncher launcher;
     try {
         QElapsedTimer startUp;
         startUp.start();
-        const StartupParameters parameters =
-            RunConsoleStartup({QStringLiteral("/I127.0.0.1"), QStringLiteral("/Rrdcomm"), QStringLiteral("/Wwrcommx")},
-                              SettingsStore(work.filePath(QStringLiteral("none.ini"))), work.path(), prompts);
-        auto form = std::make_unique<TMainForm>(parameters, prompts, launcher, QApplication::applicationDirPath());
+        bench::ConsoleWindow console(port);
+        TMainForm *form = &console.Form();
         form->show();
         if (mode == Mode::Unreachable) {
             while (!form->FrontPanel())
@@ -198,8 +160,7 @@ int Console(quint16 port, int seconds, Mode mode)
                         basic.shown, basic.hidden, basic.returned);
             QElapsedTimer closing;
             closing.start();
-            form->close();
-            form.reset();
+            console.Close();
             std::printf("unreachable switch: main window closed and freed in %.2f s\n",
                         double(closing.nsecsElapsed()) / 1e9);
             std::fflush(stdout);
@@ -222,7 +183,7 @@ int Console(quint16 port, int seconds, Mode mode)
         const double cpu = CpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        Run(seconds * 1000);
+        bench::Run(seconds * 1000);
         const double cpuUsed = CpuSeconds() - cpu;
         const double wallUsed = double(wall.nsecsElapsed()) / 1e9;
         std::printf("polling %.1f s wall, %.3f s CPU = %.2f %% of one core; %d LED repaints\n", wallUsed, cpuUsed,

@@ -1,5 +1,7 @@
 #include "configwin/TTrafficChart.h"
 
+#include <memory>
+
 #include "configwin/CounterRates.h"
 
 #include <QLineSeries>
@@ -61,6 +63,8 @@ TTrafficChart::TTrafficChart(const std::vector<Line> &lines, int64_t spanMs, QWi
         m_series.push_back(series);
         m_packets.push_back(line.packets);
     }
+    // setChart releases the chart the view made for itself without deleting it.
+    std::unique_ptr<QChart> first(this->chart());
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(180);

@@ -205,10 +205,12 @@ QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list, con
         captionLabel->setAlignment(Qt::AlignCenter);
         column->addWidget(captionLabel);
     }
-    const auto showCount = [count, list] { count->setText(QString::number(list->topLevelItemCount())); };
-    connect(list->model(), &QAbstractItemModel::rowsInserted, count, showCount);
-    connect(list->model(), &QAbstractItemModel::rowsRemoved, count, showCount);
-    connect(list->model(), &QAbstractItemModel::modelReset, count, showCount);
+    // Counted on the model: it also reports the rows going while the list is destroyed.
+    QAbstractItemModel *rows = list->model();
+    const auto showCount = [count, rows] { count->setText(QString::number(rows->rowCount())); };
+    connect(rows, &QAbstractItemModel::rowsInserted, count, showCount);
+    connect(rows, &QAbstractItemModel::rowsRemoved, count, showCount);
+    connect(rows, &QAbstractItemModel::modelReset, count, showCount);
     return count;
 }
 

@@ -114,12 +114,12 @@ void TGuestVlanForm::SetBtnClick()
 {
     if (SettingsBinding->Busy())
         return;
-    VarEntry &name = SettingsBinding->Request.Variables.EntryAt(Name);
-    const uint32_t access = name.access;
+    DiDARUVarList &variables = SettingsBinding->Request.Variables;
+    const uint32_t access = variables.EntryAt(Name).access;
     if (!m_lastReadName.isEmpty() && edtName->text() == m_lastReadName)
-        name.access |= invalid;
+        variables.EntryAt(Name).access |= invalid;
     Guard([&] { SettingsBinding->Write(true, true); });
-    name.access = access;
+    variables.EntryAt(Name).access = access; // the write put new entries in place
     BT_GetClick();
 }
 

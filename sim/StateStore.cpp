@@ -54,8 +54,14 @@ void StateStore::readValue(const char *, char *line)
     std::istringstream in(line);
     std::string nameText, raw;
     in >> nameText >> raw;
+    if (!self.take(nameText, raw))
+        self.m_deferred.push_back({nameText, raw});
+}
+
+bool StateStore::take(const std::string &nameText, const std::string &raw)
+{
     const std::optional<Oid> name = parseOid(nameText);
-    MibNode *node = name ? self.m_store.nodeFor(*name) : nullptr;
+    MibNode *node = name ? m_store.nodeFor(*name) : nullptr;
     const ObjectSyntax *syntax = nullptr;
     if (auto *scalar = dynamic_cast<ScalarNode *>(node))
         syntax = &scalar->info().syntax;
@@ -63,8 +69,15 @@ void StateStore::readValue(const char *, char *line)
         if (const TableNode::Column *c = table->column((*name)[table->root().size()]))
             syntax = &c->info.syntax;
     const std::optional<SimValue> value = syntax ? syntax->fromRaw(raw) : std::nullopt;
-    if (!value || !node->setValue(*name, *value))
-        self.m_problems << QStringLiteral("state: value for %1 not taken").arg(QString::fromStdString(nameText));
+    return value && node->setValue(*name, *value);
+}
+
+void StateStore::takeDeferred()
+{
+    for (const auto &[nameText, raw] : m_deferred)
+        if (!take(nameText, raw))
+            m_problems << QStringLiteral("state: value for %1 not taken").arg(QString::fromStdString(nameText));
+    m_deferred.clear();
 }
 
 int StateStore::save(int, int, void *, void *)

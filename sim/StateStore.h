@@ -3,6 +3,9 @@
 #include "sim/MibStore.h"
 
 #include <QStringList>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qsr::sim {
 
@@ -23,6 +26,10 @@ public:
     // Asks for a save at the agent's next chance (after each finished write).
     static void saveSoon();
 
+    // Takes the values whose rows did not exist yet when the file was read:
+    // rows that follow other tables (a VLAN's router ports) appear once those
+    // are in line. Call after that; what still fails is a problem.
+    void takeDeferred();
     // Problems met while reading the file.
     const QStringList &problems() const { return m_problems; }
 
@@ -31,11 +38,14 @@ private:
     static void readValue(const char *token, char *line);
     static int save(int major, int minor, void *serverArg, void *clientArg);
 
+    bool take(const std::string &nameText, const std::string &raw);
+
     static StateStore *s_instance;
 
     MibStore &m_store;
     const char *m_appType;
     QStringList m_problems;
+    std::vector<std::pair<std::string, std::string>> m_deferred; // instance OID and value texts
 };
 
 } // namespace qsr::sim

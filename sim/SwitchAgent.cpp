@@ -74,12 +74,6 @@ QByteArray persistentSeed()
     return text;
 }
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
-}
-
 } // namespace
 
 SwitchAgent::SwitchAgent(SimOptions options)
@@ -104,28 +98,29 @@ bool SwitchAgent::prepareDirectories(QString *error)
         return false;
     }
     m_configDir = m_scratch.filePath(QStringLiteral("conf"));
-    m_persistentDir = m_options.stateDir.isEmpty() ? m_scratch.filePath(QStringLiteral("state"))
-                                                   : QDir(m_options.stateDir).absolutePath();
-    if (!QDir().mkpath(m_configDir) || !QDir().mkpath(m_persistentDir)) {
-        *error = QStringLiteral("cannot create the directory %1").arg(m_persistentDir);
+    const QString persistentDir = m_scratch.filePath(QStringLiteral("state"));
+    const QString stateDir = m_options.stateDir.isEmpty() ? QString() : QDir(m_options.stateDir).absolutePath();
+    if (!QDir().mkpath(m_configDir) || !QDir().mkpath(persistentDir) || (!stateDir.isEmpty() && !QDir().mkpath(stateDir))) {
+        *error = QStringLiteral("cannot create the directory %1").arg(stateDir.isEmpty() ? persistentDir : stateDir);
         return false;
     }
-    const QString persistentFile = m_persistentDir + QLatin1Char('/') + QLatin1String(AppType) + QLatin1String(".conf");
-    // net-snmp rewrites the file at every save; the state as found stays beside it
-    m_previousState = persistentFile + QLatin1String(".previous");
-    QFile::remove(m_previousState);
-    if (!writeFile(m_configDir + QLatin1Char('/') + QLatin1String(AppType) + QLatin1String(".conf"), configuration()) ||
-        (QFile::exists(persistentFile) ? !QFile::copy(persistentFile, m_previousState)
-                                       : !writeFile(persistentFile, persistentSeed()))) {
-        *error = QStringLiteral("cannot write the agent's files under %1 or %2").arg(m_configDir, m_persistentDir);
+    const QString fileName = QLatin1String(AppType) + QLatin1String(".conf");
+    m_stateFile = std::make_unique<StateFile>(stateDir.isEmpty() ? QString() : stateDir + QLatin1Char('/') + fileName,
+                                              persistentDir + QLatin1Char('/') + fileName);
+    QFile configFile(m_configDir + QLatin1Char('/') + fileName);
+    const QByteArray config = configuration();
+    if (!configFile.open(QIODevice::WriteOnly) || configFile.write(config) != config.size()) {
+        *error = QStringLiteral("cannot write the agent's configuration under %1").arg(m_configDir);
         return false;
     }
+    if (!m_stateFile->load(persistentSeed(), error))
+        return false;
     // Nothing of the machine's or the user's net-snmp set-up may reach the agent.
     for (const char *name : {"SNMPCONFPATH", "SNMP_PERSISTENT_FILE", "SNMP_PERSISTENT_DIR", "MIBFILES", "MIBDIRS"})
         qunsetenv(name);
     qputenv("MIBS", "");
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR, m_configDir.toLocal8Bit().constData());
-    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, m_persistentDir.toLocal8Bit().constData());
+    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, persistentDir.toLocal8Bit().constData());
     netsnmp_set_mib_directory(m_configDir.toLocal8Bit().constData());
     return true;
 }
@@ -171,6 +166,7 @@ bool SwitchAgent::listen(QString *error)
         *error = QStringLiteral("cannot listen on %1 (port in use?)").arg(QLatin1String(address));
         return false;
     }
+    m_datagramLimit.attach(transport);
     m_faults.attach(transport);
     if (netsnmp_register_agent_nsap(transport) < 0) {
         *error = QStringLiteral("cannot serve on %1").arg(QLatin1String(address));
@@ -203,17 +199,19 @@ bool SwitchAgent::start(QString *error)
     m_communities = std::make_unique<CommunityTable>(m_store);
     m_communities->seed(Communities);
     m_state.attach();
+    m_stateFile->attach();
 
     init_snmp(AppType); // reads the configuration and the persistent file
-    m_warnings += m_state.problems();
-    if (!m_state.problems().isEmpty())
-        m_warnings << QStringLiteral("the state file as found is kept in %1").arg(m_previousState);
     m_communities->sync();
     m_vlans = std::make_unique<VlanTables>(m_store);
     if (m_vlans->valid())
         m_vlans->attach();
     else
         m_warnings << QStringLiteral("the VLAN tables are incomplete; they do not follow each other");
+    m_state.takeDeferred();
+    m_warnings += m_state.problems();
+    if (!m_state.problems().isEmpty())
+        m_warnings << QStringLiteral("the state file as found is kept in %1").arg(m_stateFile->previous());
     m_triggers = std::make_unique<TriggerActions>(m_store, Triggers());
     m_warnings += m_triggers->warnings();
     netsnmp_set_lookup_cache_size(-1); // as a master agent; no AgentX or SMUX listeners
@@ -280,7 +278,7 @@ QString SwitchAgent::startLine() const
         .arg(QLatin1String(AppType))
         .arg(m_options.port)
         .arg(QLatin1String(ReadCommunity.name), QLatin1String(WriteCommunity.name), users.join(QStringLiteral(", ")),
-             m_options.stateDir.isEmpty() ? QStringLiteral("memory only") : m_persistentDir);
+             m_options.stateDir.isEmpty() ? QStringLiteral("memory only") : QDir(m_options.stateDir).absolutePath());
 }
 
 } // namespace qsr::sim

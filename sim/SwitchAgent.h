@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/CommunityTable.h"
+#include "sim/DatagramLimit.h"
 #include "sim/FaultInjector.h"
 #include "sim/FrontPanelLeds.h"
 #include "sim/MailTest.h"
@@ -9,6 +10,7 @@
 #include "sim/PortTraffic.h"
 #include "sim/RmonHistory.h"
 #include "sim/SimOptions.h"
+#include "sim/StateFile.h"
 #include "sim/StateStore.h"
 #include "sim/TriggerActions.h"
 #include "sim/VlanTables.h"
@@ -23,7 +25,7 @@ namespace qsr::sim {
 // own standard modules (system, SNMPv3 engine, USM, VACM, targets,
 // notifications) and the simulator's store for everything else. It reads no
 // configuration but the one it writes into a private directory, and keeps
-// its persistent data in the state directory or a scratch one.
+// its persistent data in the state directory (see StateFile) or nowhere.
 class SwitchAgent {
 public:
     static constexpr const char *AppType = "qsr-switch-sim";
@@ -54,12 +56,12 @@ private:
     SimOptions m_options;
     QTemporaryDir m_scratch;
     QString m_configDir;
-    QString m_persistentDir;
-    QString m_previousState;
     MibStore m_store;
     StateStore m_state;
+    std::unique_ptr<StateFile> m_stateFile;
     std::unique_ptr<CommunityTable> m_communities;
     std::unique_ptr<FrontPanelLeds> m_leds;
+    DatagramLimit m_datagramLimit;
     std::unique_ptr<MailTest> m_mailTest;
     std::unique_ptr<VlanTables> m_vlans;
     std::unique_ptr<TriggerActions> m_triggers;

@@ -1,11 +1,16 @@
 #include "snmp/BootCounter.h"
 
-#include <QFile>
+#include "snmp/BoundedRead.h"
+
 #include <QSaveFile>
+#include <algorithm>
 
 namespace qsr::BootCounter {
 
 namespace {
+
+// A file of a few engines' lines; anything larger is not a boot counter.
+constexpr qint64 MaxFileBytes = 64 * 1024;
 
 struct Line {
     QByteArray engineId;
@@ -21,7 +26,7 @@ bool parse(const QByteArray &content, std::vector<Line> &lines)
             continue;
         const QList<QByteArray> fields = line.simplified().split(' ');
         bool ok = false;
-        const uint32_t boots = fields.size() == 2 ? fields[1].toUInt(&ok) : 0;
+        const uint32_t boots = fields.size() == 2 ? std::min(fields[1].toUInt(&ok), MaxBoots) : 0;
         const QByteArray id = QByteArray::fromHex(fields[0]);
         if (!ok || id.isEmpty() || id.toHex() != fields[0].toLower())
             return false;
@@ -34,11 +39,11 @@ bool parse(const QByteArray &content, std::vector<Line> &lines)
 
 Result Load(const QString &path, const QByteArray &engineId, uint32_t &boots)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const BoundedRead file = ReadBounded(path, MaxFileBytes);
+    if (file.status == BoundedRead::Missing || file.status == BoundedRead::Unreadable)
         return FileNotOpened;
     std::vector<Line> lines;
-    if (!parse(file.readAll(), lines))
+    if (file.status == BoundedRead::TooLarge || !parse(file.bytes, lines))
         return Corrupt;
     for (const Line &l : lines) {
         if (l.engineId == engineId) {
@@ -52,9 +57,12 @@ Result Load(const QString &path, const QByteArray &engineId, uint32_t &boots)
 Result Save(const QString &path, const QByteArray &engineId, uint32_t boots)
 {
     std::vector<Line> lines;
-    QFile old(path);
-    if (old.open(QIODevice::ReadOnly) && !parse(old.readAll(), lines))
-        return Corrupt; // never overwrite what we cannot read back
+    const BoundedRead old = ReadBounded(path, MaxFileBytes);
+    // Never overwrite what we cannot read back.
+    if (old.status == BoundedRead::Unreadable)
+        return WriteFailed;
+    if (old.status == BoundedRead::TooLarge || (old.status == BoundedRead::Ok && !parse(old.bytes, lines)))
+        return Corrupt;
     bool found = false;
     for (Line &l : lines)
         if (l.engineId == engineId) {

@@ -1,6 +1,8 @@
 #include "snmp/ErrorCatalog.h"
 
-#include <QFile>
+#include "snmp/BoundedRead.h"
+
+#include <QBuffer>
 
 namespace qsr {
 
@@ -179,15 +181,16 @@ static bool isBlank(const QByteArray &line)
 
 void LoadCatalog(MessageTable &table, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    constexpr qint64 MaxCatalogBytes = 1 << 20;
+    BoundedRead file = ReadBounded(path, MaxCatalogBytes);
+    if (file.status != BoundedRead::Ok)
         return;
+    QBuffer content(&file.bytes);
+    content.open(QIODevice::ReadOnly);
     constexpr qint64 MaxPiece = 1023; // a longer line is read in pieces, each one a line
     std::vector<QString> lines;
-    while (!file.atEnd()) {
-        QByteArray piece = file.readLine(MaxPiece + 1);
-        if (piece.isEmpty() && file.error() != QFile::NoError)
-            return;
+    while (!content.atEnd()) {
+        QByteArray piece = content.readLine(MaxPiece + 1);
         if (isBlank(piece))
             continue;
         if (piece.endsWith("\r\n"))
@@ -228,6 +231,12 @@ DiDARUException LayerError(int code)
 DiDARUException CommonError(int code)
 {
     return DiDARUException(code, CommonMessages.At(-code));
+}
+
+DiDARUException FileReadError(const QString &path)
+{
+    constexpr int code = -15;
+    return DiDARUException(code, CommonMessages.At(-code).replace(QLatin1String("[FILENAME]"), path));
 }
 
 } // namespace qsr

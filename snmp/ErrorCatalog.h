@@ -40,8 +40,8 @@ extern MessageTable StatusTemplates;         // status line of a read (0) and a 
 std::vector<MessageTable *> AllMessageTables();
 
 // Replaces the table's texts by the non-blank lines of the file at path
-// (a "\n" inside a line stands for a line break). A missing, unreadable or
-// blank file leaves the table as it is. Never throws.
+// (a "\n" inside a line stands for a line break). A missing, unreadable,
+// blank or oversized (above 1 MiB) file leaves the table as it is. Never throws.
 void LoadCatalog(MessageTable &table, const QString &path);
 
 // Engine status -> (program code, message).
@@ -73,6 +73,8 @@ private:
 DiDARUException LayerError(int code);
 // Error of the input constraints with code -1..-18.
 DiDARUException CommonError(int code);
+// Error -15, "Fail to read data from file(<path>)!".
+DiDARUException FileReadError(const QString &path);
 
 // Access-layer codes the program raises.
 namespace LayerCode {

@@ -34,7 +34,8 @@ void OpenSnmpSession(const QString &directory)
     const BootCounter::Result loaded = BootCounter::Load(path, engineId, boots);
     if (loaded != BootCounter::Ok && loaded != BootCounter::NoEntry && loaded != BootCounter::FileNotOpened)
         throw LayerError(LayerCode::BootCounterLoad);
-    ++boots;
+    if (boots < BootCounter::MaxBoots)
+        ++boots;
     if (BootCounter::Save(path, engineId, boots) != BootCounter::Ok)
         throw LayerError(LayerCode::BootCounterSave);
     SnmpEngine::Instance()->MpInit(engineId, boots);

@@ -6,6 +6,7 @@
 #include <net-snmp/net-snmp-includes.h>
 
 #include <QHash>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStringList>
 #include <algorithm>
@@ -73,6 +74,35 @@ int reportStatus(const netsnmp_pdu *report)
                 return r.status;
     }
     return EngineStatus::UsmError;
+}
+
+// The agent's error status as an engine status. Only the standard values keep
+// their meaning; any other value, or a success that does not answer each
+// varbind asked (a get-bulk without non-repeaters: up to maxRepetitions for
+// each), is an invalid PDU, and can never pass for one of the engine's own
+// statuses, such as -8 or -5.
+int responseStatus(const netsnmp_pdu &pdu, size_t asked, int maxRepetitions)
+{
+    if (pdu.errstat < SNMP_ERR_NOERROR || pdu.errstat > SNMP_ERR_INCONSISTENTNAME)
+        return EngineStatus::InvalidPdu;
+    size_t answered = 0;
+    for (const netsnmp_variable_list *v = pdu.variables; v; v = v->next_variable)
+        ++answered;
+    const bool fits = maxRepetitions > 0 ? answered <= asked * size_t(maxRepetitions) : answered == asked;
+    if (pdu.errstat == SNMP_ERR_NOERROR && !fits)
+        return EngineStatus::InvalidPdu;
+    return int(pdu.errstat);
+}
+
+// The error index when it names one of the answer's varbinds, else 0.
+int errorIndex(const netsnmp_pdu &pdu, size_t count)
+{
+    return pdu.errindex > 0 && size_t(pdu.errindex) <= count ? int(pdu.errindex) : 0;
+}
+
+QByteArray securityEngineId(const netsnmp_pdu &pdu)
+{
+    return QByteArray(reinterpret_cast<const char *>(pdu.securityEngineID), int(pdu.securityEngineIDLen));
 }
 
 // net-snmp's own error numbers as engine statuses.
@@ -163,6 +193,14 @@ Varbind toVarbind(const netsnmp_variable_list *v)
         break;
     }
     return vb;
+}
+
+// The answer's varbinds and its error index.
+void takeVarbinds(SnmpAnswer &answer, const netsnmp_pdu &pdu)
+{
+    for (const netsnmp_variable_list *v = pdu.variables; v; v = v->next_variable)
+        answer.varbinds.push_back(toVarbind(v));
+    answer.errorIndex = errorIndex(pdu, answer.varbinds.size());
 }
 
 // Appends a varbind to a PDU; false for an unusable name or value.
@@ -269,8 +307,9 @@ struct Transaction {
     SnmpEngine::Completion done; // empty for a blocking exchange
     int maxRepetitions = 0;      // GetBulk
     Phase phase = Request;
-    bool rediscovered = false;
-    bool advance = false; // the probe ended; send the request next
+    bool rediscovered = false; // the engine ID was looked up again once
+    bool reportTaken = false;  // this send's report was handled
+    bool advance = false;      // send the next phase
     bool completed = false;
     QByteArray engineId;
     SnmpAnswer answer;
@@ -285,12 +324,17 @@ struct SnmpEngine::Private {
     std::vector<Transaction *> ready;    // answered, to be handed out
     std::vector<std::unique_ptr<Transaction>> owned; // asynchronous exchanges until handed out
     bool inProcess = false;
+    long lastRequestId = 0;
     int blockingWaits = 0; // waits of blocking exchanges so far
     static constexpr long MaxIdleWaitUs = 100000;
 
     std::unique_ptr<Transaction> release(Transaction *t);
 
     static int callback(int operation, netsnmp_session *, int, netsnmp_pdu *pdu, void *magic);
+    static int parse(netsnmp_session *session, netsnmp_pdu *pdu, u_char *data, size_t length);
+    static bool answers(const Transaction &t, const netsnmp_pdu &pdu);
+    void takeReport(Transaction *t, const netsnmp_pdu &report);
+    long nextRequestId();
     int start(Transaction *t);
     int sendPhase(Transaction *t);
     int ensureUser(const QByteArray &engineId, const QByteArray &name);
@@ -338,6 +382,20 @@ SnmpEngine *SnmpEngine::Instance()
     return theEngine;
 }
 
+bool SnmpEngine::DecodeAnswer(const QByteArray &pduBer, size_t asked, SnmpAnswer &answer)
+{
+    std::unique_ptr<netsnmp_pdu, void (*)(netsnmp_pdu *)> pdu(snmp_pdu_create(SNMP_MSG_RESPONSE), snmp_free_pdu);
+    pdu->version = SNMP_VERSION_2c;
+    QByteArray data = pduBer;
+    size_t length = size_t(data.size());
+    if (snmp_pdu_parse(pdu.get(), reinterpret_cast<u_char *>(data.data()), &length) != SNMPERR_SUCCESS)
+        return false;
+    answer = SnmpAnswer{};
+    answer.status = responseStatus(*pdu, asked, 0);
+    takeVarbinds(answer, *pdu);
+    return true;
+}
+
 int SnmpEngine::Create()
 {
     if (theEngine)
@@ -365,7 +423,11 @@ int SnmpEngine::Create()
     config.peername = peer;
     config.flags |= SNMP_FLAGS_DONT_PROBE;  // engine IDs are discovered per agent here
     config.callback = nullptr;
-    void *session = snmp_sess_open(&config);
+    // Opened with net-snmp's parser behind Private::parse.
+    netsnmp_transport *opened = netsnmp_transport_open_client("qsrconsole", peer);
+    void *session = opened ? snmp_sess_add_ex(&config, opened, nullptr, &Private::parse, nullptr, nullptr, nullptr,
+                                              nullptr, nullptr)
+                           : nullptr;
     if (!session)
         return EngineStatus::OperationFailed;
     // The socket takes a local port chosen by the system.
@@ -490,32 +552,24 @@ int SnmpEngine::Private::callback(int operation, netsnmp_session *, int, netsnmp
         return 1;
     switch (operation) {
     case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
-        if (pdu->command == SNMP_MSG_REPORT)
-            return 1; // the library resends on notInTimeWindow, or reports a security error next
-        d->finish(t, int(pdu->errstat), pdu);
+        // A forged or stray answer is not this exchange's: it waits on for its own.
+        if (!answers(*t, *pdu))
+            return 0;
+        if (pdu->command == SNMP_MSG_REPORT || t->phase == Transaction::Probe) {
+            d->takeReport(t, *pdu);
+        } else {
+            const int repetitions = t->kind == PduKind::GetBulk ? t->maxRepetitions : 0;
+            d->finish(t, responseStatus(*pdu, t->varbinds.size(), repetitions), pdu);
+        }
         return 1;
     case NETSNMP_CALLBACK_OP_TIMED_OUT:
         d->finish(t, EngineStatus::Timeout, nullptr);
         return 1;
     case NETSNMP_CALLBACK_OP_SEC_ERROR:
-        if (t->phase == Transaction::Probe && pdu && pdu->securityEngineIDLen > 0) {
-            t->engineId = QByteArray(reinterpret_cast<const char *>(pdu->securityEngineID),
-                                     int(pdu->securityEngineIDLen));
-            d->engineIds[{t->target.ipv4, t->target.port}] = t->engineId;
-            t->advance = true;
-            return 1;
-        }
+        // net-snmp announces a report this way before it hands it over.
         if (pdu && pdu->command == SNMP_MSG_REPORT) {
-            const int status = reportStatus(pdu);
-            if (status == EngineStatus::UsmUnknownEngineId && !t->rediscovered) {
-                // The agent's engine ID changed (a restart): find it again once.
-                d->engineIds.erase({t->target.ipv4, t->target.port});
-                t->rediscovered = true;
-                t->phase = Transaction::Probe;
-                t->advance = true;
-                return 1;
-            }
-            d->finish(t, status, nullptr);
+            if (answers(*t, *pdu))
+                d->takeReport(t, *pdu);
         } else {
             d->finish(t, statusOfSnmpErrno(snmp_sess_session(d->session)->s_snmp_errno), nullptr);
         }
@@ -532,17 +586,91 @@ int SnmpEngine::Private::callback(int operation, netsnmp_session *, int, netsnmp
     }
 }
 
+// An answer comes from the address and port asked, in the version asked, and
+// with the community asked; for SNMPv3 net-snmp has matched the user, the
+// security level and the engine IDs of the request.
+bool SnmpEngine::Private::answers(const Transaction &t, const netsnmp_pdu &pdu)
+{
+    const SnmpTarget &target = t.target;
+    const auto *from = static_cast<const netsnmp_indexed_addr_pair *>(pdu.transport_data);
+    if (pdu.version != target.version || !from || pdu.transport_data_length < int(sizeof *from) ||
+        from->remote_addr.sin.sin_family != AF_INET || ntohl(from->remote_addr.sin.sin_addr.s_addr) != target.ipv4 ||
+        ntohs(from->remote_addr.sin.sin_port) != target.port)
+        return false;
+    if (target.version == SNMP_VERSION_3)
+        return true;
+    const QByteArray &community = t.kind == PduKind::Set ? target.writeCommunity : target.readCommunity;
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(pdu.community), int(pdu.community_len)) == community;
+}
+
+// The one way of an SNMPv3 report: the answer to a discovery probe names the
+// agent's engine; an unknown engine ID (the agent restarted with a new one)
+// sends one more probe; any other report, or a second unknown engine ID,
+// ends the exchange with the report's status. A report that is not in the
+// time window has already been resent once by net-snmp, with the agent's
+// boots and time it carries.
+void SnmpEngine::Private::takeReport(Transaction *t, const netsnmp_pdu &report)
+{
+    if (t->reportTaken)
+        return; // announced first, then handed over: one report
+    t->reportTaken = true;
+    if (t->phase == Transaction::Probe) {
+        const QByteArray engineId = securityEngineId(report);
+        if (engineId.isEmpty()) {
+            finish(t, EngineStatus::UsmUnknownEngineId, nullptr);
+            return;
+        }
+        t->engineId = engineId;
+        engineIds[{t->target.ipv4, t->target.port}] = engineId;
+        t->phase = Transaction::Request;
+        t->advance = true;
+        return;
+    }
+    const int status = reportStatus(&report);
+    if (status == EngineStatus::UsmUnknownEngineId && !t->rediscovered) {
+        engineIds.erase({t->target.ipv4, t->target.port});
+        t->rediscovered = true;
+        t->phase = Transaction::Probe;
+        t->advance = true;
+        return;
+    }
+    finish(t, status, nullptr);
+}
+
+// An agent that restarted with a new engine ID reports the unknown engine ID
+// under the user name of the request, which USM knows only for the old
+// engine: net-snmp would drop the report as one of an unknown user, and the
+// exchange would end in a time-out. Such unauthenticated reports go on to
+// the exchange they answer.
+int SnmpEngine::Private::parse(netsnmp_session *session, netsnmp_pdu *pdu, u_char *data, size_t length)
+{
+    auto *list = static_cast<struct session_list *>(theEngine ? theEngine->d->session : nullptr);
+    const int status = snmp_parse(list, session, pdu, data, length);
+    const bool unknownUser = status == SNMPERR_USM_UNKNOWNSECURITYNAME || status == SNMPERR_USM_UNKNOWNENGINEID;
+    if (unknownUser && pdu->version == SNMP_VERSION_3 && pdu->command == SNMP_MSG_REPORT &&
+        pdu->securityLevel == SNMP_SEC_LEVEL_NOAUTH && pdu->variables)
+        return SNMPERR_SUCCESS;
+    return status;
+}
+
+// Request IDs run on from a random start, so that an answer cannot be guessed.
+long SnmpEngine::Private::nextRequestId()
+{
+    if (lastRequestId <= 0 || lastRequestId >= 0x7fffffff)
+        lastRequestId = long(QRandomGenerator::system()->bounded(1u, 0x7fffffffu));
+    else
+        ++lastRequestId;
+    return lastRequestId;
+}
+
 void SnmpEngine::Private::finish(Transaction *t, int status, const netsnmp_pdu *pdu)
 {
     t->completed = true;
     t->answer.status = status;
     t->answer.agentAddress = t->target.AddressText();
     t->answer.agentPort = t->target.port;
-    if (pdu) {
-        t->answer.errorIndex = int(pdu->errindex);
-        for (const netsnmp_variable_list *v = pdu->variables; v; v = v->next_variable)
-            t->answer.varbinds.push_back(toVarbind(v));
-    }
+    if (pdu)
+        takeVarbinds(t->answer, *pdu);
     std::erase(inFlight, t);
     if (t->done)
         ready.push_back(t);
@@ -584,6 +712,8 @@ int SnmpEngine::Private::sendPhase(Transaction *t)
     }
     netsnmp_pdu *pdu = snmp_pdu_create(command);
     pdu->version = target.version;
+    pdu->reqid = nextRequestId();
+    t->reportTaken = false;
     if (command == SNMP_MSG_GETBULK) {
         pdu->non_repeaters = 0;
         pdu->max_repetitions = t->maxRepetitions;
@@ -670,9 +800,6 @@ void SnmpEngine::Private::advancePhases()
         if (!t->advance)
             continue;
         t->advance = false;
-        if (t->phase == Transaction::Probe && !t->engineId.isEmpty() &&
-            engineIds.count({t->target.ipv4, t->target.port}))
-            t->phase = Transaction::Request;
         const int status = sendPhase(t);
         if (status != EngineStatus::Success)
             finish(t, status, nullptr);

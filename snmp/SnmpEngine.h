@@ -74,6 +74,11 @@ public:
     // IPv4 address of a dotted address or a host name; false when neither.
     static bool ResolveIpv4(const QString &address, uint32_t &ipv4);
 
+    // An answer PDU (BER) as net-snmp's parser reads it and the engine takes
+    // it: the status of an exchange that asked for that many varbinds, the
+    // error index and the varbinds. False when it does not parse.
+    static bool DecodeAnswer(const QByteArray &pduBer, size_t asked, SnmpAnswer &answer);
+
     // Creates the session; returns 0 or an engine status.
     static int Create();
     // The session, or null before create().

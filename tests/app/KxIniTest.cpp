@@ -1,5 +1,7 @@
 #include "app/KxIni.h"
 #include "app/SettingsStore.h"
+#include "snmp/ErrorCatalog.h"
+#include "tests/support/AgentSuites.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -95,3 +97,29 @@ TEST(SettingsStore, FileLocationFollowsTheEnvironment)
 }
 
 } // namespace
+
+// The file is read once for all keys, and again only for another file name;
+// a file that cannot be read is the program's error -15.
+TEST(KxIni, ReadsItsFileOnceAndRefusesUnreadableOnes)
+{
+    test::TempDir dir;
+    KxIni ini(dir.write(QStringLiteral("a.cfg"), "[S]\nK=first\n"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QString()), "first");
+    dir.write(QStringLiteral("a.cfg"), "[S]\nK=second\n");
+    EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QString()), "first");
+    ini.FileName = dir.write(QStringLiteral("b.cfg"), "[S]\nK=other\n");
+    EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QString()), "other");
+
+    for (const QString &path : {QStringLiteral("/dev/zero"), dir.path()}) {
+        ini.FileName = path;
+        try {
+            ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QString());
+            ADD_FAILURE() << path.toStdString();
+        } catch (const DiDARUException &e) {
+            EXPECT_EQ(e.Code(), -15);
+            EXPECT_EQ(e.Message(), "Fail to read data from file(" + path + ")!");
+        }
+        // The settings store reads the same way.
+        EXPECT_EQ(test::ErrorCodeOf([&] { SettingsStore store(path); }), -15);
+    }
+}

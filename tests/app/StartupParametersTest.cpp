@@ -29,7 +29,7 @@ QByteArray deviceFile(const Keys &overrides = {})
         {"PrivProtocol", "0"},   {"AuthPassword", ""},  {"PrivPassword", ""},   {"BulkWalk", nullptr},
     };
     for (const auto &[key, value] : overrides) {
-        auto it = std::find_if(keys.begin(), keys.end(), [&](const auto &k) { return qstrcmp(k.first, key) == 0; });
+        auto it = std::find_if(keys.begin(), keys.end(), [key = key](const auto &k) { return qstrcmp(k.first, key) == 0; });
         if (it != keys.end())
             it->second = value;
     }
@@ -246,6 +246,7 @@ TEST_F(StartupTest, ValuesThatAreNotIntegersEndStartUp)
         {{"/I10.1.1.1", "/Rx"}, deviceFile({{"Version", "v1"}}), "\"v1\" is not a valid integer value (key \"Version\""},
         {{"/I10.1.1.1", "/Rx"}, deviceFile({{"SecurityLevel", ""}}), "key \"SecurityLevel\""},
         {{"/I10.1.1.1", "/Rx"}, deviceFile({{"PrivProtocol", "des"}}), "key \"PrivProtocol\""},
+        {{"/I10.1.1.1", "/Rx"}, QByteArray((16 << 20) + 1, ' '), "Fail to read data from file("},
         {{"/I10.1.1.1", "/Rx"}, deviceFile({{"BulkWalk", "on"}}), "\"on\" is not a valid integer value (key \"BulkWalk\""},
     };
     for (const Row &row : rows) {

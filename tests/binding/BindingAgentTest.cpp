@@ -5,6 +5,7 @@
 #include "snmp/SnmpEngine.h"
 #include "tests/binding/MessageBoxCatcher.h"
 #include "tests/support/AgentSuites.h"
+#include "tests/support/HostileAgent.h"
 #include "tests/support/SystemGroupTables.h"
 
 #include <QComboBox>
@@ -308,6 +309,22 @@ TEST_F(BindingAgentTest, FailingReadBecomesTheStatusLine)
     ASSERT_TRUE(waitFor([&] { return failures == 2; }));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, "(SNMP) Variable does not exist!");
+}
+
+// An agent's error status that equals one of the engine's own codes (-8,
+// session closed) is an invalid PDU: the read ends, and the next one runs.
+TEST_F(BindingAgentTest, ForeignErrorStatusLeavesTheBindingUsable)
+{
+    test::HostileAgent hostile(QStringLiteral("error-status=-8"));
+    ASSERT_TRUE(hostile.isRunning()) << hostile.error().toStdString();
+    auto b = binding(SysOrTable, MVT_FMV, 1);
+    b->Request.Port = hostile.port();
+    for (int read = 0; read < 2; ++read) {
+        b->Read();
+        ASSERT_TRUE(waitFor([&] { return !b->Busy(); }, 3000));
+        EXPECT_TRUE(lastStatus().startsWith("Get: (SNMPClass) Invalid Pdu!. Receive at ")) << lastStatus().toStdString();
+    }
+    EXPECT_EQ(hostile.requestIds().size(), 2u);
 }
 
 TEST_F(BindingAgentTest, WrittenTableRowAppearsAfterTheRefresh)

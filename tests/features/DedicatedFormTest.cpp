@@ -45,9 +45,11 @@ TEST_F(DedicatedFormTest, ClosingWaitsForTheAnswerBeforeFreeingTheGrids)
     ASSERT_TRUE(form.Binding->Busy());
     bool busyWhenFreed = true;
     bool port7WhenFreed = false;
+    // The grid is only a QWidget when it reports its end; its check boxes still live.
+    const QCheckBox *port7 = form.Grid->CheckBoxes()[6];
     QObject::connect(form.Grid, &QObject::destroyed, [&] {
         busyWhenFreed = form.Binding->Busy();
-        port7WhenFreed = form.Grid->CheckBoxes()[6]->isChecked();
+        port7WhenFreed = port7->isChecked();
     });
     form.close();
     EXPECT_FALSE(busyWhenFreed);

@@ -96,13 +96,14 @@ protected:
     static QString messageOf(const std::function<void()> &act)
     {
         QString text;
-        test::WhenModal([&](QWidget *window) {
+        const QPointer<QTimer> watch = test::WhenModal([&](QWidget *window) {
             if (auto *box = qobject_cast<QMessageBox *>(window)) {
                 text = box->text();
                 box->accept();
             }
         }, 3000);
         act();
+        delete watch.data(); // no box came: stop waiting before text goes
         return text;
     }
 };

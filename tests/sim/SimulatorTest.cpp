@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -299,6 +300,13 @@ TEST(Simulator, BadStateIsReportedAndKept)
     SimulatorFixture refused({QStringLiteral("--state-dir"), notADirectory});
     EXPECT_FALSE(refused.isRunning());
     EXPECT_TRUE(refused.error().contains(QLatin1String("cannot create the directory"))) << refused.error().toStdString();
+
+    // A state file that cannot be read is refused and left for inspection.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("unreadable/qsr-switch-sim.conf")));
+    SimulatorFixture unreadable({QStringLiteral("--state-dir"), dir.file(QStringLiteral("unreadable"))});
+    EXPECT_FALSE(unreadable.isRunning());
+    EXPECT_TRUE(unreadable.error().contains(QLatin1String("cannot read the state file"))) << unreadable.error().toStdString();
+    EXPECT_TRUE(QFileInfo(dir.file(QStringLiteral("unreadable/qsr-switch-sim.conf"))).isDir());
 }
 
 TEST(Simulator, LedOctetsChangeEverySecond)

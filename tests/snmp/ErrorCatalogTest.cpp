@@ -81,6 +81,11 @@ TEST_F(ErrorCatalogTest, BadCatalogFilesKeepUsableTexts)
     // "\n" in a catalog line is a line break, like in the built-in text.
     LoadCatalog(CommonMessages, dir.write("break.err", "a\\nb\n"));
     EXPECT_EQ(CommonError(0).Message(), "a\nb");
+
+    // An endless or oversized file is no catalog.
+    LoadCatalog(LayerMessages, "/dev/zero");
+    LoadCatalog(LayerMessages, dir.write("huge.err", QByteArray(2 << 20, 'x')));
+    EXPECT_EQ(LayerMessages.At(9), "(DiDARU++) Invalid IP Address or DNS name!");
 }
 
 TEST_F(ErrorCatalogTest, ShippedCatalogsHoldTheBuiltInTexts)

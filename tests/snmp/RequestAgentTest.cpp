@@ -8,7 +8,9 @@
 #include "tests/support/TableWalks.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUdpSocket>
 #include <gtest/gtest.h>
@@ -381,12 +383,26 @@ TEST(BootCounterTest, CountsEveryOpeningAndKeepsOtherEngines)
     EXPECT_EQ(SessionDevice.Port, 161);
     EXPECT_EQ(SessionSecurity.ReadCommunity, "rdcomm");
     EXPECT_EQ(DefaultRequestTimeout, 100);
+    file.close();
+
+    // The count latches at 2147483647; a larger one read is taken as that.
+    const QByteArray id = QByteArray("DiDARU_PP_Application").toHex();
+    for (const char *stored : {"2147483646", "2147483647", "4294967295"}) {
+        dir.write("DiDARU_PP_BootCounter", id + ' ' + stored + '\n');
+        OpenSnmpSession(dir.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), id + " 2147483647\n") << stored;
+        file.close();
+    }
 }
 
+// A counter that cannot be read back stops the start and is left as it was.
 TEST(BootCounterTest, UnreadableOrUnwritableFilesStopTheStart)
 {
     test::TempDir dir;
-    dir.write("DiDARU_PP_BootCounter", "this is not a counter\n");
+    const QString path = BootCounterPath(dir.path());
+    const QString counterFile = QLatin1String(BootCounterFileName);
+    dir.write(counterFile, "this is not a counter\n");
     try {
         OpenSnmpSession(dir.path());
         FAIL();
@@ -394,16 +410,24 @@ TEST(BootCounterTest, UnreadableOrUnwritableFilesStopTheStart)
         EXPECT_EQ(e.Code(), LayerCode::BootCounterLoad);
         EXPECT_EQ(e.Message(), "(DiDARU++) Error when loading SNMP engine boots counter!");
     }
-    QFile file(dir.file("DiDARU_PP_BootCounter"));
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "this is not a counter\n"); // left as it was
+    EXPECT_EQ(file.readAll(), "this is not a counter\n");
+    file.close();
 
-    try {
-        OpenSnmpSession(dir.file("no/such/dir"));
-        FAIL();
-    } catch (const DiDARUException &e) {
-        EXPECT_EQ(e.Code(), LayerCode::BootCounterSave);
-    }
+    // An endless file, a huge one, a directory in its place, no directory.
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+    EXPECT_EQ(test::ErrorCodeOf([&] { OpenSnmpSession(dir.path()); }), LayerCode::BootCounterLoad);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    QFile::remove(path);
+    dir.write(counterFile, QByteArray("4469 1\n").repeated(20000));
+    EXPECT_EQ(test::ErrorCodeOf([&] { OpenSnmpSession(dir.path()); }), LayerCode::BootCounterLoad);
+    EXPECT_EQ(QFileInfo(path).size(), 140000);
+    QFile::remove(path);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(counterFile));
+    EXPECT_EQ(test::ErrorCodeOf([&] { OpenSnmpSession(dir.path()); }), LayerCode::BootCounterSave);
+    EXPECT_EQ(test::ErrorCodeOf([&] { OpenSnmpSession(dir.file("no/such/dir")); }), LayerCode::BootCounterSave);
 }
 
 } // namespace

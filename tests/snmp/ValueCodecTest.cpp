@@ -135,7 +135,8 @@ TEST(ValueCodec, TextsThatDoNotFitTheSyntaxAreNotSent)
         {counter64, "x1"},
     };
     for (const auto &[syntax, text] : bad)
-        EXPECT_EQ(codeOf([&] { LoadValue(entryOf(syntax, QString::fromLatin1(text))); }), LayerCode::BadPartialValue)
+        EXPECT_EQ(codeOf([&, syntax = syntax, text = text] { LoadValue(entryOf(syntax, QString::fromLatin1(text))); }),
+                  LayerCode::BadPartialValue)
             << text;
 }
 
@@ -188,7 +189,8 @@ TEST(ValueCodec, ShortIndexesRaiseInsteadOfReadingPastTheEnd)
     };
     for (const auto &[syntax, implied, index] : shortOnes) {
         VarEntry e = entryOf(syntax);
-        EXPECT_EQ(codeOf([&] { DecodeIndexValue(e, QString::fromLatin1(index), implied); }), LayerCode::BadKeyCount)
+        EXPECT_EQ(codeOf([&, index = index, implied = implied] { DecodeIndexValue(e, QString::fromLatin1(index), implied); }),
+                  LayerCode::BadKeyCount)
             << index;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+
 namespace qsr::test {
 
 int ErrorCodeOf(const std::function<void()> &f)

@@ -1,0 +1,120 @@
+// A long run of the console against the simulator: the main window polls the
+// front-panel LEDs every 3 seconds while a table page walks the forwarding
+// table again and again. Prints the resident memory and the open file
+// descriptors of the console and of the simulator at the start and at the
+// end, and the walks done. Prints figures only.
+//
+//   soak_bench [--seconds N (default 600)] [--fdb-size N (default 1000)]
+#include "bench/ConsoleHarness.h"
+#include "binding/DiDARURequest2Edits.h"
+#include "catalog/tables/VariableTables.h"
+#include "snmp/ErrorCatalog.h"
+#include "tests/support/SimulatorFixture.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace qsr;
+
+namespace {
+
+// Resident memory (MiB) and open descriptors of a process.
+struct Footprint {
+    double residentMiB = 0;
+    int descriptors = 0;
+};
+
+Footprint footprintOf(qint64 pid)
+{
+    const QString proc = QStringLiteral("/proc/%1/").arg(pid);
+    Footprint f;
+    QFile status(proc + QStringLiteral("status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                f.residentMiB = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    f.descriptors = int(QDir(proc + QStringLiteral("fd")).entryList(QDir::NoDotAndDotDot | QDir::System).size());
+    return f;
+}
+
+void print(const char *when, const Footprint &console, const Footprint &simulator)
+{
+    std::printf("%-5s console %7.1f MiB resident, %3d descriptors; simulator %7.1f MiB resident, %3d descriptors\n",
+                when, console.residentMiB, console.descriptors, simulator.residentMiB, simulator.descriptors);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOptions({{QStringLiteral("seconds"), QStringLiteral("Length of the run."), QStringLiteral("s"),
+                        QStringLiteral("600")},
+                       {QStringLiteral("fdb-size"), QStringLiteral("Rows of the forwarding table walked."),
+                        QStringLiteral("rows"), QStringLiteral("1000")}});
+    parser.process(app);
+    const int seconds = parser.value(QStringLiteral("seconds")).toInt();
+
+    test::SimulatorFixture sim({QStringLiteral("--fdb-size"), parser.value(QStringLiteral("fdb-size"))});
+    if (!sim.isRunning()) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.error()));
+        return 1;
+    }
+    try {
+        bench::ConsoleWindow console(sim.port());
+        console.Form().show();
+
+        // The table page: a list view bound to the forwarding table and its
+        // message memo, read again as soon as a walk ends.
+        QWidget page;
+        auto *rows = new QTreeWidget(&page);
+        auto *memo = new QPlainTextEdit(&page);
+        DiDARURequest2Edits table(&page);
+        table.Request.Variables = DiDARUVarList(FindVariableTable("ForwardingTableVars"), MVT_UMV, 1);
+        table.BindListView(rows, false);
+        table.SetStatusTarget(memo);
+        int walks = 0, failed = 0, lastRows = 0;
+        bool running = true;
+        table.OnGetDone = [&](DiDARURequest2Controls &, const DiDARUError &error) {
+            ++walks;
+            failed += error.Code != 0;
+            lastRows = rows->topLevelItemCount();
+            if (running)
+                QTimer::singleShot(0, &page, [&] { table.Read(); });
+        };
+        table.Read();
+        bench::Run(5000); // the first LEDs and walks
+        const Footprint consoleStart = footprintOf(getpid()), simStart = footprintOf(sim.pid());
+        print("start", consoleStart, simStart);
+        const int walksBefore = walks;
+        QElapsedTimer clock;
+        clock.start();
+        bench::Run(seconds * 1000);
+        running = false;
+        const double elapsed = double(clock.elapsed()) / 1000;
+        QElapsedTimer wait;
+        wait.start();
+        while (table.Busy() && wait.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        print("end", footprintOf(getpid()), footprintOf(sim.pid()));
+        std::printf("%.0f s: %d walks of %d rows (%.2f walks/s), %d failed\n", elapsed, walks - walksBefore, lastRows,
+                    (walks - walksBefore) / elapsed, failed);
+        console.Form().hide();
+    } catch (const DiDARUException &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+        return 1;
+    }
+    return 0;
+}

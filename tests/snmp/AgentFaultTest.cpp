@@ -1,0 +1,299 @@
+// Requests against agents that fail, restart, lie or forge: each ends with
+// its program code and message, and the next request works.
+#include "snmp/DiDARURequest.h"
+#include "snmp/ErrorCatalog.h"
+#include "snmp/SessionParameters.h"
+#include "snmp/SnmpEngine.h"
+#include "tests/support/AgentSuites.h"
+#include "tests/support/HostileAgent.h"
+#include "tests/support/SystemGroupTables.h"
+#include "tests/support/TableWalks.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+using namespace qsr;
+using test::HostileAgent;
+
+namespace {
+
+#define COLUMN "1.3.6.1.4.1.32473.999.1.1"
+const VariableDefinition HostileTable[] = {
+    {COLUMN ".1", "Index", integer, notaccess},
+    {COLUMN ".1", "Number", integer, readonly},
+    {COLUMN ".2", "Text", displaystr, readonly},
+    {},
+};
+// Row 1 of two columns, read with one get.
+const VariableDefinition HostileScalars[] = {
+    {COLUMN ".1.1", "Number", integer, readonly},
+    {COLUMN ".2.1", "Text", displaystr, readonly},
+    {},
+};
+
+struct Outcome {
+    int code = 0;
+    QString message;
+};
+
+Outcome outcomeOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const DiDARUException &e) {
+        return {e.Code(), e.Message()};
+    }
+    return {0, LayerMessages.At(0)};
+}
+
+struct User {
+    const char *name;
+    int level, auth, priv;
+    const char *authPass, *privPass;
+};
+const User ShaDes{"shadesuser", 3, 3, 2, "shaauthpass", "desprivpass"};
+
+class AgentFaultTest : public test::SimulatorSuite {
+protected:
+    // A request for a list to an agent, with a short time-out and no retry.
+    static std::unique_ptr<DiDARURequest> request(const test::AgentProcess &agent, const VariableDefinition *table,
+                                                  uint8_t kind, int keys = 0)
+    {
+        auto r = std::make_unique<DiDARURequest>();
+        r->Address = agent.address();
+        r->Port = agent.port();
+        r->Timeout = 50;
+        r->Retries = 0;
+        r->Variables = DiDARUVarList(table, kind, keys);
+        return r;
+    }
+
+    static void useUser(DiDARURequest &r, const User &u)
+    {
+        r.Version = 3;
+        r.SecurityModel = 3;
+        r.SecurityName = u.name;
+        r.SecurityLevel = u.level;
+        r.AuthProtocol = u.auth;
+        r.PrivProtocol = u.priv;
+        r.AuthPassword = u.authPass;
+        r.PrivPassword = u.privPass;
+    }
+};
+
+// Each report an agent sends instead of an answer ends the exchange at once
+// with its own message; an unknown engine ID is looked up once more first.
+TEST_F(AgentFaultTest, Version3ReportsEndWithTheirMessages)
+{
+    struct Case {
+        const char *behaviour; // of a hostile agent; null: the simulator
+        User user;
+        int code;
+        const char *message;
+        size_t requests; // the hostile agent saw
+    };
+    const Case cases[] = {
+        {nullptr, {"nosuchuser", 1, 1, 1, "", ""}, -304, "(SNMPv3USM) Unknown SecurityName!", 0},
+        {nullptr, {"shadesuser", 3, 3, 2, "wrongauthpass", "desprivpass"}, -308, "(SNMPv3USM) Authentication failure!", 0},
+        {nullptr, {"noauthuser", 2, 2, 1, "noauthpass", ""}, -303, "(SNMPv3USM) Unsupported SecurityLevel!", 0},
+        {"report=decryption-error", ShaDes, -306, "(SNMPv3USM) Decryption error!", 1},
+        {"report=unknown-engine-id", ShaDes, -310, "(SNMPv3USM) Unknown EngineID!", 2},
+        {"report=not-in-time-window", ShaDes, -311, "(SNMPv3USM) Message not in TimeWindow!", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.behaviour ? c.behaviour : c.user.name);
+        std::unique_ptr<HostileAgent> hostile;
+        if (c.behaviour) {
+            hostile = std::make_unique<HostileAgent>(c.behaviour);
+            ASSERT_TRUE(hostile->isRunning()) << hostile->error().toStdString();
+        }
+        auto r = request(hostile ? static_cast<const test::AgentProcess &>(*hostile) : *sim, test::SystemScalars, SVT_SV);
+        r->Timeout = 300; // a report comes at once, long before the time-out
+        useUser(*r, c.user);
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome blocking = outcomeOf([&] { r->ReadNow(true); });
+        EXPECT_EQ(blocking.code, c.code);
+        EXPECT_EQ(blocking.message, c.message);
+        EXPECT_LT(clock.elapsed(), 2500);
+        if (hostile) {
+            EXPECT_EQ(hostile->requestIds().size(), c.requests);
+        }
+        DiDARUError last;
+        test::WalkAsync(*r, &last);
+        EXPECT_EQ(last.Code, c.code);
+        EXPECT_TRUE(last.Finished);
+    }
+}
+
+// An agent that restarts with a new engine ID (no state kept) or with the same
+// one and a higher boots count (state kept) is found again by the next
+// request, without a time-out and without a retry.
+TEST_F(AgentFaultTest, RestartedVersion3AgentIsFoundAgain)
+{
+    test::TempDir state;
+    for (const bool keepState : {false, true}) {
+        SCOPED_TRACE(keepState ? "same engine ID, next boots" : "new engine ID");
+        test::SimulatorFixture agent(keepState ? QStringList{"--state-dir", state.path()} : QStringList{});
+        ASSERT_TRUE(agent.isRunning()) << agent.error().toStdString();
+        auto r = request(agent, test::SystemScalars, SVT_SV);
+        r->Timeout = 500;
+        useUser(*r, ShaDes);
+        ASSERT_EQ(test::ErrorCodeOf([&] { r->ReadNow(true); }), 0);
+        for (int restart = 0; restart < 2; ++restart) {
+            ASSERT_TRUE(agent.restart()) << agent.error().toStdString();
+            QElapsedTimer clock;
+            clock.start();
+            r->Variables.EntryAt(0).value.clear();
+            if (restart == 0) {
+                EXPECT_EQ(test::ErrorCodeOf([&] { r->ReadNow(true); }), 0);
+            } else {
+                DiDARUError last;
+                test::WalkAsync(*r, &last);
+                EXPECT_EQ(last.Code, 0);
+            }
+            EXPECT_TRUE(r->Variables.EntryAt(0).value.startsWith("QSR-7110F"));
+            EXPECT_LT(clock.elapsed(), 2000);
+        }
+    }
+}
+
+// Only the standard error statuses carry their PDU messages; any other value
+// (the engine's own -8 and -5 among them) is an invalid PDU, and the answer
+// reaches its caller like any other.
+TEST_F(AgentFaultTest, ErrorStatusesOutsideTheStandardAreInvalidPdus)
+{
+    struct Case {
+        int status;
+        int code;
+        const char *message;
+    };
+    const Case cases[] = {
+        {2, -102, "(SNMP) Variable does not exist!"},
+        {18, -118, "(SNMP) Cannot create variable, Inconsistent Name!"},
+        {-8, -411, "(SNMPClass) Invalid Pdu!"},
+        {-5, -411, "(SNMPClass) Invalid Pdu!"},
+        {19, -411, "(SNMPClass) Invalid Pdu!"},
+        {1400, -411, "(SNMPClass) Invalid Pdu!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.status);
+        HostileAgent hostile(QStringLiteral("error-status=%1").arg(c.status));
+        ASSERT_TRUE(hostile.isRunning()) << hostile.error().toStdString();
+        auto r = request(hostile, HostileScalars, MVT_SV);
+        const Outcome blocking = outcomeOf([&] { r->ReadNow(true); });
+        EXPECT_EQ(blocking.code, c.code);
+        EXPECT_EQ(blocking.message, c.message);
+        DiDARUError last;
+        test::WalkAsync(*r, &last);
+        EXPECT_EQ(last.Code, c.code);
+        EXPECT_EQ(last.Message, c.message);
+        EXPECT_EQ(r->Outstanding, 0);
+    }
+}
+
+// Malformed answers, in table walks through the pump as a window reads them.
+TEST_F(AgentFaultTest, HostileAnswersEndWithTheirCodes)
+{
+    const QString longText(65000, QLatin1Char('x'));
+    struct Case {
+        const char *behaviour;
+        int code;
+        size_t rows;
+        QString firstText; // of the first row's text column
+        int errorIndex;
+    };
+    const Case cases[] = {
+        {"normal", 0, 3, "row 1", 0},
+        {"duplicate", 0, 3, "row 1", 0},
+        {"wrong-reqid", CodeTimeout, 0, {}, 0},
+        {"fewer-varbinds", -411, 0, {}, 0},
+        {"more-varbinds", -411, 0, {}, 0},
+        {"wrong-type", LayerCode::BadSyntax, 0, {}, 0},
+        {"long-string", 0, 3, longText, 0},
+        {"end-of-view", 0, 2, "row 1", 0},
+        {"stand-still", 0, 1, "row 1", 0},
+        {"backwards", 0, 2, "row 1", 0},
+        {"no-such", 0, 3, "", 0},
+        {"error-index=2", -105, 0, {}, 2},
+        {"error-index=99", -105, 0, {}, 0},
+        {"error-index=-1", -105, 0, {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        HostileAgent hostile(c.behaviour);
+        ASSERT_TRUE(hostile.isRunning()) << hostile.error().toStdString();
+        auto r = request(hostile, HostileTable, MVT_FMV, 1);
+        DiDARUError last;
+        const std::vector<QStringList> rows = test::WalkAsync(*r, &last);
+        EXPECT_EQ(last.Code, c.code) << last.Message.toStdString();
+        EXPECT_FALSE(last.Message.isEmpty());
+        EXPECT_EQ(last.ErrorIndex, c.errorIndex);
+        ASSERT_EQ(rows.size(), c.rows);
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i][1], QString::number(i + 1));
+        if (!rows.empty()) {
+            EXPECT_EQ(rows[0][2], c.firstText);
+        }
+        EXPECT_EQ(r->Outstanding, 0);
+    }
+}
+
+// An answer that comes after the time-out is not taken for the next request,
+// which gets its own.
+TEST_F(AgentFaultTest, LateAnswersAreNotTakenForTheNext)
+{
+    test::SimulatorFixture late({QStringLiteral("--delay"), QStringLiteral("600")});
+    ASSERT_TRUE(late.isRunning()) << late.error().toStdString();
+    auto r = request(late, test::SystemScalars, SVT_SV);
+    r->Timeout = 20;
+    EXPECT_EQ(test::ErrorCodeOf([&] { r->ReadNow(true); }), CodeTimeout);
+    r->Variables.EntryAt(0).value = QStringLiteral("kept");
+    r->Timeout = 150;
+    DiDARUError last;
+    test::WalkAsync(*r, &last);
+    EXPECT_EQ(last.Code, 0);
+    EXPECT_TRUE(r->Variables.EntryAt(0).value.startsWith("QSR-7110F"));
+}
+
+// Answers from another port, with another community or in another version
+// are not taken; the agent's own answer that follows them is.
+TEST_F(AgentFaultTest, ForgedAnswersAreNotTaken)
+{
+    for (const char *behaviour : {"other-port", "other-community", "other-version"}) {
+        HostileAgent hostile(behaviour);
+        ASSERT_TRUE(hostile.isRunning()) << hostile.error().toStdString();
+        for (const uint8_t version : {0, 1}) {
+            SCOPED_TRACE(std::string(behaviour) + (version ? " v2c" : " v1"));
+            auto r = request(hostile, HostileScalars, MVT_SV);
+            r->Version = version;
+            EXPECT_EQ(test::ErrorCodeOf([&] { r->ReadNow(true); }), 0);
+            EXPECT_EQ(r->Variables.EntryAt(1).value, "row 1");
+            r->Variables.EntryAt(1).value.clear();
+            DiDARUError last;
+            test::WalkAsync(*r, &last);
+            EXPECT_EQ(last.Code, 0);
+            EXPECT_EQ(r->Variables.EntryAt(1).value, "row 1");
+        }
+    }
+}
+
+// Request IDs run on within a session, but a new session does not go on
+// where the last one stopped.
+TEST_F(AgentFaultTest, RequestIdsStartAtRandom)
+{
+    HostileAgent hostile(QStringLiteral("normal"));
+    ASSERT_TRUE(hostile.isRunning()) << hostile.error().toStdString();
+    auto read = [&] { EXPECT_EQ(test::ErrorCodeOf([&] { request(hostile, HostileScalars, MVT_SV)->ReadNow(true); }), 0); };
+    read();
+    read();
+    SnmpEngine::Shutdown();
+    OpenSnmpSession(bootDir->path());
+    read();
+    const std::vector<long> ids = hostile.requestIds();
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[1], ids[0] + 1);
+    EXPECT_GT(std::abs(ids[2] - ids[1]), 1000);
+}
+
+} // namespace
