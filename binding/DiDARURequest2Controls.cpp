@@ -227,7 +227,9 @@ void DiDARURequest2Controls::HandleReadOutcome(uint64_t walk, const DiDARUError 
         }
         if (std::exchange(m_dropAhead, false)) {
             // Asked for before the walk was stopped while showing the row before.
-            FinishRead(DiDARUError{.Finished = true});
+            DiDARUError end;
+            end.Finished = true;
+            FinishRead(end);
             return;
         }
         const bool table = Request.Variables.IsTable();
@@ -258,7 +260,10 @@ void DiDARURequest2Controls::HandleReadOutcome(uint64_t walk, const DiDARUError 
             return;
         ++m_walk; // the step asked for ahead ends nothing more
         m_reading = false;
-        ReadFailed(DiDARUError{.Code = e.Code(), .Message = e.Message()});
+        DiDARUError failure;
+        failure.Code = e.Code();
+        failure.Message = e.Message();
+        ReadFailed(failure);
     }
 }
 
