@@ -36,16 +36,38 @@ int byteOfBit(int n) { return n / 8; }
 char maskOfBit(int n) { return char(0x80 >> (n % 8)); }
 
 // Frees rows taken out of a list view a slice per turn of the event loop, so
-// that emptying a list of tens of thousands of rows does not hold up the window.
+// that emptying a list of tens of thousands of rows does not hold up the
+// window. A child of the application: what is left when it ends goes with it.
+class RowSlices : public QObject {
+public:
+    RowSlices(QList<QTreeWidgetItem *> rows, QObject *owner) : QObject(owner), m_rows(std::move(rows))
+    {
+        QTimer::singleShot(0, this, [this] { FreeSlice(); });
+    }
+    ~RowSlices() override { qDeleteAll(m_rows); }
+
+private:
+    void FreeSlice()
+    {
+        constexpr qsizetype Slice = 5000;
+        const qsizetype n = std::min(Slice, m_rows.size());
+        qDeleteAll(m_rows.cbegin(), m_rows.cbegin() + n);
+        m_rows.remove(0, n);
+        if (m_rows.isEmpty())
+            deleteLater();
+        else
+            QTimer::singleShot(0, this, [this] { FreeSlice(); });
+    }
+
+    QList<QTreeWidgetItem *> m_rows;
+};
+
 void deleteRowsInSlices(QList<QTreeWidgetItem *> rows)
 {
-    constexpr qsizetype Slice = 5000;
-    const qsizetype n = std::min(Slice, rows.size());
-    qDeleteAll(rows.cbegin(), rows.cbegin() + n);
-    rows.remove(0, n);
-    if (!rows.isEmpty())
-        QTimer::singleShot(0, QCoreApplication::instance(),
-                           [rows = std::move(rows)]() mutable { deleteRowsInSlices(std::move(rows)); });
+    if (QCoreApplication *app = QCoreApplication::instance())
+        new RowSlices(std::move(rows), app);
+    else
+        qDeleteAll(rows);
 }
 
 bool isTruthSyntax(uint32_t syntax) { return syntax == boolean || syntax == bool8 || syntax == bool16; }
@@ -497,8 +519,7 @@ void DiDARURequest2Edits::BeforeRead()
     EnsureColumns();
     QList<QTreeWidgetItem *> rows = m_listView->invisibleRootItem()->takeChildren();
     m_listView->clear();
-    QTimer::singleShot(0, QCoreApplication::instance(),
-                       [rows = std::move(rows)]() mutable { deleteRowsInSlices(std::move(rows)); });
+    deleteRowsInSlices(std::move(rows));
 }
 
 void DiDARURequest2Edits::RowReceived()
