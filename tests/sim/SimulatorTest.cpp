@@ -6,8 +6,9 @@
 #include "tests/support/SnmpTool.h"
 #include "tests/support/TempDir.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -380,10 +381,13 @@ TEST(Simulator, RmonHistoryFillsItsBuckets)
     QThread::msleep(1500);
     EXPECT_TRUE(samples().isEmpty()) << "no samples before the row is valid";
     ASSERT_TRUE(set(writeV(sim), {control + "7.5", "i", "1"}).ok());
-    QThread::msleep(4500);
-    const QStringList buckets = samples();
+    // One sample a second; a slow machine may take longer for the third.
+    const auto newest = [](const QStringList &b) { return b.isEmpty() ? 0 : b.back().section(QLatin1Char(' '), -1).toInt(); };
+    QStringList buckets = samples();
+    for (QDeadlineTimer limit(20000); newest(buckets) < 3 && !limit.hasExpired(); buckets = samples())
+        QThread::msleep(250);
     ASSERT_EQ(buckets.size(), 2) << buckets.join('\n').toStdString();
-    EXPECT_GE(buckets.back().section(QLatin1Char(' '), -1).toInt(), 3) << "the oldest buckets went";
+    EXPECT_GE(newest(buckets), 3) << "the oldest buckets went";
     EXPECT_EQ(get(readV2(sim), {control + "4.5"}).out.trimmed(), "2") << "buckets granted";
     EXPECT_GT(get(readV2(sim), {QStringLiteral("1.3.6.1.2.1.16.2.2.1.5.5.") + buckets.back().section(' ', -1)})
                   .out.trimmed()
