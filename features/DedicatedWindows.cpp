@@ -31,12 +31,4 @@ QDialog *DedicatedWindows::Create(std::string_view windowClass, QWidget *owner)
     return found == registry().end() ? nullptr : found->second(owner);
 }
 
-std::vector<std::string_view> DedicatedWindows::Names()
-{
-    std::vector<std::string_view> names;
-    for (const auto &[name, factory] : registry())
-        names.push_back(name);
-    return names;
-}
-
 } // namespace qsr

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <string_view>
-#include <vector>
 
 class QDialog;
 class QWidget;
@@ -24,8 +23,6 @@ public:
     // A new window of the class with the given owner (null: the application),
     // or null for an unknown class.
     static QDialog *Create(std::string_view windowClass, QWidget *owner);
-    // Every registered class name, sorted.
-    static std::vector<std::string_view> Names();
 };
 
 // Registers Window under a class name when the program starts:

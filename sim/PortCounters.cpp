@@ -4,7 +4,6 @@ namespace qsr::sim {
 
 PortCounters::PortCounters(MibStore &store, std::span<const PortObject> objects,
                            std::span<const char *const> dataSources)
-    : m_store(store)
 {
     for (const PortObject &object : objects) {
         const std::optional<Oid> name = parseOid(object.oid);

@@ -40,7 +40,6 @@ private:
         oid dataSource = 0; // column number in the table
     };
 
-    MibStore &m_store;
     std::vector<Target> m_targets;
 };
 
