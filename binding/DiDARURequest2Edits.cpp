@@ -562,15 +562,14 @@ void DiDARURequest2Edits::ReadFailed(const DiDARUError &error)
     DiDARURequest2Controls::ReadFailed(error);
 }
 
-void DiDARURequest2Edits::FitColumns()
+void DiDARURequest2Edits::FitColumns(int maxWidth)
 {
     for (int c = 0; c < m_listView->columnCount(); ++c) {
         if (m_listView->isColumnHidden(c))
             continue;
-        // A column grows to its contents, up to the bound; a width the user made larger stays.
         const int width = m_listView->columnWidth(c);
         m_listView->resizeColumnToContents(c);
-        m_listView->setColumnWidth(c, std::max(width, std::min(m_listView->columnWidth(c), MaxColumnWidth)));
+        m_listView->setColumnWidth(c, std::max(width, std::min(m_listView->columnWidth(c), maxWidth)));
     }
 }
 

@@ -71,6 +71,9 @@ public:
     // Widest a list-view column grows to fit its contents; longer values are
     // cut short in the list (a row's hint shows them whole).
     static constexpr int MaxColumnWidth = 240;
+    // Widens the shown columns to their captions and values, up to maxWidth;
+    // a width the user made larger stays.
+    void FitColumns(int maxWidth = MaxColumnWidth);
 
     void EnsureColumns();
     // The list-view column of an entry, or -1 when it has none.
@@ -103,8 +106,6 @@ private:
     // Moves the rows read so far into the list view.
     void FlushRows();
     void DiscardRows();
-    // Widens the shown columns to their captions and values, up to MaxColumnWidth.
-    void FitColumns();
     const KxOptionList *EffectiveOptions(const BindingRecord &record) const;
     void BindOne(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, QWidget *control);
     void BindEdits(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, const QString &format,

@@ -174,14 +174,8 @@ void TCounterWatch::ReadDone()
     ShowRates(rows);
     if (!m_list)
         return;
-    // Columns grow to show whole numbers; a width the user made larger stays.
-    for (int c = 0; c < m_list->columnCount(); ++c) {
-        if (m_list->isColumnHidden(c))
-            continue;
-        const int width = m_list->columnWidth(c);
-        m_list->resizeColumnToContents(c);
-        m_list->setColumnWidth(c, std::max(width, m_list->columnWidth(c)));
-    }
+    // The rate columns were filled after the read's own fitting; they show whole numbers.
+    m_binding->FitColumns(QWIDGETSIZE_MAX);
     if (m_history)
         m_history->Take(ms, m_rates, rows);
     if (!rows.contains(m_chartRow)) {
@@ -189,14 +183,15 @@ void TCounterWatch::ReadDone()
         m_rowChosen = false;
     }
     // The row the user chose stays selected across reads.
-    const int chosen = int(rows.indexOf(m_chartRow));
-    if (m_rowChosen && chosen >= 0)
-        static_cast<TSNMPListViewPanel *>(m_page)->SelectRow(m_list->topLevelItem(chosen));
+    QTreeWidgetItem *chartItem = m_list->topLevelItem(int(rows.indexOf(m_chartRow)));
+    if (m_rowChosen && chartItem && !chartItem->isSelected())
+        static_cast<TSNMPListViewPanel *>(m_page)->SelectRow(chartItem); // draws the chart
+    else
+        DrawChart(chartItem);
     if (m_scroll) {
         m_list->verticalScrollBar()->setValue(*m_scroll);
         m_scroll.reset();
     }
-    DrawChart();
 }
 
 void TCounterWatch::SelectionChanged()
@@ -206,17 +201,14 @@ void TCounterWatch::SelectionChanged()
         return; // a read empties the list; the chart keeps its row
     m_chartRow = RowKey(selected.front());
     m_rowChosen = true;
-    DrawChart();
+    DrawChart(selected.front());
 }
 
-void TCounterWatch::DrawChart()
+void TCounterWatch::DrawChart(const QTreeWidgetItem *row)
 {
     if (!m_chartView || !m_history)
         return;
-    QString label;
-    for (int r = 0; r < m_list->topLevelItemCount(); ++r)
-        if (RowKey(m_list->topLevelItem(r)) == m_chartRow)
-            label = m_list->topLevelItem(r)->text(m_binding->ColumnOf(m_chart->labelVar));
+    const QString label = row ? row->text(m_binding->ColumnOf(m_chart->labelVar)) : QString();
     m_chartView->Draw(m_chart->title.arg(label), *m_history, m_chartRow, m_clock.elapsed());
 }
 

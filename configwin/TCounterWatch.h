@@ -63,7 +63,8 @@ private:
     QHash<QString, QStringList> Values(QStringList &rows) const;
     void ShowRates(const QStringList &rows);
     void SelectionChanged();
-    void DrawChart();
+    // Draws the chart of m_chartRow, labelled from its list row (null: none).
+    void DrawChart(const QTreeWidgetItem *row);
 
     TSNMPEditorPanel *m_page;
     DiDARURequest2Edits *m_binding;
