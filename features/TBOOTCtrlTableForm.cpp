@@ -37,39 +37,39 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(QWidget *owner) : TDedicatedForm(owner, "
     ComboBox1->hide();
 
     Editor = new TNewBootpCtrlForm(this);
-    m_binding = AddListBinding(tables::DhcpRelayControlVars, MVT_FMV, ListView1, Memo1, Editor);
-    m_binding->BindFormatted(InterfaceVar, QStringLiteral("%s"), {Editor->Edit1});
-    m_binding->BindFormatted(ServerVar, QStringLiteral("%s"), {Editor->Edit2});
-    m_binding->BindCombo(StatusVar, ComboBox1);
+    AddListBinding(tables::DhcpRelayControlVars, MVT_FMV, ListView1, Memo1, Editor);
+    Binding()->BindFormatted(InterfaceVar, QStringLiteral("%s"), {Editor->Edit1});
+    Binding()->BindFormatted(ServerVar, QStringLiteral("%s"), {Editor->Edit2});
+    Binding()->BindCombo(StatusVar, ComboBox1);
 
     EnableWhileSelected(DeleteBtn, ListView1);
 
-    Guarded(*m_binding, [this] { m_binding->Read(); });
+    Guarded(*Binding(), [this] { Binding()->Read(); });
     DeleteBtn->setEnabled(false);
 }
 
 bool TBOOTCtrlTableForm::ReadComplete() const
 {
-    return !m_binding->Busy();
+    return !Binding()->Busy();
 }
 
 void TBOOTCtrlTableForm::WriteRow(const QString &status)
 {
-    WriteRowStatus(*m_binding, ComboBox1, status);
+    WriteRowStatus(*Binding(), ComboBox1, status);
 }
 
 void TBOOTCtrlTableForm::RefreshBtnClick()
 {
     if (!ReadComplete())
         return;
-    m_binding->Request.Active = true;
-    Guarded(*m_binding, [this] { m_binding->Read(); });
+    Binding()->Request.Active = true;
+    Guarded(*Binding(), [this] { Binding()->Read(); });
     DeleteBtn->setEnabled(false);
 }
 
 void TBOOTCtrlTableForm::btnStopClick()
 {
-    m_binding->Request.Active = false;
+    Binding()->Request.Active = false;
 }
 
 void TBOOTCtrlTableForm::DeleteBtnClick()

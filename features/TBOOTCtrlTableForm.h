@@ -35,7 +35,6 @@ public:
     QPlainTextEdit *Memo1;
     TNewBootpCtrlForm *Editor;
 
-    DiDARURequest2Edits *Binding() const { return m_binding; }
     // True while no read or write of the binding is under way, however the
     // last one ended.
     bool ReadComplete() const;
@@ -53,7 +52,6 @@ protected:
     bool FormCloseQuery() override;
 
 private:
-    DiDARURequest2Edits *m_binding;
 };
 
 } // namespace qsr

@@ -36,29 +36,29 @@ THostTableForm::THostTableForm(QWidget *owner) : TDedicatedForm(owner, "HostTabl
     Arrange(ListView1, column, Memo1);
 
     Editor = new THostTableEditForm(this);
-    m_binding = AddListBinding(tables::TrustHostVars, MVT_UMV, ListView1, Memo1, Editor);
-    m_binding->BindFormatted(IndexVar, QStringLiteral("%i{n1x10l2}"), {Editor->IndexEdit});
-    m_binding->BindFormatted(IpVar, QStringLiteral("%s{l16}"), {Editor->IpEdit});
-    m_binding->BindCombo(StatusVar, Editor->StatusComboBox);
-    m_binding->BindFormatted(MaskVar, QStringLiteral("%s{l16}"), {Editor->IPSubnetEdit});
+    AddListBinding(tables::TrustHostVars, MVT_UMV, ListView1, Memo1, Editor);
+    Binding()->BindFormatted(IndexVar, QStringLiteral("%i{n1x10l2}"), {Editor->IndexEdit});
+    Binding()->BindFormatted(IpVar, QStringLiteral("%s{l16}"), {Editor->IpEdit});
+    Binding()->BindCombo(StatusVar, Editor->StatusComboBox);
+    Binding()->BindFormatted(MaskVar, QStringLiteral("%s{l16}"), {Editor->IPSubnetEdit});
 
     EnableWhileSelected(DeleteButton, ListView1);
 
-    Guarded(*m_binding, [this] { m_binding->Read(); });
+    Guarded(*Binding(), [this] { Binding()->Read(); });
     DeleteButton->setEnabled(false);
 }
 
 void THostTableForm::WriteRow(const QString &status, std::initializer_list<int> leftOut)
 {
-    const LeaveOut leave(m_binding->Request.Variables, leftOut);
-    WriteRowStatus(*m_binding, Editor->StatusComboBox, status);
+    const LeaveOut leave(Binding()->Request.Variables, leftOut);
+    WriteRowStatus(*Binding(), Editor->StatusComboBox, status);
 }
 
 void THostTableForm::GetButtonClick()
 {
-    if (m_binding->Busy())
+    if (Binding()->Busy())
         return;
-    Guarded(*m_binding, [this] { m_binding->Read(); });
+    Guarded(*Binding(), [this] { Binding()->Read(); });
     DeleteButton->setEnabled(false);
 }
 
@@ -73,7 +73,7 @@ void THostTableForm::DeleteButtonClick()
 {
     if (ListView1->selectedItems().isEmpty())
         ShowProgramMessage(this, QStringLiteral("Choose the item first."));
-    else if (m_binding->Busy())
+    else if (Binding()->Busy())
         ShowProgramMessage(this, QStringLiteral("Get data not complete"));
     else
         WriteRow(QStringLiteral("destroy"), {IpVar, MaskVar});

@@ -31,7 +31,6 @@ public:
     QPlainTextEdit *Memo1;
     THostTableEditForm *Editor;
 
-    DiDARURequest2Edits *Binding() const { return m_binding; }
     // Writes the row the editor's controls show with a row status (its
     // label), leaving out the given entries; the list is read again once the
     // write is answered. A failure becomes a line in the memo.
@@ -44,7 +43,6 @@ public:
 private:
     void Unselect();
 
-    DiDARURequest2Edits *m_binding;
 };
 
 } // namespace qsr

@@ -66,22 +66,22 @@ TIGMPRouterPortsForm::TIGMPRouterPortsForm(QWidget *owner)
 
     // FormCreate
     const QString positions = TPortUitForm::PositionText();
-    Binding = AddBinding(tables::IgmpRouterPortVars, MVT_FMV, Memo1);
+    AddBinding(tables::IgmpRouterPortVars, MVT_FMV, Memo1);
     Guard([&] {
-        Binding->BindListView(ListView1, true);
-        Binding->Bind(VlanId, stVlanID);
-        Binding->Bind(VlanName, stVlanName);
-        Binding->BindBits(StaticPorts, positions, StaticGrid->CheckBoxes());
-        Binding->BindBits(DynamicPorts, positions, DynamicGrid->CheckBoxes());
-        Binding->OnGetDone = [this](DiDARURequest2Controls &, const DiDARUError &) { GetDone(); };
-        Binding->Read();
+        Binding()->BindListView(ListView1, true);
+        Binding()->Bind(VlanId, stVlanID);
+        Binding()->Bind(VlanName, stVlanName);
+        Binding()->BindBits(StaticPorts, positions, StaticGrid->CheckBoxes());
+        Binding()->BindBits(DynamicPorts, positions, DynamicGrid->CheckBoxes());
+        Binding()->OnGetDone = [this](DiDARURequest2Controls &, const DiDARUError &) { GetDone(); };
+        Binding()->Read();
     });
     btnSet->setEnabled(false);
 }
 
 bool TIGMPRouterPortsForm::ReadComplete() const
 {
-    return !Binding->Busy();
+    return !Binding()->Busy();
 }
 
 bool TIGMPRouterPortsForm::Guard(const std::function<void()> &action)
@@ -118,8 +118,8 @@ void TIGMPRouterPortsForm::btnGetClick()
     if (!ReadComplete())
         return;
     Guard([&] {
-        Binding->Request.Active = true;
-        Binding->Read();
+        Binding()->Request.Active = true;
+        Binding()->Read();
         Clear();
     });
 }
@@ -133,16 +133,16 @@ void TIGMPRouterPortsForm::btnSetClick()
         return;
     }
     Guard([&] {
-        Binding->Request.Active = true;
-        Binding->Write(false, true);
+        Binding()->Request.Active = true;
+        Binding()->Write(false, true);
         Clear();
-        Binding->Read();
+        Binding()->Read();
     });
 }
 
 void TIGMPRouterPortsForm::btnStopClick()
 {
-    Binding->Request.Active = false;
+    Binding()->Request.Active = false;
 }
 
 void TIGMPRouterPortsForm::done(int result)

@@ -28,7 +28,6 @@ public:
     QPushButton *btnClose;
     QPlainTextEdit *Memo1;
 
-    DiDARURequest2Edits *Binding;
 
     // The read-complete flag: clear while a read or write of the binding is
     // running, set again once it has ended, whatever its outcome.

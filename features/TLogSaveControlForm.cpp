@@ -37,14 +37,14 @@ TLogSaveControlForm::TLogSaveControlForm(QWidget *owner) : TDedicatedForm(owner,
     StatusBar1 = NewStatusBar(&StatusPanel);
     Arrange(fields->parentWidget(), column, StatusBar1);
 
-    m_binding = AddBinding(tables::LogSaveControlVars, SVT_SV, StatusPanel);
-    m_binding->BindCombo(MethodVar, cbxLogSaveMethod);
-    m_binding->BindFormatted(IntervalVar, QStringLiteral("%i{n1x65535l5a}"), {EdLogSavetimeInterval});
-    m_binding->RequestMode = DiDARURequest2Controls::rmBlocking;
+    AddBinding(tables::LogSaveControlVars, SVT_SV, StatusPanel);
+    Binding()->BindCombo(MethodVar, cbxLogSaveMethod);
+    Binding()->BindFormatted(IntervalVar, QStringLiteral("%i{n1x65535l5a}"), {EdLogSavetimeInterval});
+    Binding()->RequestMode = DiDARURequest2Controls::rmBlocking;
 
     connect(cbxLogSaveMethod, &QComboBox::currentIndexChanged, this, &TLogSaveControlForm::cbxLogSaveMethodChange);
 
-    Guarded(*m_binding, [this] { m_binding->Read(); });
+    Guarded(*Binding(), [this] { Binding()->Read(); });
     cbxLogSaveMethodChange();
 }
 
@@ -55,15 +55,15 @@ void TLogSaveControlForm::cbxLogSaveMethodChange()
 
 void TLogSaveControlForm::btnRefreshClick()
 {
-    if (m_binding->Busy())
+    if (Binding()->Busy())
         return;
-    Guarded(*m_binding, [this] { m_binding->Read(); });
+    Guarded(*Binding(), [this] { Binding()->Read(); });
     cbxLogSaveMethodChange();
 }
 
 void TLogSaveControlForm::btnSetClick()
 {
-    if (m_binding->Busy())
+    if (Binding()->Busy())
         return;
     const auto refuse = [this](const QString &text, QWidget *control) {
         ShowProgramMessage(this, text);
@@ -78,11 +78,11 @@ void TLogSaveControlForm::btnSetClick()
         refuse(QStringLiteral("You should fill in Log Savetime Interval."), EdLogSavetimeInterval);
         return;
     }
-    const auto write = [this] { Guarded(*m_binding, [this] { m_binding->Write(true, true); }); };
+    const auto write = [this] { Guarded(*Binding(), [this] { Binding()->Write(true, true); }); };
     if (method == TimeInterval) {
         write();
     } else {
-        const LeaveOut leave(m_binding->Request.Variables, {IntervalVar});
+        const LeaveOut leave(Binding()->Request.Variables, {IntervalVar});
         write();
     }
 }

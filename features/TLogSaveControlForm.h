@@ -26,14 +26,12 @@ public:
     QStatusBar *StatusBar1;
     QLabel *StatusPanel; // the status bar's one panel
 
-    DiDARURequest2Edits *Binding() const { return m_binding; }
 
     void btnRefreshClick();
     void btnSetClick();
     void cbxLogSaveMethodChange();
 
 private:
-    DiDARURequest2Edits *m_binding;
 };
 
 } // namespace qsr

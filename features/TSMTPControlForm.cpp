@@ -50,28 +50,28 @@ TSMTPControlForm::TSMTPControlForm(QWidget *owner) : TDedicatedForm(owner, "SMTP
     StatusBar1 = NewStatusBar();
     Arrange(fields->parentWidget(), column, StatusBar1);
 
-    m_binding = AddBinding(tables::SmtpControlVars, SVT_SV, StatusBar1);
-    m_binding->Request.Timeout = TimeoutCs;
-    m_binding->BindCombo(StatusVar, CB_Status);
-    m_binding->BindFormatted(AddressVar, QStringLiteral("%s"), {Ed_SourceAddress});
-    m_binding->BindFormatted(PortVar, QStringLiteral("%i{n0x65535l5a}"), {Ed_SourcePort});
-    m_binding->BindFormatted(SelfAddressVar, QStringLiteral("%s"), {Ed_SelfMailAddress});
-    m_binding->BindFormatted(SubjectVar, QStringLiteral("%s"), {ED_Subject});
-    m_binding->BindFormatted(ContentVar, QStringLiteral("%s"), {Ed_Content});
-    m_binding->BindCombo(SendTestVar, CB_SendTest);
-    m_binding->OnSetDone = [this](DiDARURequest2Controls &, const DiDARUError &) {
+    AddBinding(tables::SmtpControlVars, SVT_SV, StatusBar1);
+    Binding()->Request.Timeout = TimeoutCs;
+    Binding()->BindCombo(StatusVar, CB_Status);
+    Binding()->BindFormatted(AddressVar, QStringLiteral("%s"), {Ed_SourceAddress});
+    Binding()->BindFormatted(PortVar, QStringLiteral("%i{n0x65535l5a}"), {Ed_SourcePort});
+    Binding()->BindFormatted(SelfAddressVar, QStringLiteral("%s"), {Ed_SelfMailAddress});
+    Binding()->BindFormatted(SubjectVar, QStringLiteral("%s"), {ED_Subject});
+    Binding()->BindFormatted(ContentVar, QStringLiteral("%s"), {Ed_Content});
+    Binding()->BindCombo(SendTestVar, CB_SendTest);
+    Binding()->OnSetDone = [this](DiDARURequest2Controls &, const DiDARUError &) {
         if (--m_writes == 0 && m_readAfterWrites) {
             m_readAfterWrites = false;
-            Guarded(*m_binding, [this] { m_binding->Read(); });
+            Guarded(*Binding(), [this] { Binding()->Read(); });
         }
     };
 
-    Guarded(*m_binding, [this] { m_binding->Read(); });
+    Guarded(*Binding(), [this] { Binding()->Read(); });
 }
 
 void TSMTPControlForm::WriteSettings()
 {
-    if (Guarded(*m_binding, [this] { m_binding->Write(true, true); }) && m_binding->Request.Active)
+    if (Guarded(*Binding(), [this] { Binding()->Write(true, true); }) && Binding()->Request.Active)
         ++m_writes;
 }
 
@@ -80,12 +80,12 @@ void TSMTPControlForm::ReadAfterWrites()
     if (m_writes > 0)
         m_readAfterWrites = true;
     else
-        Guarded(*m_binding, [this] { m_binding->Read(); });
+        Guarded(*Binding(), [this] { Binding()->Read(); });
 }
 
 void TSMTPControlForm::Btn_RefreshClick()
 {
-    Guarded(*m_binding, [this] { m_binding->Read(); });
+    Guarded(*Binding(), [this] { Binding()->Read(); });
 }
 
 void TSMTPControlForm::Btn_SetClick()
@@ -108,7 +108,7 @@ void TSMTPControlForm::Btn_SetClick()
             progress.exec();
         }
     } else if (CB_SendTest->currentIndex() == 1) { // "noAction"
-        const LeaveOut leave(m_binding->Request.Variables, {SendTestVar});
+        const LeaveOut leave(Binding()->Request.Variables, {SendTestVar});
         WriteSettings();
     }
     ReadAfterWrites();

@@ -31,7 +31,6 @@ public:
     QPushButton *Button1;
     QStatusBar *StatusBar1;
 
-    DiDARURequest2Edits *Binding() const { return m_binding; }
     // Writes the settings shown (those not marked invalid); a failure goes to
     // the status bar.
     void WriteSettings();
@@ -43,7 +42,6 @@ private:
     // Reads the settings once the writes under way are answered.
     void ReadAfterWrites();
 
-    DiDARURequest2Edits *m_binding;
     int m_writes = 0; // writes sent and not yet answered
     bool m_readAfterWrites = false;
 };

@@ -87,10 +87,10 @@ private:
 TSummerTimeForm::TSummerTimeForm(QWidget *owner) : TDedicatedForm(owner, "SummerTimeForm", {400, 300})
 {
     setWindowTitle(QStringLiteral("Summer Time"));
-    m_binding = AddBinding(tables::SummerTimeVars, SVT_SV, nullptr);
-    m_binding->RequestMode = DiDARURequest2Controls::rmBlocking;
-    m_fields.resize(size_t(m_binding->Request.Variables.Count()));
-    Page = new TSNMPEditorPanel(this, m_binding);
+    AddBinding(tables::SummerTimeVars, SVT_SV, nullptr);
+    Binding()->RequestMode = DiDARURequest2Controls::rmBlocking;
+    m_fields.resize(size_t(Binding()->Request.Variables.Count()));
+    Page = new TSNMPEditorPanel(this, Binding());
     Page->AttachToForm(this);
     Page->SetEditorWidth(EditorWidth);
 
@@ -119,7 +119,7 @@ TSummerTimeForm::TSummerTimeForm(QWidget *owner) : TDedicatedForm(owner, "Summer
 void TSummerTimeForm::MakeRecordRow(int var, const RecordLayout &layout, const Inset *insets)
 {
     TEditsPanel::Row &row = Page->EditsPanel->Rows[size_t(var)];
-    m_binding->Unbind(var);
+    Binding()->Unbind(var);
     QWidget *editor = row.Editor;
     auto *panel = new RecordPanel(editor->parentWidget(), editor->height(), insets);
     row.Kind = TEditsPanel::PanelEditor;
@@ -131,12 +131,12 @@ void TSummerTimeForm::MakeRecordRow(int var, const RecordLayout &layout, const I
     for (const RecordField &field : layout.fields) {
         if (field.options) {
             auto *combo = new QComboBox(panel);
-            m_binding->BindPart(var, field.offset, field.syntax, field.options, combo);
+            Binding()->BindPart(var, field.offset, field.syntax, field.options, combo);
             combo->setCurrentIndex(-1); // nothing chosen until a read shows the switch's value
             panel->AddField(combo);
         } else {
             auto *edit = new QLineEdit(panel);
-            m_binding->BindPartFormatted(var, field.offset, field.syntax, nullptr, fieldFormat(field), {edit});
+            Binding()->BindPartFormatted(var, field.offset, field.syntax, nullptr, fieldFormat(field), {edit});
             panel->AddField(edit);
         }
     }
@@ -176,7 +176,7 @@ void TSummerTimeForm::ArrangeMode()
 
 void TSummerTimeForm::OnlyValid(std::vector<int> valid)
 {
-    DiDARUVarList &list = m_binding->Request.Variables;
+    DiDARUVarList &list = Binding()->Request.Variables;
     for (int i = 0; i < list.Count(); ++i) {
         if (std::find(valid.begin(), valid.end(), i) != valid.end())
             list.EntryAt(i).access &= ~uint32_t(invalid);
@@ -187,14 +187,14 @@ void TSummerTimeForm::OnlyValid(std::vector<int> valid)
 
 void TSummerTimeForm::RefreshClick()
 {
-    Guarded(*m_binding, [this] {
+    Guarded(*Binding(), [this] {
         OnlyValid({StatusVar});
-        m_binding->Read();
+        Binding()->Read();
         ArrangeMode();
         std::vector<int> valid = ModePair();
         valid.insert(valid.begin(), {StatusVar, OffsetVar});
         OnlyValid(valid);
-        m_binding->Read();
+        Binding()->Read();
     });
 }
 
@@ -220,7 +220,7 @@ void TSummerTimeForm::SetClick()
 
 void TSummerTimeForm::SetPage()
 {
-    const DiDARUVarList &list = m_binding->Request.Variables;
+    const DiDARUVarList &list = Binding()->Request.Variables;
     const std::vector<TEditsPanel::Row> &rows = Page->EditsPanel->Rows;
     for (int i = 0; i < list.Count(); ++i)
         if (rows[size_t(i)].CheckBox->isChecked() && !(list.EntryAt(i).access & invalid)) {

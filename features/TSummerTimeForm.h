@@ -22,7 +22,6 @@ public:
 
     TSNMPEditorPanel *Page;
 
-    DiDARURequest2Edits *Binding() const { return m_binding; }
     // The controls of a record row's fields, in the order they are shown.
     const std::vector<QWidget *> &Fields(int var) const;
 
@@ -46,7 +45,6 @@ private:
     // Runs the page's Set when a checked row is left to send.
     void SetPage();
 
-    DiDARURequest2Edits *m_binding;
     std::vector<std::vector<QWidget *>> m_fields; // per entry; empty for plain rows
 };
 

@@ -230,12 +230,12 @@ TEST_F(DedicatedWindowsTest, RouterPortsRecoverFromAFailedRead)
     settle(form);
     form.btnGet->click();
     EXPECT_FALSE(form.ReadComplete());
-    form.Binding->Request.Address = QStringLiteral("999.0.0.1"); // the walk's next step cannot be sent
+    form.Binding()->Request.Address = QStringLiteral("999.0.0.1"); // the walk's next step cannot be sent
     settle(form);
     EXPECT_EQ(form.ListView1->topLevelItemCount(), 1);
     EXPECT_TRUE(form.ReadComplete());
 
-    form.Binding->Request.Address = sim->address();
+    form.Binding()->Request.Address = sim->address();
     form.btnGet->click();
     settle(form);
     EXPECT_EQ(form.ListView1->topLevelItemCount(), 3);
