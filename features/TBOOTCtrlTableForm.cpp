@@ -1,7 +1,6 @@
 #include "features/TBOOTCtrlTableForm.h"
 
 #include "binding/DiDARURequest2Edits.h"
-#include "binding/ProgramMessage.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
 #include "features/TNewBootpCtrlForm.h"
@@ -48,11 +47,6 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(QWidget *owner) : TDedicatedForm(owner, "
     DeleteBtn->setEnabled(false);
 }
 
-bool TBOOTCtrlTableForm::ReadComplete() const
-{
-    return !Binding()->Busy();
-}
-
 void TBOOTCtrlTableForm::WriteRow(const QString &status)
 {
     WriteRowStatus(*Binding(), ComboBox1, status);
@@ -76,30 +70,23 @@ void TBOOTCtrlTableForm::DeleteBtnClick()
 {
     if (ListView1->selectedItems().isEmpty())
         return;
-    if (!ReadComplete()) {
-        ShowProgramMessage(this, QLatin1String(NotComplete));
+    if (RefuseWhileBusy())
         return;
-    }
     WriteRow(QStringLiteral("destroy"));
     DeleteBtn->setEnabled(false);
 }
 
 void TBOOTCtrlTableForm::AddBtnClick()
 {
-    if (!ReadComplete()) {
-        ShowProgramMessage(this, QLatin1String(NotComplete));
+    if (RefuseWhileBusy())
         return;
-    }
     Editor->setWindowTitle(QStringLiteral("New DHCP Control: ") + AgentAddressText());
     Editor->exec();
 }
 
 bool TBOOTCtrlTableForm::FormCloseQuery()
 {
-    if (ReadComplete())
-        return true;
-    ShowProgramMessage(this, QLatin1String(NotComplete));
-    return false;
+    return !RefuseWhileBusy();
 }
 
 } // namespace qsr

@@ -21,7 +21,6 @@ public:
     // Entries of the relay list.
     enum Column { InterfaceVar = 0, ServerVar = 1, StatusVar = 2 };
     static constexpr int ServersPerInterface = 4;
-    static constexpr const char *NotComplete = "Get data not complete";
 
     explicit TBOOTCtrlTableForm(QWidget *owner);
 
@@ -35,9 +34,6 @@ public:
     QPlainTextEdit *Memo1;
     TNewBootpCtrlForm *Editor;
 
-    // True while no read or write of the binding is under way, however the
-    // last one ended.
-    bool ReadComplete() const;
     // Writes the row the bound controls show with a row status (its label);
     // the list is read again once the write is answered. A failure becomes a
     // line in the memo.

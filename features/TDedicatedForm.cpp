@@ -1,6 +1,7 @@
 #include "features/TDedicatedForm.h"
 
 #include "binding/DiDARURequest2Edits.h"
+#include "binding/ProgramMessage.h"
 #include "catalog/tables/Model.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/TPortUitForm.h"
@@ -224,6 +225,19 @@ void TDedicatedForm::Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom
     layout->addLayout(top, 1);
     if (bottom)
         layout->addWidget(bottom);
+}
+
+bool TDedicatedForm::ReadComplete() const
+{
+    return !Binding()->Busy();
+}
+
+bool TDedicatedForm::RefuseWhileBusy()
+{
+    if (ReadComplete())
+        return false;
+    ShowProgramMessage(this, QLatin1String(NotComplete));
+    return true;
 }
 
 QStatusBar *TDedicatedForm::NewStatusBar(QLabel **panel)

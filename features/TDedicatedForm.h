@@ -40,6 +40,11 @@ public:
     std::vector<DiDARURequest2Edits *> Bindings() const;
     // The first of them, for the windows with one.
     DiDARURequest2Edits *Binding() const { return m_bindings.front().get(); }
+    // True while no read or write of the first binding is under way, however
+    // the last one ended.
+    bool ReadComplete() const;
+    // What a window says when asked to act while a read or write runs.
+    static constexpr const char *NotComplete = "Get data not complete";
     // The port grids; a grid is null once closing has freed it.
     const QList<QPointer<TPortUitForm>> &Grids() const { return m_grids; }
 
@@ -106,6 +111,8 @@ protected:
     QStatusBar *NewStatusBar(QLabel **panel = nullptr);
     // A warning box with an OK button.
     void Warn(const QString &text);
+    // Refuses an action while the first binding is busy: true after telling the user.
+    bool RefuseWhileBusy();
 
     // Writes the row the controls bound to a table binding show, with the
     // status combo box at an option (its label); the list is read again once

@@ -73,9 +73,7 @@ void THostTableForm::DeleteButtonClick()
 {
     if (ListView1->selectedItems().isEmpty())
         ShowProgramMessage(this, QStringLiteral("Choose the item first."));
-    else if (Binding()->Busy())
-        ShowProgramMessage(this, QStringLiteral("Get data not complete"));
-    else
+    else if (!RefuseWhileBusy())
         WriteRow(QStringLiteral("destroy"), {IpVar, MaskVar});
     Unselect();
 }

@@ -1,7 +1,6 @@
 #include "features/TIGMPRouterPortsForm.h"
 
 #include "binding/DiDARURequest2Edits.h"
-#include "binding/ProgramMessage.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
 #include "features/TPortUitForm.h"
@@ -79,11 +78,6 @@ TIGMPRouterPortsForm::TIGMPRouterPortsForm(QWidget *owner)
     btnSet->setEnabled(false);
 }
 
-bool TIGMPRouterPortsForm::ReadComplete() const
-{
-    return !Binding()->Busy();
-}
-
 bool TIGMPRouterPortsForm::Guard(const std::function<void()> &action)
 {
     return Guarded(action, [this](const QString &message) { Memo1->appendPlainText(message); });
@@ -128,10 +122,8 @@ void TIGMPRouterPortsForm::btnSetClick()
 {
     if (ListView1->selectedItems().isEmpty())
         return;
-    if (!ReadComplete()) {
-        ShowProgramMessage(this, QStringLiteral("Get data not complete"));
+    if (RefuseWhileBusy())
         return;
-    }
     Guard([&] {
         Binding()->Request.Active = true;
         Binding()->Write(false, true);

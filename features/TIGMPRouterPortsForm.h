@@ -29,9 +29,6 @@ public:
     QPlainTextEdit *Memo1;
 
 
-    // The read-complete flag: clear while a read or write of the binding is
-    // running, set again once it has ended, whatever its outcome.
-    bool ReadComplete() const;
 
     void btnGetClick();
     void btnSetClick();

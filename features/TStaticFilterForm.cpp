@@ -1,7 +1,6 @@
 #include "features/TStaticFilterForm.h"
 
 #include "binding/DiDARURequest2Edits.h"
-#include "binding/ProgramMessage.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/TPortUitForm.h"
 
@@ -113,14 +112,6 @@ int TStaticFilterForm::CheckedPorts() const
     for (const QCheckBox *box : m_grid->CheckBoxes())
         checked += box->isChecked();
     return checked;
-}
-
-bool TStaticFilterForm::RefuseWhileBusy()
-{
-    if (!Binding()->Busy())
-        return false;
-    ShowProgramMessage(this, QStringLiteral("Get data not complete"));
-    return true;
 }
 
 void TStaticFilterForm::AddMemoLine(const QString &text)
