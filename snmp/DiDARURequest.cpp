@@ -426,15 +426,6 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
     int readable = 0;
     int done = 0;
     QString rowIndex;
-    // The index of the row taken before, from its keys as they are before this
-    // answer changes them; none before a first row.
-    QString previousRow;
-    if (Variables.IsTable()) {
-        try {
-            previousRow = EncodeRowIndex();
-        } catch (const DiDARUException &) {
-        }
-    }
     if (m_highestNames.size() < size_t(Variables.Count()))
         m_highestNames.resize(size_t(Variables.Count()));
     // Pass 1: which varbind answers each readable entry, and whether its
@@ -480,19 +471,27 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
         if (rowIndex.isEmpty() || (Variables.IsTable() && ValueText::CompareOids(index, rowIndex) < 0))
             rowIndex = index;
     }
+    // The index of the row taken before, from its keys as pass 2 finds them;
+    // none before a first row. Only a done column asks again from it.
+    QString previousRow;
+    if (done > 0 && Variables.IsTable()) {
+        try {
+            previousRow = EncodeRowIndex();
+        } catch (const DiDARUException &) {
+        }
+    }
     // Pass 2: store the columns of that row; the others show no value in it.
-    const QString heldRow = rowIndex;
     for (int i = 0; i < Variables.Count(); ++i) {
         if (!Variables.IsReadable(i))
             continue;
         VarEntry &entry = Variables.EntryAt(i);
         const QString column = ColumnName(i);
         const Varbind *vb = answered[size_t(i)];
-        const bool inRow = vb && (!Variables.IsTable() || vb->name.mid(column.size() + 1) == heldRow);
+        const bool inRow = vb && (!Variables.IsTable() || vb->name.mid(column.size() + 1) == rowIndex);
         if (!inRow) {
             entry.value = QString::fromLatin1(NotDoneMarker);
             // Done: ask again from the row before; a hole: from this row.
-            const QString &from = vb ? heldRow : previousRow;
+            const QString &from = vb ? rowIndex : previousRow;
             entry.currentName = from.isEmpty() ? column : column + QLatin1Char('.') + from;
             continue;
         }
