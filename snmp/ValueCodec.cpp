@@ -296,7 +296,7 @@ QString DecodeIndexValue(VarEntry &entry, const QString &indexText, bool lastImp
         }
         used = first + count;
         if (entry.syntax == objectid) {
-            text = joinIds(std::vector<uint32_t>(ids.begin() + long(first), ids.begin() + long(used)));
+            text = count ? OidToText(ids.data() + first, count) : QString();
         } else {
             const QByteArray octets = octetsFromIds(ids, first, count);
             text = entry.syntax == displaystr ? OctetsToText(octets) : OctetsToHex(octets);
