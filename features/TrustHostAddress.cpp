@@ -1,5 +1,7 @@
 #include "features/TrustHostAddress.h"
 
+#include "snmp/ValueText.h"
+
 #include <algorithm>
 
 namespace qsr {
@@ -8,14 +10,12 @@ namespace {
 
 constexpr int FirstMulticastOctet = 224; // 224 to 255: multicast and reserved
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
 bool isWholeNumber(QStringView text)
 {
     if (text.isEmpty())
         return false;
     for (const QChar c : text)
-        if (!isDigit(c))
+        if (!ValueText::IsDigit(c))
             return false;
     return true;
 }
@@ -72,13 +72,13 @@ QString TrustHostAddress::SyntaxRefusal(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == QLatin1Char('.')) {
-            if (i + 1 >= text.size() || !isDigit(text[i + 1]) || i == 0)
+            if (i + 1 >= text.size() || !ValueText::IsDigit(text[i + 1]) || i == 0)
                 return QLatin1String(DotNotFollowed);
             ++dots;
             if (digits.size() >= 4 || !isOctet(digits))
                 return QLatin1String(Invalid);
             digits.clear();
-        } else if (isDigit(c)) {
+        } else if (ValueText::IsDigit(c)) {
             digits += c;
         } else {
             return QLatin1String(Invalid);

@@ -56,14 +56,6 @@ int32_t takeCount(const QString &options, int &i)
     return value;
 }
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-bool isHexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    return isDigit(c) || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
-}
-
 // The text's leading real number; 0 when it has none.
 double leadingReal(const QString &text)
 {
@@ -194,19 +186,19 @@ EditConstraintRule::Correction EditConstraintRule::Filter(const QString &text) c
             if (c == QLatin1Char('.') && !dotSeen)
                 dotSeen = true;
             else
-                allowed = isDigit(c) || (c == QLatin1Char('-') && i == 0);
+                allowed = ValueText::IsDigit(c) || (c == QLatin1Char('-') && i == 0);
             break;
         case 'h':
-            allowed = isHexDigit(c);
+            allowed = ValueText::IsHexDigit(c);
             break;
         case 'i':
-            allowed = isDigit(c) || (c == QLatin1Char('-') && i == 0);
+            allowed = ValueText::IsDigit(c) || (c == QLatin1Char('-') && i == 0);
             break;
         case 'u':
-            allowed = isDigit(c);
+            allowed = ValueText::IsDigit(c);
             break;
         case 'n':
-            allowed = isDigit(c) || (c == Delimiter && i > 0 && text[i - 1] != Delimiter);
+            allowed = ValueText::IsDigit(c) || (c == Delimiter && i > 0 && text[i - 1] != Delimiter);
             break;
         default: // 's': every character
             break;

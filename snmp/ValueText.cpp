@@ -17,17 +17,6 @@ constexpr uint64_t TicksPerDay = 8640000;
 const QDate DayZero(1899, 12, 30);
 const QString DateTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss ap");
 
-bool isDigit(QChar c)
-{
-    return c.unicode() >= '0' && c.unicode() <= '9';
-}
-
-bool isHexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    return isDigit(c) || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
-}
-
 // A whole unsigned decimal number, without sign or blanks.
 std::optional<uint64_t> digitsValue(QStringView text)
 {
@@ -35,7 +24,7 @@ std::optional<uint64_t> digitsValue(QStringView text)
         return std::nullopt;
     uint64_t n = 0;
     for (const QChar c : text) {
-        if (!isDigit(c))
+        if (!IsDigit(c))
             return std::nullopt;
         n = n * 10 + (c.unicode() - '0');
         if (n > std::numeric_limits<uint32_t>::max())
@@ -73,7 +62,7 @@ std::optional<QByteArray> HexToOctets(QStringView text)
     for (const QChar c : text) {
         if (c.isSpace())
             continue;
-        if (!isHexDigit(c))
+        if (!IsHexDigit(c))
             return std::nullopt;
         digits.append(char(c.unicode()));
     }

@@ -17,6 +17,14 @@ namespace qsr {
 // its bindings and the simulator all read and write values through these.
 namespace ValueText {
 
+// ASCII digits only, whatever other scripts count as digits.
+inline bool IsDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+inline bool IsHexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return IsDigit(c) || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+}
+
 // Raises -518: a text or value that does not fit its syntax.
 [[noreturn]] void RaiseBadValue();
 // The converted value, or -518 when the conversion gave none.
