@@ -3,7 +3,8 @@
 namespace qsr::sim {
 
 FrontPanelLeds::FrontPanelLeds(MibStore &store, const FrontPanelLayout &layout)
-    : m_store(store), m_layout(layout), m_statusName(concat(*parseOid(layout.statusOid), {0}))
+    : m_store(store), m_layout(layout), m_statusName(concat(*parseOid(layout.statusOid), {0})),
+      m_linkStatusColumn(*parseOid(layout.linkStatusOid)), m_speedColumn(*parseOid(layout.speedOid))
 {
     for (int port = 1; port <= layout.portCount; ++port) {
         const PortLink s = state(port);
@@ -33,9 +34,9 @@ bool FrontPanelLeds::choosePort(MibStore &store, const FrontPanelLayout &layout,
 PortLink FrontPanelLeds::state(int port) const
 {
     PortLink s;
-    if (const std::optional<SimValue> link = m_store.value(concat(*parseOid(m_layout.linkStatusOid), {oid(port)})))
+    if (const std::optional<SimValue> link = m_store.value(concat(m_linkStatusColumn, {oid(port)})))
         s.up = link->asNumber() == m_layout.linkPass;
-    if (const std::optional<SimValue> mode = m_store.value(concat(*parseOid(m_layout.speedOid), {oid(port)}))) {
+    if (const std::optional<SimValue> mode = m_store.value(concat(m_speedColumn, {oid(port)}))) {
         for (const SpeedModes &range : m_layout.speeds)
             if (mode->asNumber() >= range.first && mode->asNumber() <= range.last)
                 s.mbps = range.mbps;

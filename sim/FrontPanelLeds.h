@@ -39,6 +39,8 @@ private:
     MibStore &m_store;
     const FrontPanelLayout &m_layout;
     Oid m_statusName;
+    Oid m_linkStatusColumn; // of the port table
+    Oid m_speedColumn;
     std::map<int, bool> m_gigabitAtStart;
     unsigned m_tick = 0;
     unsigned int m_alarm = 0;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <vector>
 
 // net-snmp's own agent modules (libnetsnmpmibs)
 extern "C" {
@@ -243,13 +244,18 @@ void SwitchAgent::onTick(unsigned tick)
 {
     const TrafficModel &model = Traffic();
     const int cpu = FrontPanel().portCount + 1;
+    // Each port's link read once a tick; the counters written below leave it as it is.
+    std::vector<PortLink> links(size_t(cpu) + 1);
     for (int port = 1; port <= cpu; ++port) {
         const double load = port == cpu                          ? model.cpuLoad
                             : FrontPanelLeds::busy(port, tick) ? model.busyLoad
                                                                : model.idleLoad;
-        m_traffic.advance(port, m_leds->state(port), load);
+        links[size_t(port)] = m_leds->state(port);
+        m_traffic.advance(port, links[size_t(port)], load);
     }
-    const auto link = [this](int port) { return m_leds->state(port); };
+    const auto link = [this, &links](int port) {
+        return port > 0 && size_t(port) < links.size() ? links[size_t(port)] : m_leds->state(port);
+    };
     m_counters->publish(m_traffic, link);
     m_history->sample(m_traffic, link, uint32_t(netsnmp_get_agent_uptime()));
 }
