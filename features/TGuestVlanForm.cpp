@@ -29,13 +29,11 @@ enum Var { Name, Ports };
 TGuestVlanForm::TGuestVlanForm(QWidget *owner) : TDedicatedForm(owner, "GuestVlanForm", {653, 285})
 {
     setWindowTitle(QStringLiteral("Guest VLAN"));
-    edtName = new QLineEdit(this);
-    edtName->setObjectName(QStringLiteral("edtName"));
-    cbxDel = new QComboBox(this);
-    cbxDel->setObjectName(QStringLiteral("cbxDel"));
+    edtName = NewEdit("edtName");
+    cbxDel = NewCombo("cbxDel");
     cbxDel->hide();
-    Edit1 = new QLineEdit(QStringLiteral("Guest Vlan Name"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NewEdit("Edit1");
+    Edit1->setText(QStringLiteral("Guest Vlan Name"));
     Edit1->hide();
     auto *strip = new QHBoxLayout;
     strip->addWidget(new QLabel(QStringLiteral("Name"), this));

@@ -26,13 +26,6 @@ constexpr int StatusCreateAndGo = 1;
 constexpr int StatusDestroy = 2;
 enum Var { VlanId, VlanName, Egress, Tagged, Untagged, RowStatus };
 
-QLineEdit *newEdit(QWidget *parent, const char *name)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
 } // namespace
 
 TVlanStaticForm::TVlanStaticForm(QWidget *owner) : TDedicatedForm(owner, "VlanStaticForm", {693, 566})
@@ -41,11 +34,10 @@ TVlanStaticForm::TVlanStaticForm(QWidget *owner) : TDedicatedForm(owner, "VlanSt
     LV_dot1qVlanStaticEntry = NewListView("LV_dot1qVlanStaticEntry");
 
     auto *inputs = new QWidget(this);
-    ED_VLANID = newEdit(inputs, "ED_VLANID");
-    Status = new QComboBox(inputs);
-    Status->setObjectName(QStringLiteral("Status"));
-    ED_VLANName = newEdit(inputs, "ED_VLANName");
-    NextFreeLocalVlanIndex = newEdit(inputs, "NextFreeLocalVlanIndex");
+    ED_VLANID = NewEdit("ED_VLANID");
+    Status = NewCombo("Status");
+    ED_VLANName = NewEdit("ED_VLANName");
+    NextFreeLocalVlanIndex = NewEdit("NextFreeLocalVlanIndex");
     NextFreeLocalVlanIndex->setReadOnly(true);
     auto *left = new QFormLayout;
     left->addRow(QStringLiteral("VLAN ID"), ED_VLANID);
