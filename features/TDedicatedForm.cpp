@@ -298,8 +298,10 @@ void TDedicatedForm::done(int result)
     QDialog::done(result);
 }
 
-LeaveOut::LeaveOut(DiDARUVarList &list, std::initializer_list<int> entries) : m_list(list), m_entries(entries)
+LeaveOut::LeaveOut(DiDARUVarList &list, std::initializer_list<int> entries, bool active) : m_list(list)
 {
+    if (active)
+        m_entries = entries;
     for (const int i : m_entries)
         m_list.EntryAt(i).access |= invalid;
 }

@@ -133,11 +133,12 @@ private:
     bool m_closed = false;
 };
 
-// Marks entries of a variable list invalid while it lives, so that writes
-// leave them out; they are valid again afterwards, however the scope ends.
+// Marks entries of a variable list invalid while it lives (when active), so
+// that writes leave them out; they are valid again afterwards, however the
+// scope ends.
 class LeaveOut {
 public:
-    LeaveOut(DiDARUVarList &list, std::initializer_list<int> entries);
+    LeaveOut(DiDARUVarList &list, std::initializer_list<int> entries, bool active = true);
     ~LeaveOut();
     LeaveOut(const LeaveOut &) = delete;
     LeaveOut &operator=(const LeaveOut &) = delete;

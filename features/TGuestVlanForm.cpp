@@ -112,12 +112,11 @@ void TGuestVlanForm::SetBtnClick()
 {
     if (SettingsBinding->Busy())
         return;
-    DiDARUVarList &variables = SettingsBinding->Request.Variables;
-    const uint32_t access = variables.EntryAt(Name).access;
-    if (!m_lastReadName.isEmpty() && edtName->text() == m_lastReadName)
-        variables.EntryAt(Name).access |= invalid;
-    Guard([&] { SettingsBinding->Write(true, true); });
-    variables.EntryAt(Name).access = access; // the write put new entries in place
+    {
+        const bool unchanged = !m_lastReadName.isEmpty() && edtName->text() == m_lastReadName;
+        const LeaveOut name(SettingsBinding->Request.Variables, {Name}, unchanged);
+        Guard([&] { SettingsBinding->Write(true, true); });
+    }
     BT_GetClick();
 }
 

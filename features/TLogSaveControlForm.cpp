@@ -78,13 +78,8 @@ void TLogSaveControlForm::btnSetClick()
         refuse(QStringLiteral("You should fill in Log Savetime Interval."), EdLogSavetimeInterval);
         return;
     }
-    const auto write = [this] { Guarded(*Binding(), [this] { Binding()->Write(true, true); }); };
-    if (method == TimeInterval) {
-        write();
-    } else {
-        const LeaveOut leave(Binding()->Request.Variables, {IntervalVar});
-        write();
-    }
+    const LeaveOut leave(Binding()->Request.Variables, {IntervalVar}, method != TimeInterval);
+    Guarded(*Binding(), [this] { Binding()->Write(true, true); });
 }
 
 } // namespace qsr
