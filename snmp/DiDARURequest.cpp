@@ -47,6 +47,25 @@ bool refusesBulk(int status)
     return (status >= 1 && status <= 18) || status == EngineStatus::InvalidPdu;
 }
 
+// The outcome an answer brings: its status's code and message, and where it came from.
+DiDARUError outcomeOf(const SnmpAnswer &answer)
+{
+    DiDARUError error;
+    std::tie(error.Code, error.Message) = TranslateStatus(answer.status);
+    error.ErrorIndex = answer.errorIndex;
+    error.AgentAddress = answer.agentAddress;
+    error.AgentPort = answer.agentPort;
+    return error;
+}
+
+// Ends an exchange with what an exception raised while taking its answer says.
+void endWith(DiDARUError &error, const DiDARUException &e)
+{
+    error.Code = e.Code();
+    error.Message = e.Message();
+    error.Finished = true;
+}
+
 } // namespace
 
 // What a GETBULK asked, to ask it again with get-next.
@@ -336,20 +355,14 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
         return;
     if (context.bulk && TakeBulkAnswer(context, answer))
         return;
-    DiDARUError error;
-    std::tie(error.Code, error.Message) = TranslateStatus(answer.status);
-    error.ErrorIndex = answer.errorIndex;
-    error.AgentAddress = answer.agentAddress;
-    error.AgentPort = answer.agentPort;
+    DiDARUError error = outcomeOf(answer);
     const bool table = Variables.IsTable();
     if ((error.Code == 0 && context.takeValues) || (error.Code == CodeNoSuchName && table)) {
         error.Finished = false;
         try {
             TakeRow(answer, error.Code, &error);
         } catch (const DiDARUException &e) {
-            error.Code = e.Code();
-            error.Message = e.Message();
-            error.Finished = true;
+            endWith(error, e);
         }
     } else {
         error.Finished = true;
@@ -372,9 +385,7 @@ bool DiDARURequest::TakeBulkAnswer(AnswerContext &context, const SnmpAnswer &ans
         SendAsync(PduKind::GetNext, bulk.target, bulk.pdu, context.takeValues, context.callback, context.userData);
     } catch (const DiDARUException &e) {
         DiDARUError error;
-        error.Code = e.Code();
-        error.Message = e.Message();
-        error.Finished = true;
+        endWith(error, e);
         context.callback(context.userData, error, Variables);
     }
     return true;
@@ -390,16 +401,11 @@ void DiDARURequest::DeliverBulkSteps(Callback callback, void *userData, SnmpAnsw
         m_deferred.reset();
     });
     for (;;) {
-        DiDARUError error;
-        std::tie(error.Code, error.Message) = TranslateStatus(0);
-        error.AgentAddress = step.agentAddress;
-        error.AgentPort = step.agentPort;
+        DiDARUError error = outcomeOf(step); // a step has no status of its own
         try {
             TakeBulkStep(step, &error);
         } catch (const DiDARUException &e) {
-            error.Code = e.Code();
-            error.Message = e.Message();
-            error.Finished = true;
+            endWith(error, e);
         }
         callback(userData, error, Variables);
         if (!m_deferred)
