@@ -7,6 +7,7 @@
 //
 //   console_bench [--seconds N] [--runs N] [--unreachable-seconds N]
 #include "bench/ConsoleHarness.h"
+#include "bench/ProcessMeasures.h"
 #include "panel/LedShape.h"
 #include "snmp/ErrorCatalog.h"
 #include "tests/support/SimulatorFixture.h"
@@ -21,7 +22,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 using namespace qsr;
 
@@ -47,14 +47,6 @@ protected:
         return false;
     }
 };
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // Runs the event loop for ms milliseconds and returns the longest time in
 // milliseconds between two ticks of a 5 ms timer: what the user waits at most
@@ -127,10 +119,10 @@ int Console(quint16 port, int seconds, Mode mode)
     if (mode == Mode::Unreachable) {
         // The same measure on an event loop with nothing to do: what this
         // machine's load alone adds.
-        const double cpu = CpuSeconds();
+        const double cpu = bench::CpuSeconds();
         const double longest = LongestGapMs(5000);
         std::printf("idle event loop for comparison: longest block %.1f ms, %.2f %% of one core over 5 s\n", longest,
-                    100 * (CpuSeconds() - cpu) / 5);
+                    100 * (bench::CpuSeconds() - cpu) / 5);
     }
 
     FirstLedPaint firstPaint;
@@ -145,11 +137,11 @@ int Console(quint16 port, int seconds, Mode mode)
             while (!form->FrontPanel())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             const double startUpReads = double(startUp.nsecsElapsed()) / 1e9;
-            const double cpu = CpuSeconds();
+            const double cpu = bench::CpuSeconds();
             QElapsedTimer wall;
             wall.start();
             const double longest = LongestGapMs(seconds * 1000);
-            const double cpuUsed = CpuSeconds() - cpu;
+            const double cpuUsed = bench::CpuSeconds() - cpu;
             const double wallUsed = double(wall.nsecsElapsed()) / 1e9;
             std::printf("unreachable switch: window up and front panel embedded after %.1f s of start-up reads; then over %.1f s: longest "
                         "event-loop block %.1f ms (goal < 100 ms), %.3f s CPU = %.2f %% of one core (goal < 2 %%)\n",
@@ -180,11 +172,11 @@ int Console(quint16 port, int seconds, Mode mode)
         }
 
         const int paintsBefore = firstPaint.paints;
-        const double cpu = CpuSeconds();
+        const double cpu = bench::CpuSeconds();
         QElapsedTimer wall;
         wall.start();
         bench::Run(seconds * 1000);
-        const double cpuUsed = CpuSeconds() - cpu;
+        const double cpuUsed = bench::CpuSeconds() - cpu;
         const double wallUsed = double(wall.nsecsElapsed()) / 1e9;
         std::printf("polling %.1f s wall, %.3f s CPU = %.2f %% of one core; %d LED repaints\n", wallUsed, cpuUsed,
                     100 * cpuUsed / wallUsed, firstPaint.paints - paintsBefore);

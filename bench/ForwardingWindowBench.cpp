@@ -7,6 +7,7 @@
 // next. Prints figures only.
 //
 //   forwarding_window_bench [--runs N] [entries...]   (defaults: 3 runs; 10000 and 50000 entries)
+#include "bench/ProcessMeasures.h"
 #include "binding/DiDARURequest2Edits.h"
 #include "features/TForwarding_Table.h"
 #include "snmp/ErrorCatalog.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -33,18 +33,6 @@
 using namespace qsr;
 
 namespace {
-
-// A value of /proc/self/status in MiB ("VmRSS", "VmHWM").
-double statusMiB(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key) + 1).trimmed().split(' ').front().toDouble() / 1024;
-    return 0;
-}
 
 // The longest gap between the ticks of a 5 ms timer: how long the event loop
 // was kept from handling events, in wall-clock time and in the CPU time of
@@ -113,15 +101,6 @@ bool awaitRead(DiDARURequest2Edits &binding)
     return ok;
 }
 
-// CPU seconds (user and system) of this process, or of its ended children.
-double cpuSeconds(int who)
-{
-    rusage usage{};
-    getrusage(who, &usage);
-    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 struct ToolWalk {
     int rows = 0;
     double seconds = 0;
@@ -161,7 +140,7 @@ int measure(int size, int runs)
     SessionSecurity.Version = 1;
     SessionSecurity.ReadCommunity = sim.readCommunity();
 
-    const double idleMiB = statusMiB("VmRSS:");
+    const double idleMiB = bench::StatusMiB("VmRSS:");
     auto *window = new TForwarding_Table(nullptr);
     window->show();
     if (!awaitRead(*window->Binding())) {
@@ -176,11 +155,11 @@ int measure(int size, int runs)
     int referenceRows = 0;
     bool ok = true;
     for (int run = 0; run < runs && ok; ++run) {
-        const double childCpu = cpuSeconds(RUSAGE_CHILDREN);
+        const double childCpu = bench::CpuSeconds(RUSAGE_CHILDREN);
         const ToolWalk reference = snmptable(sim);
         references.push_back(reference.seconds);
-        referenceCpu.push_back(cpuSeconds(RUSAGE_CHILDREN) - childCpu);
-        const double ownCpu = cpuSeconds(RUSAGE_SELF);
+        referenceCpu.push_back(bench::CpuSeconds(RUSAGE_CHILDREN) - childCpu);
+        const double ownCpu = bench::CpuSeconds(RUSAGE_SELF);
         referenceRows = reference.rows;
         BlockWatch watch;
         watch.Start();
@@ -190,7 +169,7 @@ int measure(int size, int runs)
         ok = awaitRead(*window->Binding());
         QCoreApplication::processEvents(); // the last row painted
         refreshes.push_back(double(clock.nsecsElapsed()) / 1e9);
-        refreshCpu.push_back(cpuSeconds(RUSAGE_SELF) - ownCpu);
+        refreshCpu.push_back(bench::CpuSeconds(RUSAGE_SELF) - ownCpu);
         const BlockWatch::Gaps gaps = watch.Stop();
         blocked.wallMs = std::max(blocked.wallMs, gaps.wallMs);
         blocked.cpuMs = std::max(blocked.cpuMs, gaps.cpuMs);
@@ -205,8 +184,8 @@ int measure(int size, int runs)
                 "| resident %6.1f MiB (%.1f before the window, peak %.1f; goal < 150 at 50,000) | CPU per row: "
                 "window %.1f us, snmptable %.1f us\n",
                 size, int(references.size()), referenceRows, reference, rows, refresh,
-                reference > 0 ? refresh / reference : 0, blocked.wallMs, blocked.cpuMs, statusMiB("VmRSS:"), idleMiB,
-                statusMiB("VmHWM:"), rows ? median(refreshCpu) * 1e6 / rows : 0,
+                reference > 0 ? refresh / reference : 0, blocked.wallMs, blocked.cpuMs, bench::StatusMiB("VmRSS:"), idleMiB,
+                bench::StatusMiB("VmHWM:"), rows ? median(refreshCpu) * 1e6 / rows : 0,
                 referenceRows ? median(referenceCpu) * 1e6 / referenceRows : 0);
     std::fflush(stdout);
     delete window;

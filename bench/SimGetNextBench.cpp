@@ -2,6 +2,7 @@
 // forwarding table with one request in flight at a time (as the console
 // does), for two table sizes; the figures include the client's own work.
 // Prints figures only.
+#include "bench/ProcessMeasures.h"
 #include "tests/support/SimulatorFixture.h"
 #include "tests/support/SnmpTool.h"
 
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -20,18 +20,6 @@ using qsr::test::SnmpTool;
 namespace {
 
 const oid FdbEntry[] = {1, 3, 6, 1, 2, 1, 17, 4, 3, 1}; // dot1dTpFdbEntry
-
-// Resident memory of a process, in MiB.
-double residentMiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 // Walks the forwarding table with get-next, restarting at its beginning, for
 // a number of requests; returns the requests per second (0 on failure).
@@ -118,7 +106,7 @@ int main(int argc, char **argv)
                                           QStringList{QStringLiteral("1.3.6.1.2.1.17.4.3.1")};
         const double walk = toolSeconds(QStringLiteral("snmpwalk"), walkArguments);
         const double bulk = toolSeconds(QStringLiteral("snmpbulkwalk"), walkArguments);
-        std::printf("%10d %12.2f %12.1f %14.0f %16.2f %16.2f\n", rows, startSeconds, residentMiB(sim.pid()), rate, walk, bulk);
+        std::printf("%10d %12.2f %12.1f %14.0f %16.2f %16.2f\n", rows, startSeconds, qsr::bench::StatusMiB("VmRSS:", sim.pid()), rate, walk, bulk);
         std::fflush(stdout);
     }
     std::printf("(each walk reads the table's three columns: rows x 3 requests; the target is 5000 get-next/s)\n");

@@ -6,6 +6,7 @@
 //
 //   soak_bench [--seconds N (default 600)] [--fdb-size N (default 1000)]
 #include "bench/ConsoleHarness.h"
+#include "bench/ProcessMeasures.h"
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
 #include "snmp/ErrorCatalog.h"
@@ -15,7 +16,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -36,11 +36,7 @@ Footprint footprintOf(qint64 pid)
 {
     const QString proc = QStringLiteral("/proc/%1/").arg(pid);
     Footprint f;
-    QFile status(proc + QStringLiteral("status"));
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmRSS:"))
-                f.residentMiB = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    f.residentMiB = bench::StatusMiB("VmRSS:", pid);
     f.descriptors = int(QDir(proc + QStringLiteral("fd")).entryList(QDir::NoDotAndDotDot | QDir::System).size());
     return f;
 }

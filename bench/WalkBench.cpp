@@ -4,6 +4,7 @@
 // GETBULK (snmptable -Cr<n>, snmpbulkwalk -Cr<n>; the same walks with
 // BulkWalk set, n being the max-repetitions they choose). Prints rows per
 // second and the ratios the bulk walk aims at; passes or fails nothing.
+#include "bench/ProcessMeasures.h"
 #include "snmp/DiDARURequest.h"
 #include "snmp/SessionParameters.h"
 #include "tests/support/SimulatorFixture.h"
@@ -15,7 +16,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
-#include <sys/resource.h>
 
 using namespace qsr;
 
@@ -45,14 +45,6 @@ double processCpuSeconds(qint64 pid)
     return stat.readAll().split(' ').value(0).toDouble() / 1e9;
 }
 
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 std::unique_ptr<DiDARURequest> fdbRequest(const test::SimulatorFixture &sim, bool bulk)
 {
     auto r = std::make_unique<DiDARURequest>();
@@ -70,13 +62,13 @@ Walk blockingWalk(const test::SimulatorFixture &sim, bool bulk)
 {
     auto r = fdbRequest(sim, bulk);
     Walk w;
-    const double cpu = cpuSeconds();
+    const double cpu = bench::CpuSeconds();
     QElapsedTimer clock;
     clock.start();
     for (bool first = true; r->ReadNow(first); first = false)
         ++w.rows;
     w.seconds = double(clock.nsecsElapsed()) / 1e9;
-    w.cpuSeconds = cpuSeconds() - cpu;
+    w.cpuSeconds = bench::CpuSeconds() - cpu;
     return w;
 }
 
@@ -93,14 +85,14 @@ Walk asyncWalk(const test::SimulatorFixture &sim, bool bulk)
         ++w.rows;
         r->ReadAsync(step, nullptr, false);
     };
-    const double cpu = cpuSeconds();
+    const double cpu = bench::CpuSeconds();
     QElapsedTimer clock;
     clock.start();
     r->ReadAsync(step, nullptr, true);
     while (!finished)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     w.seconds = double(clock.nsecsElapsed()) / 1e9;
-    w.cpuSeconds = cpuSeconds() - cpu;
+    w.cpuSeconds = bench::CpuSeconds() - cpu;
     return w;
 }
 
