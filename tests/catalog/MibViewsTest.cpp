@@ -116,9 +116,12 @@ TEST_F(MibViewsTest, CounterViewsShowRatesAndTraffic)
     EXPECT_EQ(watch->ChartView()->chart()->title(), "Traffic of Port 3");
     watch->AutoRefresh()->setCurrentIndex(0);
     EXPECT_FALSE(watch->Timer().isActive());
+    const qsizetype points = watch->ChartView()->Series(0)->count();
     page->RefreshClick();
     ASSERT_TRUE(test::WaitFor([&] { return !page->Binding->Busy(); }));
     EXPECT_TRUE(list->currentItem() && list->currentItem()->text(0) == "3") << "the chosen row stays selected";
+    EXPECT_EQ(watch->ChartView()->chart()->title(), "Traffic of Port 3") << "and keeps its chart";
+    EXPECT_GT(watch->ChartView()->Series(0)->count(), points) << "drawn again with the new read";
     EXPECT_TRUE(page->ButtonPanel->DeleteButton->isEnabled()) << "as a click leaves it";
 
     // An editor page shows the rates right of its counters.
