@@ -3,11 +3,13 @@
 // a fresh process), and the CPU time one minute of LED polling and blinking
 // costs. Then the console against a switch that does not answer (a port
 // nobody listens on): how long the event loop was blocked at most, and the
-// CPU share, over a stretch after start-up. Prints figures only.
+// CPU share, over a stretch after start-up, and while each dedicated window
+// is opened and closed again. Prints figures only.
 //
 //   console_bench [--seconds N] [--runs N] [--unreachable-seconds N]
 #include "bench/ConsoleHarness.h"
 #include "bench/ProcessMeasures.h"
+#include "catalog/tables/FeatureCatalog.h"
 #include "panel/LedShape.h"
 #include "snmp/ErrorCatalog.h"
 #include "tests/support/SimulatorFixture.h"
@@ -48,54 +50,72 @@ protected:
     }
 };
 
-// Runs the event loop for ms milliseconds and returns the longest time in
-// milliseconds between two ticks of a 5 ms timer: what the user waits at most
-// for the window to react.
+// The longest time in milliseconds between two ticks of a 5 ms timer while
+// it lives, in whatever event loop runs: what the user waits at most for a
+// window to react.
+class BlockWatch {
+public:
+    BlockWatch()
+    {
+        m_clock.start();
+        m_tick.setInterval(5);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_tick.start();
+    }
+    double LongestMs() const { return double(std::max(m_longest, m_clock.nsecsElapsed() - m_last)) / 1e6; }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_tick;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// Runs the event loop for ms milliseconds; the longest block meanwhile.
 double LongestGapMs(int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    tick.start();
+    const BlockWatch watch;
     bench::Run(ms);
-    return double(std::max(longest, clock.nsecsElapsed() - last)) / 1e6;
+    return watch.LongestMs();
 }
 
 // Opens a window through its menu entry and closes it as soon as it shows,
-// as a user does who opened the wrong one. The seconds from the click until
-// it showed, from the close until it left the screen, and until the menu
-// handler returned (the window's outstanding read finished).
+// as a user does who opened the wrong one (and any message box it shows
+// after). The seconds from the click until it showed, from the close until
+// it left the screen, and until the menu handler returned (the window's
+// outstanding read finished); the longest event-loop block meanwhile.
 struct OpenClose {
     double shown = -1;
     double hidden = -1;
     double returned = -1;
+    double longestBlockMs = 0;
 };
 OpenClose OpenAndClose(TMainForm &form, const char *component)
 {
     OpenClose t;
+    const BlockWatch blocks;
     QElapsedTimer clock;
     clock.start();
     QPointer<QWidget> window;
+    QPointer<QWidget> closing;
     QTimer watch;
     watch.setInterval(1);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!window) {
-            window = QApplication::activeModalWidget();
-            if (!window)
-                return;
+        QWidget *active = QApplication::activeModalWidget();
+        if (!window && active) {
+            window = active;
             t.shown = double(clock.nsecsElapsed()) / 1e9;
             clock.restart();
-            QTimer::singleShot(0, window, &QWidget::close); // after this tick, as a click would come
-        } else if (t.hidden < 0 && !window->isVisible()) {
+        }
+        if (window && t.hidden < 0 && !window->isVisible())
             t.hidden = double(clock.nsecsElapsed()) / 1e9;
+        if (active && active != closing) {
+            closing = active;
+            QTimer::singleShot(0, active, &QWidget::close); // after this tick, as a click would come
         }
     });
     watch.start();
@@ -103,7 +123,24 @@ OpenClose OpenAndClose(TMainForm &form, const char *component)
     t.returned = double(clock.nsecsElapsed()) / 1e9;
     if (t.hidden < 0)
         t.hidden = t.returned;
+    t.longestBlockMs = blocks.LongestMs();
     return t;
+}
+
+// Every dedicated window opened and closed again against the silent switch:
+// one line per window, then the longest block of them all.
+void DedicatedWindowsSilent(TMainForm &form)
+{
+    double longest = 0;
+    for (const CatalogEntry &entry : FeatureCatalog()) {
+        if (entry.kind != EntryKind::Dedicated || entry.modeless || !form.action(QLatin1String(entry.component)))
+            continue;
+        const OpenClose t = OpenAndClose(form, entry.component);
+        std::printf("  %-32s shown in %.2f s, off the screen %.2f s after Close, longest block %.1f ms\n",
+                    entry.component, t.shown, t.hidden, t.longestBlockMs);
+        longest = std::max(longest, t.longestBlockMs);
+    }
+    std::printf("dedicated windows, switch silent: longest event-loop block %.0f ms (goal < 100)\n", longest);
 }
 
 enum class Mode { FirstLeds, Polling, Unreachable };
@@ -150,6 +187,7 @@ int Console(quint16 port, int seconds, Mode mode)
             std::printf("unreachable switch: \"Basic Information\" shown %.2f s after the click; after Close off the "
                         "screen in %.2f s, its read finished behind it in %.2f s\n",
                         basic.shown, basic.hidden, basic.returned);
+            DedicatedWindowsSilent(*form);
             QElapsedTimer closing;
             closing.start();
             console.Close();

@@ -100,6 +100,53 @@ QString DiDARURequest2Controls::StatusLine(int kind, const QString &listName, co
     return line;
 }
 
+QString DiDARURequest2Controls::NamedMessage(const DiDARUException &error) const
+{
+    const int i = error.VarIndex();
+    if (i < 0 || i >= Request.Variables.Count())
+        return error.Message();
+    return Request.Variables.EntryAt(i).label + QStringLiteral(": ") + error.Message();
+}
+
+QString DiDARURequest2Controls::ReadOutcome(int absentCount)
+{
+    if (absentCount <= 0)
+        return okText();
+    return QStringLiteral("%1. %2 %3 not on this switch")
+        .arg(okText())
+        .arg(absentCount)
+        .arg(absentCount == 1 ? QLatin1String("object") : QLatin1String("objects"));
+}
+
+void DiDARURequest2Controls::WatchValuesRead(QObject *context, std::function<void(bool read)> watcher)
+{
+    watcher(m_valuesRead);
+    m_readWatchers.emplace_back(context, std::move(watcher));
+}
+
+void DiDARURequest2Controls::EnableWhenRead(QWidget *control)
+{
+    WatchValuesRead(control, [control](bool read) { control->setEnabled(read); });
+}
+
+void DiDARURequest2Controls::SetValuesRead(bool read)
+{
+    m_valuesRead = read;
+    ShowValuesRead(read);
+    std::erase_if(m_readWatchers, [](const auto &watcher) { return !watcher.first; });
+    // A watcher may add another; the copy keeps the loop safe.
+    const auto watchers = m_readWatchers;
+    for (const auto &[context, watcher] : watchers)
+        if (context)
+            watcher(read);
+}
+
+void DiDARURequest2Controls::ReadFailedNow(const DiDARUError &error)
+{
+    SetValuesRead(false);
+    ReadFailed(error);
+}
+
 void DiDARURequest2Controls::ShowStatus(const QString &text)
 {
     QObject *target = m_statusTarget;
@@ -155,7 +202,7 @@ void DiDARURequest2Controls::Read()
 
 void DiDARURequest2Controls::ReadBlocking()
 {
-    {
+    try {
         BlockingScope scope(m_blocking);
         if (Request.Variables.IsTable()) {
             for (bool row = Request.ReadNow(true); row; row = Request.ReadNow(false))
@@ -167,9 +214,13 @@ void DiDARURequest2Controls::ReadBlocking()
                 RowReceived();
         }
         AfterRead();
+    } catch (...) {
+        SetValuesRead(false);
+        throw;
     }
+    SetValuesRead(true);
     if (m_statusTarget)
-        ShowStatus(okText());
+        ShowStatus(ReadOutcome(Request.Variables.AbsentCount()));
 }
 
 void DiDARURequest2Controls::StartWalk()
@@ -184,6 +235,7 @@ void DiDARURequest2Controls::StartWalk()
         SendReadStep(true);
     } catch (...) {
         m_reading = false;
+        SetValuesRead(false);
         throw;
     }
 }
@@ -220,7 +272,7 @@ void DiDARURequest2Controls::HandleReadOutcome(uint64_t walk, const DiDARUError 
         if (outcome.Code != 0) {
             m_dropAhead = false;
             m_reading = false;
-            ReadFailed(outcome);
+            ReadFailedNow(outcome);
             if (OnGetDone)
                 OnGetDone(*this, outcome);
             return;
@@ -263,7 +315,7 @@ void DiDARURequest2Controls::HandleReadOutcome(uint64_t walk, const DiDARUError 
         DiDARUError failure;
         failure.Code = e.Code();
         failure.Message = e.Message();
-        ReadFailed(failure);
+        ReadFailedNow(failure);
     }
 }
 
@@ -271,10 +323,11 @@ void DiDARURequest2Controls::FinishRead(const DiDARUError &outcome)
 {
     AfterRead();
     m_reading = false;
+    SetValuesRead(true);
     if (!m_statusTarget)
         return;
     LastKind = 0;
-    ShowStatus(okText());
+    ShowStatus(ReadOutcome(Request.Variables.AbsentCount()));
     if (OnGetDone)
         OnGetDone(*this, outcome);
 }

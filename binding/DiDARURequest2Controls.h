@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace qsr {
 
@@ -18,6 +20,12 @@ namespace qsr {
 // so the list), reads (a get or a table walk) and writes (a set) blocking or
 // asynchronously, hands every received row to RowReceived, reports outcomes
 // as status lines or message boxes and fires completion events.
+//
+// The values are read from the first read that succeeds until a read fails:
+// until then the controls show no values, and whatever may
+// only act on values read (a Set button) is kept disabled through
+// WatchValuesRead. A read that finds objects the switch lacks says how many
+// in its status line ("Get: Ok. 3 objects not on this switch. Receive at...").
 //
 // Busy stays true while any exchange of the binding is outstanding. A new read
 // abandons an older walk of the same binding: the older walk's late answers
@@ -41,6 +49,13 @@ public:
     bool RefreshAfterSet = true;  // a successful write of a table is followed by a read
 
     bool Busy() const;
+    // The last read succeeded (false before the first one ends).
+    bool ValuesRead() const { return m_valuesRead; }
+    // Calls watcher with ValuesRead() now and whenever a read ends, for as
+    // long as context lives.
+    void WatchValuesRead(QObject *context, std::function<void(bool read)> watcher);
+    // Keeps control enabled exactly while the values are read.
+    void EnableWhenRead(QWidget *control);
     // A blocking read or write of the binding is running: its frames are on the stack.
     bool InBlockingExchange() const { return m_blocking > 0; }
     QWidget *Owner() const { return m_owner; }
@@ -59,6 +74,12 @@ public:
     void ShowStatus(const QString &text);
     // The status line of kind 0 (get) or 1 (set) for a list name and an outcome.
     static QString StatusLine(int kind, const QString &listName, const QString &outcome, const QTime &time);
+    // A failure's message, after the label of the entry it names, if any
+    // ("VLAN Name: Wrong Value!").
+    QString NamedMessage(const DiDARUException &error) const;
+    // The outcome of a successful read that found absentCount objects missing:
+    // "Ok", or "Ok. 3 objects not on this switch".
+    static QString ReadOutcome(int absentCount);
 
 protected:
     virtual void BeforeRead() {}
@@ -70,6 +91,9 @@ protected:
     virtual void WriteFailed(const DiDARUError &error);
     virtual void AfterRead() {}
     virtual void AfterWrite() {}
+    // After every read: whether it succeeded. The values of a failed one are
+    // not to be shown.
+    virtual void ShowValuesRead(bool read) { (void)read; }
 
     // A status line with a status target, else a message box owned by Owner.
     void ReportMessage(const QString &message);
@@ -83,6 +107,8 @@ private:
     void FinishRead(const DiDARUError &outcome);
     void OnWriteAnswer(const DiDARUError &outcome);
     void WriteBlocking();
+    void SetValuesRead(bool read);
+    void ReadFailedNow(const DiDARUError &error);
 
     QPointer<QWidget> m_owner;
     QPointer<QObject> m_statusTarget;
@@ -93,6 +119,8 @@ private:
     int m_readExchanges = 0;    // asynchronous reads sent and not yet answered
     int m_writeExchanges = 0;
     int m_blocking = 0;         // blocking operations running
+    bool m_valuesRead = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void(bool)>>> m_readWatchers;
 };
 
 // Stops the binding's request and processes events while the binding is busy

@@ -1,5 +1,6 @@
 #include "binding/DiDARURequest2Edits.h"
 
+#include "binding/ControlMarks.h"
 #include "binding/EditGroups.h"
 #include "binding/OptionListControls.h"
 #include "binding/ValueConversions.h"
@@ -198,6 +199,7 @@ void DiDARURequest2Edits::BindOne(int varIndex, int offset, uint32_t syntax, con
         FillComboItems(*effective, combo);
     if (radioGroup)
         FillRadioItems(*effective, radioGroup);
+    MarkIfNotRead(*record);
     m_bindings.push_back(std::move(record));
 }
 
@@ -232,6 +234,7 @@ void DiDARURequest2Edits::BindEdits(int varIndex, int offset, uint32_t syntax, c
     record->Options = options;
     for (QLineEdit *edit : bound)
         record->Controls.push_back(edit);
+    MarkIfNotRead(*record);
     m_bindings.push_back(std::move(record));
 }
 
@@ -252,6 +255,7 @@ void DiDARURequest2Edits::BindBits(int varIndex, const QString &bitNumbers, cons
     record->BitNumbers = numbers.Items();
     for (int i = 0; i < numbers.Count(); ++i)
         record->Controls.push_back(checkBoxes[i]);
+    MarkIfNotRead(*record);
     m_bindings.push_back(std::move(record));
 }
 
@@ -277,9 +281,25 @@ void DiDARURequest2Edits::ShowValues(int varIndex)
             ShowRecord(*record);
 }
 
+void DiDARURequest2Edits::MarkIfNotRead(const BindingRecord &record)
+{
+    if (ValuesRead() || Request.Variables.IsTable())
+        return;
+    for (const QPointer<QWidget> &control : record.Controls)
+        ControlMarks::NotRead(control);
+}
+
 void DiDARURequest2Edits::ShowRecord(const BindingRecord &record)
 {
     const VarEntry &entry = Request.Variables.EntryAt(record.VarIndex);
+    for (const QPointer<QWidget> &control : record.Controls) {
+        if (entry.absent)
+            ControlMarks::Absent(control);
+        else
+            ControlMarks::Clear(control);
+    }
+    if (entry.absent)
+        return;
     QString t = entry.options ? entry.options->LabelToValue(entry.value) : entry.value;
     QByteArray v = ValueConversions::TextToValue(t, entry.syntax);
     if (record.Offset != 0 || record.Syntax != entry.syntax) {
@@ -368,8 +388,12 @@ QByteArray DiDARURequest2Edits::CollectRecord(const BindingRecord &record) const
         s = checked ? checked->text() : QString();
     } else if (qobject_cast<QLineEdit *>(first)) {
         QStringList boxes;
-        for (const QPointer<QWidget> &control : record.Controls)
-            boxes << (control ? static_cast<QLineEdit *>(control.data())->text() : QString());
+        for (const QPointer<QWidget> &control : record.Controls) {
+            const auto *edit = static_cast<const QLineEdit *>(control.data());
+            if (const auto rejection = edit ? m_constraint.Rejection(edit) : std::nullopt)
+                throw DiDARUException(rejection->code, rejection->message);
+            boxes << (edit ? edit->text() : QString());
+        }
         s = boxes.size() == 1 ? boxes.front() : EditGroups::Join(record.Syntax, boxes);
     } else {
         raise(LayerCode::BadControlType);
@@ -383,7 +407,7 @@ void DiDARURequest2Edits::CollectFromControls(int varIndex)
 {
     DiDARUVarList &list = Request.Variables;
     for (int i = 0; i < list.Count(); ++i) {
-        if ((varIndex != -1 && i != varIndex) || !list.IsWritable(i))
+        if ((varIndex != -1 && i != varIndex) || !list.IsWritable(i) || list.EntryAt(i).absent)
             continue;
         try {
             CollectEntry(i);
@@ -551,6 +575,7 @@ void DiDARURequest2Edits::AfterRead()
     FlushRows();
     if (!m_listView)
         return;
+    MarkAbsentColumns();
     FitColumns();
     if (DisableUntilSelect && Request.Variables.Kind == MVT_FMV)
         EnableControls(false);
@@ -560,6 +585,31 @@ void DiDARURequest2Edits::ReadFailed(const DiDARUError &error)
 {
     FlushRows();
     DiDARURequest2Controls::ReadFailed(error);
+}
+
+void DiDARURequest2Edits::ShowValuesRead(bool read)
+{
+    if (!read)
+        for (const auto &record : m_bindings)
+            MarkIfNotRead(*record);
+}
+
+void DiDARURequest2Edits::MarkAbsentColumns()
+{
+    const QString mark = QStringLiteral(" (%1)").arg(QLatin1String(ControlMarks::AbsentText));
+    QTreeWidgetItem *header = m_listView->headerItem();
+    for (size_t c = 0; c < m_columnEntries.size(); ++c) {
+        QString caption = header->text(int(c));
+        const bool marked = caption.endsWith(mark);
+        const bool absent = Request.Variables.EntryAt(m_columnEntries[c]).absent;
+        if (absent == marked)
+            continue;
+        if (absent)
+            caption += mark;
+        else
+            caption.chop(mark.size());
+        header->setText(int(c), caption);
+    }
 }
 
 void DiDARURequest2Edits::FitColumns(int maxWidth)

@@ -26,6 +26,11 @@ class KxOptionList;
 // bound to a list view in report style (QTreeWidget), one row per table row.
 // A read fills the controls or the list view, selecting a row copies it into
 // the controls, and a write first collects the controls back into the entries.
+// The controls of single values show a value only once it was read: until
+// the first read succeeds, and again after one fails, they are empty and
+// marked "not read"; an object the switch lacks is marked "not on this switch"
+// in its controls, which are disabled, and a list-view column the switch
+// lacks says so in its caption.
 // The rows of a read reach the list view in batches, at the latest RowBatchMs
 // after they came and at once when the read ends, so that a table of tens of
 // thousands of rows is laid out and painted a few times a second rather than
@@ -64,7 +69,9 @@ public:
     // Copies values into the controls of one entry, or of all (-1).
     void ShowValues(int varIndex);
     // Copies the controls' contents into the text values of one entry, or of
-    // all (-1). A value that does not fit raises, naming its entry (VarIndex).
+    // all (-1); entries the switch lacks are left as they are. A value that
+    // does not fit, or that an edit's input rule refuses, raises, naming its
+    // entry (VarIndex).
     void CollectFromControls(int varIndex);
     void EnableControls(bool enable);
 
@@ -89,6 +96,7 @@ protected:
     void RowReceived() override;
     void AfterRead() override;
     void ReadFailed(const DiDARUError &error) override;
+    void ShowValuesRead(bool read) override;
     virtual void ListViewSelectItem(QTreeWidget *sender, QTreeWidgetItem *item, bool selected);
 
 private:
@@ -111,6 +119,10 @@ private:
     void BindEdits(int varIndex, int offset, uint32_t syntax, const KxOptionList *options, const QString &format,
                    const QList<QLineEdit *> &edits);
     void ShowRecord(const BindingRecord &record);
+    // Single values not read yet show so in the record's controls.
+    void MarkIfNotRead(const BindingRecord &record);
+    // The captions of list-view columns the switch lacks say so.
+    void MarkAbsentColumns();
     void CollectEntry(int i);
     QByteArray CollectRecord(const BindingRecord &record) const;
 

@@ -115,6 +115,17 @@ void KxEditConstraint::Remember(QLineEdit *edit)
         record->LastGoodText = edit->text();
 }
 
+std::optional<EditConstraintRule::ExitCheck> KxEditConstraint::Rejection(const QLineEdit *edit) const
+{
+    const EditConstraint_s *record = Find(edit);
+    if (!record)
+        return std::nullopt;
+    EditConstraintRule::ExitCheck check = record->Rule.CheckExit(edit->text());
+    if (check.kind != EditConstraintRule::ExitCheck::Reject)
+        return std::nullopt;
+    return check;
+}
+
 void KxEditConstraint::OnEditChange(QLineEdit *edit)
 {
     const EditConstraint_s *record = Find(edit);

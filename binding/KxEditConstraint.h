@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -37,6 +38,10 @@ public:
     void Detach(QLineEdit *edit);
     // The edit's current text becomes the text restored after a rejection.
     void Remember(QLineEdit *edit);
+
+    // The exit check of the edit's rule over its text now: a rejection (its
+    // message and code), or nothing for an edit without a rule.
+    std::optional<EditConstraintRule::ExitCheck> Rejection(const QLineEdit *edit) const;
 
     void OnEditChange(QLineEdit *edit);
     void OnEditExit(QLineEdit *edit);

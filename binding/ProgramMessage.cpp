@@ -1,14 +1,35 @@
 #include "binding/ProgramMessage.h"
 
+#include "snmp/SessionParameters.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
 namespace qsr {
 
+namespace {
+
+QString programName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+} // namespace
+
+bool ConfirmDelete(QWidget *owner, const QString &question, const QString &what)
+{
+    QMessageBox box(QMessageBox::Question, programName(), question, QMessageBox::Ok | QMessageBox::Cancel,
+                    owner ? owner->window() : nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QStringLiteral("%1 on the switch %2").arg(what, SessionDevice.Address));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
 void ShowProgramMessage(QWidget *owner, const QString &text)
 {
-    const QString caption = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString caption = programName();
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner ? owner->window() : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.exec();

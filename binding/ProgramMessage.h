@@ -10,4 +10,8 @@ namespace qsr {
 // with the file name of the running program.
 void ShowProgramMessage(QWidget *owner, const QString &text);
 
+// Asks question before something is deleted, naming what ("VLAN 12") and the
+// switch it is deleted on; Cancel is the default. True for OK.
+bool ConfirmDelete(QWidget *owner, const QString &question, const QString &what);
+
 } // namespace qsr

@@ -7,6 +7,8 @@
 #include "features/DedicatedWindows.h"
 
 #include "configwin/TCounterWatch.h"
+#include "configwin/TEditsPanel.h"
+#include "catalog/tables/ValueRanges.h"
 
 #include <QPointer>
 
@@ -62,6 +64,19 @@ QString FeatureWindow::Caption(const CatalogEntry &entry) const
     }
 }
 
+namespace {
+
+// Number fields check what is typed against the range the switch states.
+void checkRanges(TSNMPEditorPanel &page, const VariableDefinition *variables)
+{
+    for (int i = 0; i < DefinitionCount(variables) && i < int(page.EditsPanel->Rows.size()); ++i)
+        if (page.EditsPanel->Rows[size_t(i)].Kind == TEditsPanel::WritableEdit)
+            if (const std::optional<ValueRange> range = RangeOf(variables[i]))
+                page.SetVarFormat(i, RangeFormat(*range));
+}
+
+} // namespace
+
 TConfigForm *FeatureWindow::Build(const CatalogEntry &entry) const
 {
     auto *form = new TConfigForm(m_owner);
@@ -85,6 +100,7 @@ TConfigForm *FeatureWindow::Build(const CatalogEntry &entry) const
             TSNMPListViewPanel *page =
                 paged ? form->AddTablePage(tab, std::move(binding), catalogPage.statusVar, add, catalogPage.statusVar, remove)
                       : form->AddTable(std::move(binding), catalogPage.statusVar, add, catalogPage.statusVar, remove);
+            checkRanges(*page, catalogPage.variables);
             if (entry.hideEditButton)
                 page->HideEditButton();
             if (entry.counters)
@@ -93,6 +109,7 @@ TConfigForm *FeatureWindow::Build(const CatalogEntry &entry) const
         } else {
             TSNMPEditorPanel *page = paged ? form->AddEditorPage(tab, std::move(binding))
                                            : form->AddEditor(std::move(binding));
+            checkRanges(*page, catalogPage.variables);
             if (catalogPage.editorWidth)
                 page->SetEditorWidth(catalogPage.editorWidth);
             page->ShowRowsOnFirstChoice(catalogPage.firstChoiceRows);

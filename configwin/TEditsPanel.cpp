@@ -1,5 +1,6 @@
 #include "configwin/TEditsPanel.h"
 
+#include "binding/ControlMarks.h"
 #include "binding/DiDARURequest2Edits.h"
 #include "binding/EditEvents.h"
 #include "binding/ProgramMessage.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +35,7 @@ TEditsPanel::TEditsPanel(QWidget *parent, DiDARURequest2Edits *binding)
     if (Binding) {
         BuildRows();
         SetDisabledColors(Qt::black, DisabledColor);
+        Binding->WatchValuesRead(this, [this](bool) { ShowRowsRead(); });
     }
 }
 
@@ -58,14 +61,14 @@ void TEditsPanel::BuildRows()
         row.Format = QStringLiteral("%s");
         row.CheckBox = new QCheckBox(m_box);
         row.CheckBox->setFixedWidth(EditorLayout::CheckWidth);
-        connect(row.CheckBox, &QCheckBox::clicked, this, &TEditsPanel::CheckClicked);
+        connect(row.CheckBox, &QCheckBox::clicked, this, &TEditsPanel::UpdateSetButton);
         row.Label = new QLabel(entry.label, m_box);
         row.Label->adjustSize();
         // A value the user changes selects its row for the next write.
         const auto select = [this, check = row.CheckBox] {
             if (check->isEnabled() && !check->isChecked()) {
                 check->setChecked(true);
-                CheckClicked();
+                UpdateSetButton();
             }
         };
         if (row.Kind == WritableCombo) {
@@ -88,10 +91,39 @@ void TEditsPanel::BuildRows()
     Layout(true);
 }
 
-void TEditsPanel::CheckClicked()
+void TEditsPanel::keyPressEvent(QKeyEvent *event)
 {
-    if (m_activeButtons)
-        m_activeButtons->SetCheckedButton->setEnabled(CountShownChecks(false, true) > 0);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QPushButton *set = m_activeButtons ? m_activeButtons->SetCheckedButton : nullptr;
+    if (!enter || !set || set->isHidden()) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (set->isEnabled())
+        set->click();
+}
+
+void TEditsPanel::ShowRowsRead()
+{
+    // A row the switch lacks cannot be chosen for a write.
+    const DiDARUVarList &list = Binding->Request.Variables;
+    for (int i = 0; i < int(Rows.size()); ++i) {
+        if (list.EntryAt(i).absent)
+            ControlMarks::Absent(Rows[size_t(i)].CheckBox);
+        else
+            ControlMarks::Clear(Rows[size_t(i)].CheckBox);
+    }
+    UpdateSetButton();
+}
+
+void TEditsPanel::UpdateSetButton()
+{
+    if (!m_activeButtons)
+        return;
+    const bool read = Binding->Request.Variables.IsTable() || Binding->ValuesRead();
+    const bool chosen = CountShownChecks(false, false) == 0 || CountShownChecks(false, true) > 0;
+    m_activeButtons->SetCheckedButton->setEnabled(read && chosen);
 }
 
 int TEditsPanel::CountShownChecks(bool enabledOnly, bool checkedOnly) const
@@ -128,7 +160,6 @@ void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel *buttons)
         buttons->CheckAllButton->hide();
         buttons->ClearChecksButton->hide();
         buttons->SetCheckedButton->setText(QStringLiteral("Set"));
-        buttons->SetCheckedButton->setEnabled(true);
         for (Row &row : Rows)
             if (!row.CheckBox->isHidden() && row.CheckBox->isEnabled())
                 row.CheckBox->setChecked(true);
@@ -137,9 +168,8 @@ void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel *buttons)
                 row.CheckBox->hide();
                 row.checkWanted = false;
             }
-    } else {
-        buttons->SetCheckedButton->setEnabled(CountShownChecks(false, true) > 0);
     }
+    UpdateSetButton();
     buttons->Arrange();
 }
 

@@ -72,12 +72,20 @@ public:
     int CountShownChecks(bool enabledOnly, bool checkedOnly) const;
     // The button panel whose Set button the row check boxes control.
     TCtrlBtnPanel *ActiveButtons() const { return m_activeButtons; }
+    // Set is enabled when there is something to write (a checked row, or the
+    // one row without check box) and, for single values, once they are read.
+    void UpdateSetButton();
 
     QSize sizeHint() const override { return m_preferred; }
 
+protected:
+    // Enter in a row's editor applies what was typed: it presses Set.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void BuildRows();
-    void CheckClicked();
+    // After each read: the rows of objects the switch lacks cannot be checked.
+    void ShowRowsRead();
     void PaintEditor(QWidget *editor, const QColor &text, const QColor &background);
 
     QScrollArea *m_scroll;

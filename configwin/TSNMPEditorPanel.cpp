@@ -2,6 +2,7 @@
 
 #include "binding/DiDARURequest2Edits.h"
 #include "binding/EditEvents.h"
+#include "binding/ProgramMessage.h"
 #include "configwin/TCtrlBtnPanel.h"
 #include "configwin/TEditsPanel.h"
 #include "snmp/ErrorCatalog.h"
@@ -106,11 +107,14 @@ void TSNMPEditorPanel::SetClick(QPushButton *clicked)
         else
             Binding->Write(false, false);
     } catch (const DiDARUException &e) {
-        // Refused before or after sending: a write's status line, and the
-        // value that failed ready to be corrected.
+        // Refused before or after sending: a write's status line naming the
+        // value that failed, ready to be corrected; a dialog says it itself,
+        // as its status lines go to the page behind it.
         failed = true;
         Binding->LastKind = 1;
-        Binding->ShowStatus(e.Message());
+        Binding->ShowStatus(Binding->NamedMessage(e));
+        if (clicked && ControlTag(clicked) == 1)
+            ShowProgramMessage(clicked->window(), Binding->NamedMessage(e));
         EditsPanel->FocusRow(e.VarIndex());
     }
     for (int i : unchecked)
@@ -125,9 +129,7 @@ void TSNMPEditorPanel::CheckAllClick()
     for (TEditsPanel::Row &row : EditsPanel->Rows)
         if (row.CheckBox->isEnabled())
             row.CheckBox->setChecked(true);
-    if (TCtrlBtnPanel *buttons = EditsPanel->ActiveButtons())
-        if (EditsPanel->CountShownChecks(false, true) > 0)
-            buttons->SetCheckedButton->setEnabled(true);
+    EditsPanel->UpdateSetButton();
 }
 
 void TSNMPEditorPanel::ClearChecksClick()
@@ -135,9 +137,7 @@ void TSNMPEditorPanel::ClearChecksClick()
     for (TEditsPanel::Row &row : EditsPanel->Rows)
         if (row.CheckBox->isEnabled())
             row.CheckBox->setChecked(false);
-    if (TCtrlBtnPanel *buttons = EditsPanel->ActiveButtons())
-        if (EditsPanel->CountShownChecks(false, true) == 0)
-            buttons->SetCheckedButton->setEnabled(false);
+    EditsPanel->UpdateSetButton();
 }
 
 } // namespace qsr

@@ -2,6 +2,7 @@
 
 #include "binding/DiDARURequest2Edits.h"
 #include "binding/EditEvents.h"
+#include "binding/ProgramMessage.h"
 #include "configwin/TCtrlBtnPanel.h"
 #include "configwin/TEditsPanel.h"
 #include "snmp/ErrorCatalog.h"
@@ -283,6 +284,18 @@ void TSNMPListViewPanel::ExportClick()
                              QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), error));
 }
 
+QString TSNMPListViewPanel::SelectedRowName() const
+{
+    const QList<QTreeWidgetItem *> selected = ListPanel->ListView->selectedItems();
+    const DiDARUVarList &list = Binding->Request.Variables;
+    QStringList keys;
+    for (int i = 0; i < list.KeyCount && !selected.isEmpty(); ++i)
+        if (const int column = Binding->ColumnOf(i); column >= 0)
+            keys << list.EntryAt(i).label + QLatin1Char(' ') + selected.front()->text(column);
+    const QString table = ContainerCaption().section(QStringLiteral(" : "), 0, 0).trimmed();
+    return keys.isEmpty() ? table : table + QStringLiteral(", ") + keys.join(QStringLiteral(", "));
+}
+
 void TSNMPListViewPanel::SelectRow(QTreeWidgetItem *item)
 {
     ListPanel->ListView->setCurrentItem(item);
@@ -451,10 +464,7 @@ void TSNMPListViewPanel::EditClick()
 
 void TSNMPListViewPanel::DeleteClick()
 {
-    const auto answer = QMessageBox::question(window(), QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-                                              QString::fromLatin1(DeleteQuestion),
-                                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (answer != QMessageBox::Ok)
+    if (!ConfirmDelete(window(), QString::fromLatin1(DeleteQuestion), SelectedRowName()))
         return;
     const auto mode = Binding->RequestMode;
     Binding->RequestMode = DiDARURequest2Controls::rmBlocking;

@@ -95,6 +95,8 @@ private:
     QComboBox *StatusCombo(int statusVar) const;
     // The caption of what the page fills: its window, its tab, or the owner form.
     QString ContainerCaption() const;
+    // The table and the keys of the selected row, as a Delete names them.
+    QString SelectedRowName() const;
     // A dialog around the editor rows; runs it modally and brings the rows back.
     void RunRowDialog(const QString &caption, bool adding);
     void EnableRowButtons(bool enable);

@@ -210,6 +210,7 @@ void TQSR7110FPanelForm::StartLeds()
     leds.RequestMode = DiDARURequest2Controls::rmAsync; // a poll never makes the window wait
     leds.Request.Variables = DiDARUVarList(FrontPanelLedVars, SVT_SV, 0);
     leds.Request.Timeout = LedTimeout;
+    leds.Request.Retries = LedRetries;
 
     m_port9 = ChoosePort9Decoding(m_linkState->text(), m_linkSpeed->text());
     for (const auto &[panel, frame] : m_ledPanels)
@@ -259,7 +260,7 @@ void TQSR7110FPanelForm::SB_Port1DblClick(QToolButton *)
     TConfigForm form(window());
     auto binding = std::make_unique<DiDARURequest2Edits>(&form);
     binding->Request.Variables = DiDARUVarList(PortControl1Vars, MVT_SV, 1);
-    binding->RequestMode = DiDARURequest2Controls::rmBlocking;
+    // Read as every window reads, without making it wait; Set writes blocking.
     binding->Request.ReloadSessionParameters();
     binding->Request.Variables.AppendIndexSuffix(QString::number(m_selectedPort));
     form.AddEditor(std::move(binding));

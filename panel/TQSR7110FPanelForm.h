@@ -24,14 +24,18 @@ class DiDARURequest2Edits;
 // choose how that port's LEDs are decoded, then polls the LED status every
 // 3 s. No read makes the window wait: the answers come through the event pump,
 // and start-up reads that fail are tried again every poll period until the
-// switch answers. A click selects a port, a double-click opens that port's
+// switch answers. A poll gives up after LedRetries + 1 tries of LedTimeout
+// each, so a switch that falls silent shows dark LEDs and the time-out in
+// the status bar within PollPeriod + SilentAfter (5 s). A click selects a port, a double-click opens that port's
 // "Port Control" window.
 class TQSR7110FPanelForm : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int PollPeriod = 300;  // hundredths of a second
-    static constexpr int LedTimeout = 500;  // hundredths of a second
+    static constexpr int PollPeriod = 300; // hundredths of a second
+    static constexpr int LedTimeout = 100; // hundredths of a second per try
+    static constexpr int LedRetries = 1;
+    static constexpr int SilentAfter = LedTimeout * (LedRetries + 1);
 
     // statusBar receives the LED binding's status lines, statusPanel (its
     // first panel) the errors of the first showing; agentAddressText ends the

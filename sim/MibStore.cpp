@@ -39,6 +39,14 @@ MibNode *MibStore::nodeFor(const Oid &name) const
     return startsWith(name, at->first) ? at->second.get() : nullptr;
 }
 
+bool MibStore::removeObject(const Oid &object)
+{
+    if (m_nodes.erase(object) > 0)
+        return true;
+    TableNode *owner = object.size() > 1 ? table(Oid(object.begin(), object.end() - 1)) : nullptr;
+    return owner && owner->removeColumn(object.back());
+}
+
 TableNode *MibStore::table(const Oid &entry) const
 {
     const auto at = m_nodes.find(entry);

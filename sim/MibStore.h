@@ -30,6 +30,9 @@ public:
 
     const NodeMap &nodes() const { return m_nodes; }
     void remove(const Oid &root) { m_nodes.erase(root); }
+    // Stops serving a scalar or a table's column (by its OID without
+    // instance); false when there is no such object.
+    bool removeObject(const Oid &object);
 
 private:
     bool overlaps(const Oid &root) const;

@@ -1,12 +1,12 @@
 #include "sim/ObjectSyntax.h"
 
 #include "catalog/tables/RecordLayout.h"
+#include "catalog/tables/ValueRanges.h"
 #include "snmp/KxOptionList.h"
 #include "snmp/SnmpCodes.h"
 #include "snmp/ValueText.h"
 
 #include <QByteArray>
-#include <QRegularExpression>
 #include <functional>
 
 namespace qsr::sim {
@@ -103,10 +103,14 @@ ObjectSyntax::ObjectSyntax(uint32_t syntax, const KxOptionList *options, const Q
     default:
         break;
     }
-    static const QRegularExpression range(QStringLiteral("[\\[(](-?\\d+)-(-?\\d+)[\\])]"));
-    const QRegularExpressionMatch m = range.match(label);
-    if (m.hasMatch() && (m_asnType == ASN_INTEGER || isUnsigned(m_asnType)))
-        m_range = std::pair(m.captured(1).toLongLong(), m.captured(2).toLongLong());
+    if (const std::optional<ValueRange> range = LabelRange(label.toStdString()))
+        setRange(range->min, range->max);
+}
+
+void ObjectSyntax::setRange(int64_t min, int64_t max)
+{
+    if (m_asnType == ASN_INTEGER || isUnsigned(m_asnType))
+        m_range = std::pair(min, max);
 }
 
 bool ObjectSyntax::isRowStatus() const

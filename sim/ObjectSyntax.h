@@ -33,8 +33,8 @@ public:
     // A plausible value for an object without data: the first option, the
     // lower end of the label's range, the label as text, ...
     SimValue defaultValue(const QString &label, const Oid &index) const;
-    // Narrows what an integer object takes to a range.
-    void setRange(int64_t min, int64_t max) { m_range = std::pair(min, max); }
+    // Narrows what a number object takes to a range; other objects take none.
+    void setRange(int64_t min, int64_t max);
     // Makes an octet-string object a record of a fixed layout.
     void setRecord(const RecordLayout *record);
 

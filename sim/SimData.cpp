@@ -375,13 +375,10 @@ const Trigger TriggerList[] = {
 // ------------------------------------------------------------- value rules
 
 const ValueRule Rules[] = {
-    {VR("12.1.2.10.1.1.1"), 1, 10}, // at most ten trusted hosts
-    {VR("12.29.1.3"), 0, 65535},    // SMTP server port
-    {VR("12.12.3.2"), 1, 65535},    // log save interval
-    {VR("12.10.12.3"), 0, 0, &SummerTimeRepeatingRule},
-    {VR("12.10.12.4"), 0, 0, &SummerTimeRepeatingRule},
-    {VR("12.10.12.5"), 0, 0, &SummerTimeFixedDate},
-    {VR("12.10.12.6"), 0, 0, &SummerTimeFixedDate},
+    {VR("12.10.12.3"), &SummerTimeRepeatingRule},
+    {VR("12.10.12.4"), &SummerTimeRepeatingRule},
+    {VR("12.10.12.5"), &SummerTimeFixedDate},
+    {VR("12.10.12.6"), &SummerTimeFixedDate},
 };
 
 // "send" of the SMTP test message; the test state goes through

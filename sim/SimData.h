@@ -43,13 +43,11 @@ struct InitialValue {
     const char *value; // the console's text form; option labels accepted
 };
 
-// What an object takes beyond its syntax and option list: an integer object
-// (or index column) a range, an octet string the layout of a record.
+// What an octet-string object takes beyond its syntax: the layout of a
+// record. (The ranges of number objects are the catalog's, RangeOf.)
 struct ValueRule {
     const char *oid;
-    int64_t min = 0;
-    int64_t max = 0;
-    const RecordLayout *record = nullptr;
+    const RecordLayout *record;
 };
 
 // A test mail: writing sendValue to the trigger object starts one. The state

@@ -69,6 +69,10 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
     parser.addOption({QStringLiteral("no-bulk-table"),
                       QStringLiteral("A table that answers GETBULK requests with tooBig, as an agent that cannot."),
                       QStringLiteral("table")});
+    parser.addOption({QStringLiteral("absent"),
+                      QStringLiteral("An object this switch lacks, as a switch of another model or firmware: a scalar "
+                                     "or a table column, by its OID without instance. May be given more than once."),
+                      QStringLiteral("oid")});
 
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -101,6 +105,7 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
     o.stuckTable = parser.value(QStringLiteral("stuck-table"));
     o.backwardsTable = parser.value(QStringLiteral("backwards-table"));
     o.noBulkTable = parser.value(QStringLiteral("no-bulk-table"));
+    o.absentObjects = parser.values(QStringLiteral("absent"));
     return o;
 }
 

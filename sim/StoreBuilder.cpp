@@ -1,6 +1,7 @@
 #include "sim/StoreBuilder.h"
 
 #include "catalog/tables/SharedOptions.h"
+#include "catalog/tables/ValueRanges.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -23,14 +24,11 @@ ObjectSyntax StoreBuilder::syntaxOf(const VariableDefinition &d) const
     // The agent takes every RowStatus value, whatever subset a window offers.
     if (syntax.isRowStatus())
         syntax = ObjectSyntax(d.syntax, &OptRowStatus, label);
-    for (const ValueRule &rule : m_rules) {
-        if (qstrcmp(rule.oid, d.oid) != 0)
-            continue;
-        if (rule.record)
+    if (const std::optional<ValueRange> range = RangeOf(d))
+        syntax.setRange(range->min, range->max);
+    for (const ValueRule &rule : m_rules)
+        if (qstrcmp(rule.oid, d.oid) == 0)
             syntax.setRecord(rule.record);
-        else
-            syntax.setRange(rule.min, rule.max);
-    }
     return syntax;
 }
 

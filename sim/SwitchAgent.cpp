@@ -156,6 +156,13 @@ bool SwitchAgent::applyFaults(QString *error)
         for (TableNode *node : nodes)
             fault(*node);
     }
+    for (const QString &object : m_options.absentObjects) {
+        const std::optional<Oid> oid = parseOid(object.toStdString());
+        if (!oid || !m_store.removeObject(*oid)) {
+            *error = QStringLiteral("no object \"%1\" to leave out").arg(object);
+            return false;
+        }
+    }
     return true;
 }
 

@@ -40,6 +40,16 @@ const TableNode::Column *TableNode::column(oid number) const
     return pos < 0 ? nullptr : &m_columns[size_t(pos)];
 }
 
+bool TableNode::removeColumn(oid number)
+{
+    const int pos = position(number);
+    if (pos < 0 || m_columns[size_t(pos)].key >= 0)
+        return false;
+    m_columns[size_t(pos)].info.readable = false;
+    m_columns[size_t(pos)].info.writable = false;
+    return true;
+}
+
 bool TableNode::setInitial(oid number, const SimValue &value)
 {
     const int pos = position(number);

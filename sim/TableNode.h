@@ -30,6 +30,9 @@ public:
     // Adds a column; a number that is already present is left as it is.
     void addColumn(Column column);
     const Column *column(oid number) const;
+    // The column is served no more: neither read nor written (false for an
+    // unknown column or a key).
+    bool removeColumn(oid number);
     // Sets the value of new rows for a column (false for an unknown column).
     bool setInitial(oid number, const SimValue &value);
     void allowCreateOnWrite(bool allow) { m_createOnWrite = allow; }

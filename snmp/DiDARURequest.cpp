@@ -58,6 +58,46 @@ DiDARUError outcomeOf(const SnmpAnswer &answer)
     return error;
 }
 
+bool isNoSuch(VbType type)
+{
+    return type == VbType::NoSuchObject || type == VbType::NoSuchInstance;
+}
+
+bool sameValue(const Varbind &a, const Varbind &b)
+{
+    if (a.name != b.name || a.type != b.type)
+        return false;
+    switch (a.type) {
+    case VbType::Integer: case VbType::Counter32: case VbType::Gauge32: case VbType::TimeTicks:
+    case VbType::UInteger32:
+        return a.integer == b.integer;
+    case VbType::Counter64:
+        return a.counter64 == b.counter64;
+    case VbType::OctetString: case VbType::Opaque: case VbType::IpAddress:
+        return a.octets == b.octets;
+    case VbType::ObjectId:
+        return a.objectId == b.objectId;
+    default:
+        return true;
+    }
+}
+
+// The answer to a set echoes what was written; the 0-based position of the
+// first varbind it does not echo, with the code that says how, or nothing.
+std::optional<std::pair<int, int>> setAnswerMismatch(const std::vector<Varbind> &sent, const SnmpAnswer &answer)
+{
+    for (size_t p = 0; p < sent.size(); ++p) {
+        if (p >= answer.varbinds.size())
+            return std::pair(int(p), int(LayerCode::ObjectNotWritten));
+        const Varbind &echo = answer.varbinds[p];
+        if (isNoSuch(echo.type))
+            return std::pair(int(p), int(LayerCode::ObjectNotWritten));
+        if (!sameValue(sent[p], echo))
+            return std::pair(int(p), int(LayerCode::OtherValueWritten));
+    }
+    return std::nullopt;
+}
+
 // Ends an exchange with what an exception raised while taking its answer says.
 void endWith(DiDARUError &error, const DiDARUException &e)
 {
@@ -77,10 +117,13 @@ struct BulkExchange {
 
 struct DiDARURequest::AnswerContext {
     DiDARURequest *request;
+    PduKind kind;
     bool takeValues;
     Callback callback;
     void *userData;
     std::optional<BulkExchange> bulk;
+    std::vector<Varbind> written;   // a set's varbinds
+    std::vector<int> writtenEntries; // and the entry of each
 };
 
 DiDARURequest::DiDARURequest()
@@ -154,7 +197,7 @@ std::vector<Varbind> DiDARURequest::BuildPdu(PduKind mode)
         Varbind vb;
         switch (mode) {
         case PduKind::Get:
-            if (!Variables.IsReadable(i))
+            if (!AskedInGet(i))
                 continue;
             entry.currentName.clear();
             if (size_t(i) < m_highestNames.size())
@@ -211,6 +254,8 @@ bool DiDARURequest::ReadNow(bool first)
 {
     if (!Active)
         return false;
+    if (first)
+        Variables.ClearAbsent();
     if (first) {
         m_bulk.Clear();
     } else if (!m_bulk.Empty()) {
@@ -231,7 +276,12 @@ bool DiDARURequest::ReadNow(bool first)
         m_bulkRefused = true; // this step and the rest go with get-next
         answer = SnmpAnswer{};
     }
-    const int status = openEngine().Exchange(kind, target, pdu, answer);
+    int status = openEngine().Exchange(kind, target, pdu, answer);
+    // SNMPv1 names one object the switch lacks at a time; ask for the others.
+    while (kind == PduKind::Get && TranslateStatus(status).first == CodeNoSuchName && MarkAbsent(answer.errorIndex)) {
+        answer = SnmpAnswer{};
+        status = openEngine().Exchange(kind, target, BuildPdu(PduKind::Get), answer);
+    }
     const int code = TranslateStatus(status).first;
     if (code != 0 && !(code == CodeNoSuchName && Variables.IsTable()))
         raiseStatus(status);
@@ -242,6 +292,8 @@ void DiDARURequest::ReadAsync(Callback callback, void *userData, bool first)
 {
     if (!Active)
         return;
+    if (first)
+        Variables.ClearAbsent();
     // A GETBULK answer is kept only for the steps handed out from it at once.
     if (first || !m_deliveringBulk) {
         m_bulk.Clear();
@@ -290,6 +342,7 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
     SnmpAnswer answer;
     int status = 0;
     int failedEntry = -1;
+    std::optional<DiDARUException> notWritten;
     try {
         PrepareWrite(selection, valueSource);
         const SnmpTarget target = BuildTarget();
@@ -297,6 +350,8 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
         status = openEngine().Exchange(PduKind::Set, target, pdu, answer);
         if (status != 0)
             failedEntry = SetEntryAt(answer.errorIndex);
+        else
+            notWritten = CheckWritten(pdu, SetEntries(), answer);
     } catch (...) {
         Variables.Assign(saved);
         throw;
@@ -304,6 +359,8 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
     Variables.Assign(saved);
     if (status != 0)
         raiseStatus(status, failedEntry);
+    if (notWritten)
+        throw *notWritten;
     return readBack ? TakeRow(answer, 0, nullptr) : false;
 }
 
@@ -315,22 +372,29 @@ void DiDARURequest::WriteAsync(Callback callback, void *userData, bool takeValue
     const DiDARUVarList saved(Variables);
     SnmpTarget target;
     std::vector<Varbind> pdu;
+    std::vector<int> entries;
     try {
         PrepareWrite(selection, valueSource);
         target = BuildTarget();
         pdu = BuildPdu(PduKind::Set);
+        entries = SetEntries();
     } catch (...) {
         Variables.Assign(saved);
         throw;
     }
     Variables.Assign(saved);
-    SendAsync(PduKind::Set, target, std::move(pdu), takeValues, std::move(callback), userData);
+    std::vector<Varbind> written = pdu;
+    AnswerContext &context = SendAsync(PduKind::Set, target, std::move(pdu), takeValues, std::move(callback), userData);
+    context.written = std::move(written);
+    context.writtenEntries = std::move(entries);
 }
 
-void DiDARURequest::SendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
-                              Callback callback, void *userData, int repetitions)
+DiDARURequest::AnswerContext &DiDARURequest::SendAsync(PduKind kind, const SnmpTarget &target,
+                                                       std::vector<Varbind> pdu, bool takeValues, Callback callback,
+                                                       void *userData, int repetitions)
 {
-    auto context = std::make_shared<AnswerContext>(AnswerContext{this, takeValues, std::move(callback), userData, {}});
+    auto context =
+        std::make_shared<AnswerContext>(AnswerContext{this, kind, takeValues, std::move(callback), userData, {}, {}, {}});
     if (kind == PduKind::GetBulk)
         context->bulk = BulkExchange{target, pdu, repetitions};
     const int status = openEngine().Send(
@@ -345,6 +409,7 @@ void DiDARURequest::SendAsync(PduKind kind, const SnmpTarget &target, std::vecto
     std::erase_if(m_contexts, [](const std::weak_ptr<AnswerContext> &w) { return w.expired(); });
     m_contexts.push_back(context);
     ++Outstanding;
+    return *context;
 }
 
 void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
@@ -355,7 +420,17 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
         return;
     if (context.bulk && TakeBulkAnswer(context, answer))
         return;
+    if (context.kind == PduKind::Get && TranslateStatus(answer.status).first == CodeNoSuchName &&
+        MarkAbsent(answer.errorIndex)) {
+        AskAgain(context);
+        return;
+    }
     DiDARUError error = outcomeOf(answer);
+    if (context.kind == PduKind::Set && error.Code == 0)
+        if (const std::optional<DiDARUException> e = CheckWritten(context.written, context.writtenEntries, answer)) {
+            error.Code = e->Code();
+            error.Message = e->Message();
+        }
     const bool table = Variables.IsTable();
     if ((error.Code == 0 && context.takeValues) || (error.Code == CodeNoSuchName && table)) {
         error.Finished = false;
@@ -429,6 +504,31 @@ bool DiDARURequest::TakeBulkStep(const SnmpAnswer &step, DiDARUError *asyncError
 
 bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asyncError)
 {
+    const bool row = TakeStep(answer, code, asyncError);
+    if (!row && Variables.IsTable() && (!asyncError || asyncError->Code == 0))
+        MarkAbsentColumns();
+    return row;
+}
+
+void DiDARURequest::MarkAbsentColumns()
+{
+    std::vector<int> empty;
+    bool anyRow = false;
+    for (int i = 0; i < Variables.Count(); ++i) {
+        if (!Variables.IsReadable(i))
+            continue;
+        if (size_t(i) < m_highestNames.size() && !m_highestNames[size_t(i)].isEmpty())
+            anyRow = true;
+        else
+            empty.push_back(i);
+    }
+    if (anyRow)
+        for (const int i : empty)
+            Variables.EntryAt(i).absent = true;
+}
+
+bool DiDARURequest::TakeStep(const SnmpAnswer &answer, int code, DiDARUError *asyncError)
+{
     int readable = 0;
     int done = 0;
     QString rowIndex;
@@ -440,7 +540,7 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
     std::vector<const Varbind *> answered(size_t(Variables.Count()), nullptr);
     size_t p = 0;
     for (int i = 0; i < Variables.Count(); ++i) {
-        if (!Variables.IsReadable(i))
+        if (!AskedInGet(i))
             continue;
         ++readable;
         if (p >= answer.varbinds.size()) {
@@ -488,7 +588,7 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
     }
     // Pass 2: store the columns of that row; the others show no value in it.
     for (int i = 0; i < Variables.Count(); ++i) {
-        if (!Variables.IsReadable(i))
+        if (!AskedInGet(i))
             continue;
         VarEntry &entry = Variables.EntryAt(i);
         const QString column = ColumnName(i);
@@ -502,6 +602,7 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
             continue;
         }
         StoreValue(i, *vb);
+        entry.absent = !Variables.IsTable() && isNoSuch(vb->type);
         entry.currentName = vb->name;
         m_highestNames[size_t(i)] = vb->name;
     }
@@ -517,11 +618,65 @@ bool DiDARURequest::TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asy
     return Variables.IsTable();
 }
 
+void DiDARURequest::AskAgain(AnswerContext &context)
+{
+    try {
+        SendAsync(PduKind::Get, BuildTarget(), BuildPdu(PduKind::Get), context.takeValues, context.callback,
+                  context.userData);
+    } catch (const DiDARUException &e) {
+        DiDARUError error;
+        endWith(error, e);
+        context.callback(context.userData, error, Variables);
+    }
+}
+
+bool DiDARURequest::AskedInGet(int i) const
+{
+    return Variables.IsReadable(i) && !Variables.EntryAt(i).absent;
+}
+
+bool DiDARURequest::MarkAbsent(int errorIndex)
+{
+    if (Variables.IsTable())
+        return false;
+    int position = 0;
+    for (int i = 0; i < Variables.Count(); ++i)
+        if (AskedInGet(i) && ++position == errorIndex) {
+            Variables.EntryAt(i).absent = true;
+            return true;
+        }
+    return false;
+}
+
+std::vector<int> DiDARURequest::SetEntries() const
+{
+    std::vector<int> entries;
+    for (int i = 0; i < Variables.Count(); ++i)
+        if (SentInSet(i))
+            entries.push_back(i);
+    return entries;
+}
+
+std::optional<DiDARUException> DiDARURequest::CheckWritten(const std::vector<Varbind> &written,
+                                                           const std::vector<int> &entries,
+                                                           const SnmpAnswer &answer) const
+{
+    const auto mismatch = setAnswerMismatch(written, answer);
+    if (!mismatch)
+        return std::nullopt;
+    const auto [position, code] = *mismatch;
+    const int entry = size_t(position) < entries.size() ? entries[size_t(position)] : -1;
+    const QString label = entry >= 0 ? Variables.EntryAt(entry).label : QString();
+    DiDARUException error(code, LayerMessages.At(-code - 500).replace(QLatin1String("[LABEL]"), label));
+    error.SetVarIndex(entry);
+    return error;
+}
+
 bool DiDARURequest::SentInSet(int i) const
 {
     if (IsTableKind(Variables.Kind) && i < Variables.KeyCount)
         return false; // keys travel in the instance of the other columns
-    return Variables.IsWritable(i);
+    return Variables.IsWritable(i) && !Variables.EntryAt(i).absent;
 }
 
 int DiDARURequest::SetEntryAt(int errorIndex) const

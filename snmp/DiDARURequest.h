@@ -2,6 +2,7 @@
 
 #include "snmp/BulkSteps.h"
 #include "snmp/DiDARUVarList.h"
+#include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEngine.h"
 
 #include <QString>
@@ -92,7 +93,7 @@ public:
     // Stores the key values read from instance sub-identifiers; throws -514.
     void DecodeRowIndex(const QString &indexText);
 
-    // Entry i goes into a set: writable and, in a table, not a key.
+    // Entry i goes into a set: writable, not absent and, in a table, not a key.
     bool SentInSet(int i) const;
     // The entry a set's 1-based error index names; -1 for none.
     int SetEntryAt(int errorIndex) const;
@@ -111,7 +112,9 @@ public:
 
     // Stores one answer of a read: true when a table row was stored. The
     // asynchronous variant fills error instead of raising for the end of an
-    // SNMPv1 walk. Public for the engine's answer path and for tests.
+    // SNMPv1 walk. At the end of a walk that found rows, the columns that
+    // gave no value in any of them are marked absent. Public for the engine's
+    // answer path and for tests.
     bool TakeRow(const SnmpAnswer &answer, int code, DiDARUError *asyncError);
 
 private:
@@ -124,8 +127,23 @@ private:
     SnmpTarget BuildTarget();
     std::vector<Varbind> BuildPdu(PduKind mode);
     void PrepareWrite(const QString &selection, const ValueSource *valueSource);
-    void SendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
-                   Callback callback, void *userData, int repetitions = 0);
+    AnswerContext &SendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
+                             Callback callback, void *userData, int repetitions = 0);
+    bool TakeStep(const SnmpAnswer &answer, int code, DiDARUError *asyncError);
+    void MarkAbsentColumns();
+    // Entry i is asked for in a get: readable, and not known to be absent.
+    bool AskedInGet(int i) const;
+    // Marks the entry a get's 1-based error index names absent; false when it
+    // names none (or the list is a table).
+    bool MarkAbsent(int errorIndex);
+    // The get once more, without the entries known to be absent.
+    void AskAgain(AnswerContext &context);
+    // The entries a set sends, in the order of its varbinds.
+    std::vector<int> SetEntries() const;
+    // The failure of a set whose answer does not echo what was written
+    // (noSuchObject, noSuchInstance or another value), naming the entry.
+    std::optional<DiDARUException> CheckWritten(const std::vector<Varbind> &written, const std::vector<int> &entries,
+                                                const SnmpAnswer &answer) const;
     void OnAnswer(AnswerContext &context, const SnmpAnswer &answer);
     // Handles the answer to a GETBULK; false when it is a failure of the
     // exchange itself, which goes to the caller as any other.

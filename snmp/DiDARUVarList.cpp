@@ -126,6 +126,20 @@ int DiDARUVarList::HiddenColumnCount() const
     return n;
 }
 
+int DiDARUVarList::AbsentCount() const
+{
+    int n = 0;
+    for (const auto &e : m_entries)
+        n += e->absent;
+    return n;
+}
+
+void DiDARUVarList::ClearAbsent()
+{
+    for (auto &e : m_entries)
+        e->absent = false;
+}
+
 QString DiDARUVarList::ColumnName(int i) const
 {
     const QString &oid = EntryAt(i).oid;

@@ -23,6 +23,9 @@ struct VarEntry {
     QString spare;
     QString value;       // text form of the syntax, "(NULL)" or "(NOTDONE)"
     QString currentName; // full instance OID last used or received
+    // The switch has no such object: the last get of this single value was
+    // answered with noSuchObject or noSuchInstance (noSuchName in SNMPv1).
+    bool absent = false;
 };
 
 // The list of entries a request exchanges with the switch.
@@ -58,6 +61,9 @@ public:
     int ShownColumnCount() const;
     bool IsHiddenColumn(int i) const;
     int HiddenColumnCount() const;
+    // Entries the switch does not have (VarEntry::absent).
+    int AbsentCount() const;
+    void ClearAbsent();
     // OID, or OID "." IndexSuffix when a suffix is set.
     QString ColumnName(int i) const;
 

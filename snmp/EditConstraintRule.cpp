@@ -77,7 +77,7 @@ EditConstraintRule::ExitCheck reject(int entry, std::initializer_list<std::pair<
     QString message = CommonMessages.At(entry);
     for (const auto &[placeholder, text] : fills)
         message.replace(QLatin1String(placeholder), text);
-    return {EditConstraintRule::ExitCheck::Reject, message};
+    return {EditConstraintRule::ExitCheck::Reject, message, -entry};
 }
 
 } // namespace

@@ -43,6 +43,7 @@ struct EditConstraintRule {
     struct ExitCheck {
         enum Kind { Skip, Accept, Reject } kind = Skip;
         QString message; // the message of a rejection, placeholders filled in
+        int code = 0;    // and its code (-1..-18)
     };
     ExitCheck CheckExit(const QString &text) const;
 };

@@ -157,6 +157,8 @@ MessageTable LayerMessages{QStringLiteral("errmsg\\didaru.err"), {
     QStringLiteral("(DiDARU++) Log database field not found!"),
     QStringLiteral("(DiDARU++) Bad syntax for the history chart of log!"),
     QStringLiteral("(DiDARU++) Unknown error code!"),
+    QStringLiteral("(DiDARU++) The switch has no object [LABEL] to write!"),
+    QStringLiteral("(DiDARU++) The switch answered the write of [LABEL] with another value!"),
 }};
 
 MessageTable StatusTemplates{QStringLiteral("errmsg\\snmp.msg"), {

@@ -69,7 +69,7 @@ private:
     QByteArray m_utf8;
 };
 
-// Error of the access layer with code -501..-528, its text looked up now.
+// Error of the access layer with code -501..-530, its text looked up now.
 DiDARUException LayerError(int code);
 // Error of the input constraints with code -1..-18.
 DiDARUException CommonError(int code);
@@ -96,6 +96,8 @@ enum : int {
     BadControlType = -521,
     TooFewControls = -522,
     UnknownError = -528,
+    ObjectNotWritten = -529,
+    OtherValueWritten = -530,
 };
 }
 

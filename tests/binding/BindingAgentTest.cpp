@@ -282,14 +282,17 @@ TEST_F(BindingAgentTest, StoppingWhileARowIsShownEndsTheWalkThere)
 
 TEST_F(BindingAgentTest, FailingReadBecomesTheStatusLine)
 {
+    test::HostileAgent hostile(QStringLiteral("error-status=5")); // genErr
+    ASSERT_TRUE(hostile.isRunning()) << hostile.error().toStdString();
     auto b = binding(Missing, SVT_SV, 0);
-    b->Request.Version = 0; // SNMPv1 reports a missing object as noSuchName
+    b->Request.Port = hostile.port();
     int failures = 0;
-    b->OnGetDone = [&](DiDARURequest2Controls &, const DiDARUError &e) { failures += e.Code == -102; };
+    b->OnGetDone = [&](DiDARURequest2Controls &, const DiDARUError &e) { failures += e.Code == -105; };
     b->Read();
     ASSERT_TRUE(waitFor([&] { return failures == 1; }));
     EXPECT_FALSE(b->Busy());
-    EXPECT_TRUE(lastStatus().startsWith("Get: (SNMP) Variable does not exist!. Receive at ")) << lastStatus().toStdString();
+    EXPECT_TRUE(lastStatus().startsWith("Get: (SNMP) Cannot perform operation, General Error!. Receive at "))
+        << lastStatus().toStdString();
 
     // Blocking mode raises the same failure to the caller instead.
     b->RequestMode = DiDARURequest2Controls::rmBlocking;
@@ -297,7 +300,7 @@ TEST_F(BindingAgentTest, FailingReadBecomesTheStatusLine)
         b->Read();
         ADD_FAILURE() << "no failure";
     } catch (const DiDARUException &e) {
-        EXPECT_EQ(e.Code(), -102);
+        EXPECT_EQ(e.Code(), -105);
     }
     EXPECT_FALSE(b->Busy());
 
@@ -308,7 +311,7 @@ TEST_F(BindingAgentTest, FailingReadBecomesTheStatusLine)
     b->Read();
     ASSERT_TRUE(waitFor([&] { return failures == 2; }));
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, "(SNMP) Variable does not exist!");
+    EXPECT_EQ(boxes.boxes[0].text, "(SNMP) Cannot perform operation, General Error!");
 }
 
 // An agent's error status that equals one of the engine's own codes (-8,

@@ -6,7 +6,9 @@
 #include "configwin/TSNMPListViewPanel.h"
 #include "configwin/TSNMPEditorPanel.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/KxOptionList.h"
 #include "snmp/SessionParameters.h"
+#include "tests/binding/MessageBoxCatcher.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
 #include "tests/support/SystemGroupTables.h"
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -238,12 +241,108 @@ TEST_F(ConfigFormTest, TablePageAddsEditsAndDeletesRows)
         auto *question = qobject_cast<QMessageBox *>(box);
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(question->text(), "Are you sure to delete it?");
+        EXPECT_EQ(question->informativeText(),
+                  "SNMP Target, SNMP Target Address Name qsrtarget on the switch " + agent->address());
+        EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Cancel));
         question->button(QMessageBox::Ok)->click();
     });
     page->ButtonPanel->DeleteButton->setEnabled(true);
     page->ButtonPanel->DeleteButton->click();
     EXPECT_EQ(targetTimeout("qsrtarget"), "");
     EXPECT_TRUE(memo(page).contains("Set: Ok")) << memo(page).toStdString();
+}
+
+const KxOptionList States{{2, "disabled"}, {3, "enabled"}};
+const VariableDefinition SystemTexts[] = {
+    {"1.3.6.1.2.1.1.4", "Contact", displaystr, readwrite},
+    {"1.3.6.1.2.1.1.5", "Name", displaystr, readwrite},
+    {"1.3.6.1.2.1.1.6", "Location", displaystr, readwrite},
+    {"1.3.6.1.4.1.32473.1", "State", integer, readwrite, &States}, // not on the agent
+    {},
+};
+
+// Set waits for the values to be read; then Enter in a row writes what was typed.
+TEST_F(ConfigFormTest, EditorPageSetsWhatWasTypedOnEnterOnceItsValuesAreRead)
+{
+    TConfigForm form(nullptr);
+    auto *page = form.AddEditor(binding(&form, SystemTexts, SVT_SV, 0));
+    auto row = [page](int i) -> TEditsPanel::Row & { return page->EditsPanel->Rows[size_t(i)]; };
+    QPushButton *set = page->ButtonPanel->SetCheckedButton;
+    row(2).CheckBox->click();
+    EXPECT_FALSE(set->isEnabled());
+
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(test::WaitFor([&] { return memo(page).contains("Get: Ok"); }));
+    EXPECT_TRUE(memo(page).startsWith("Get: Ok. 1 object not on this switch. Receive at ")) << memo(page).toStdString();
+    EXPECT_TRUE(set->isEnabled());
+    EXPECT_FALSE(row(3).Editor->isEnabled());
+    EXPECT_FALSE(row(3).CheckBox->isEnabled());
+    page->ButtonPanel->CheckAllButton->click();
+    EXPECT_FALSE(row(3).CheckBox->isChecked());
+    page->ButtonPanel->ClearChecksButton->click();
+    EXPECT_FALSE(set->isEnabled());
+
+    auto *location = qobject_cast<QLineEdit *>(row(2).Editor);
+    location->setFocus();
+    location->selectAll();
+    QTest::keyClicks(location, "lab 7");
+    QTest::keyClick(location, Qt::Key_Return);
+    EXPECT_EQ(agent->tool("snmpget", {"-v2c", "-c", "rdcomm", "-Oqv"}, {"1.3.6.1.2.1.1.6.0"}).trimmed().remove('"'),
+              "lab 7");
+    EXPECT_TRUE(memo(page).section('\n', -1).startsWith("Set: Ok. ")) << memo(page).toStdString();
+}
+
+// A value the field's rule refuses is named in the Add dialog, which keeps
+// what was typed; Enter adds the row once the value is right.
+TEST_F(ConfigFormTest, AddDialogNamesARefusedValueAndKeepsTheInput)
+{
+    TConfigForm form(nullptr);
+    form.setWindowTitle("SNMP Target : 127.0.0.1");
+    auto *page = form.AddTable(binding(&form, TargetAddrTableVars, MVT_UMV, 1), 8, "createAndGo", 8, "destroy");
+    page->SetVarFormat(4, "%i{n0x255l3}");
+    form.show();
+    ASSERT_TRUE(test::WaitFor([&] { return memo(page).contains("Get: Ok"); }));
+
+    std::vector<test::MessageBoxCatcher::Box> refusals;
+    bool openAfterRefusal = false;
+    QString keptName;
+    test::WhenModal([&](QWidget *dialog) {
+        auto &rows = page->EditsPanel->Rows;
+        const std::pair<int, const char *> values[] = {
+            {0, "qsrtarget2"}, {1, "1.3.6.1.6.1.1"}, {2, "7F00000100A3"}, {4, "300"}, {6, "qsrparams"}};
+        for (const auto &[i, text] : values) {
+            qobject_cast<QLineEdit *>(rows[size_t(i)].Editor)->setText(text);
+            if (rows[size_t(i)].CheckBox->isEnabled())
+                rows[size_t(i)].CheckBox->setChecked(true);
+        }
+        auto *retries = qobject_cast<QLineEdit *>(rows[4].Editor);
+        {
+            test::MessageBoxCatcher boxes;
+            QTest::keyClick(retries, Qt::Key_Return);
+            refusals = boxes.boxes;
+        }
+        openAfterRefusal = dialog->isVisible();
+        keptName = qobject_cast<QLineEdit *>(rows[0].Editor)->text();
+        retries->setText("3");
+        QTest::keyClick(retries, Qt::Key_Enter);
+    });
+    page->ButtonPanel->AddButton->click();
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0].text, "SNMP Target Address Retry Count: Please enter a number between 0 and 255!");
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(keptName, "qsrtarget2");
+    ASSERT_TRUE(test::WaitFor([&] { return !page->Binding->Busy(); }));
+    EXPECT_EQ(targetTimeout("qsrtarget2"), "1500") << memo(page).toStdString();
+
+    // The row goes again, after its confirmation.
+    QTreeWidget *list = page->ListPanel->ListView;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == "qsrtarget2")
+            page->SelectRow(list->topLevelItem(i));
+    test::WhenModal([](QWidget *box) { qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click(); });
+    page->ButtonPanel->DeleteButton->click();
+    EXPECT_EQ(targetTimeout("qsrtarget2"), "");
 }
 
 } // namespace

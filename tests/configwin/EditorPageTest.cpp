@@ -105,7 +105,7 @@ TEST(EditorPage, ButtonsFollowWhatCanBeSet)
     PageUnderTest one(OneWritable);
     EXPECT_EQ(one.shownButtons(), (QStringList{"RefreshButton", "SetCheckedButton", "CloseButton"}));
     EXPECT_EQ(one.page->ButtonPanel->SetCheckedButton->text(), "Set");
-    EXPECT_TRUE(one.page->ButtonPanel->SetCheckedButton->isEnabled());
+    EXPECT_FALSE(one.page->ButtonPanel->SetCheckedButton->isEnabled()) << "values not read yet";
     EXPECT_TRUE(one.row(1).CheckBox->isHidden());
     EXPECT_TRUE(one.row(1).CheckBox->isChecked());
     EXPECT_FALSE(qobject_cast<QLineEdit *>(one.row(1).Editor)->isReadOnly());
@@ -122,17 +122,16 @@ TEST(EditorPage, ButtonsFollowWhatCanBeSet)
                                                  "ClearChecksButton", "CloseButton"}));
     QPushButton *set = three.page->ButtonPanel->SetCheckedButton;
     EXPECT_EQ(set->text(), "Set Checked");
-    EXPECT_FALSE(set->isEnabled());
     three.row(2).CheckBox->click();
-    EXPECT_TRUE(set->isEnabled());
+    EXPECT_FALSE(set->isEnabled()) << "values not read yet";
     three.page->ButtonPanel->ClearChecksButton->click();
-    EXPECT_FALSE(set->isEnabled());
+    EXPECT_FALSE(three.row(2).CheckBox->isChecked());
     three.page->ButtonPanel->CheckAllButton->click();
     EXPECT_TRUE(three.row(0).CheckBox->isChecked() && three.row(3).CheckBox->isChecked());
     EXPECT_TRUE(qobject_cast<QComboBox *>(three.row(3).Editor) != nullptr);
 }
 
-TEST(EditorPage, KeyboardReachesTheRowsAndEnterPressesNoButton)
+TEST(EditorPage, KeyboardReachesTheRowsAndEnterWaitsForTheValues)
 {
     PageUnderTest page(ThreeWritable);
     page.form.show();
@@ -152,11 +151,11 @@ TEST(EditorPage, KeyboardReachesTheRowsAndEnterPressesNoButton)
     name->setFocus();
     QTest::keyClicks(name, "sw1");
     EXPECT_TRUE(page.row(1).CheckBox->isChecked());
-    EXPECT_TRUE(page.page->ButtonPanel->SetCheckedButton->isEnabled());
     QTest::keyClick(page.row(3).Editor, Qt::Key_Down);
     EXPECT_TRUE(page.row(3).CheckBox->isChecked());
     EXPECT_FALSE(page.row(0).CheckBox->isChecked());
 
+    // Nothing was read, so Enter sets nothing.
     QTest::keyClick(name, Qt::Key_Return);
     QTest::keyClick(name, Qt::Key_Enter);
     EXPECT_EQ(clicks, 0);
@@ -197,7 +196,7 @@ TEST(EditorPage, SetWithAnEmptyCheckedValueWarnsAndSendsNothing)
             message->accept();
         }
     });
-    page.page->ButtonPanel->SetCheckedButton->click();
+    page.page->SetClick(page.page->ButtonPanel->SetCheckedButton);
     EXPECT_EQ(warning, "Some items are empty!");
     EXPECT_TRUE(page.row(0).CheckBox->isChecked());
     EXPECT_TRUE(page.row(1).CheckBox->isChecked());

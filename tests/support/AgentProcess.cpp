@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -99,10 +100,23 @@ bool AgentProcess::start()
     return false;
 }
 
+void AgentProcess::pause()
+{
+    if (m_process && m_process->state() == QProcess::Running)
+        ::kill(pid_t(m_process->processId()), SIGSTOP);
+}
+
+void AgentProcess::resume()
+{
+    if (m_process && m_process->state() == QProcess::Running)
+        ::kill(pid_t(m_process->processId()), SIGCONT);
+}
+
 void AgentProcess::stop()
 {
     if (!m_process || m_process->state() == QProcess::NotRunning)
         return;
+    resume(); // a paused agent takes its SIGTERM only once it runs again
     m_process->terminate(); // SIGTERM to its PID
     if (!m_process->waitForFinished(10000)) {
         m_process->kill();

@@ -34,6 +34,10 @@ public:
     bool restart();
     // SIGKILL and wait: an end without any chance to save.
     void kill();
+    // SIGSTOP: a switch that falls silent, its requests left in its socket;
+    // SIGCONT lets it go on.
+    void pause();
+    void resume();
 
 private:
     bool start();

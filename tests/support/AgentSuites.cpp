@@ -58,10 +58,10 @@ void SnmpdSuite::SetUp()
     aimAt(agent->address(), agent->port(), QStringLiteral("rdcomm"), QStringLiteral("wrcommx"));
 }
 
-void SimulatorSuite::SetUpTestSuite()
+void SimulatorSuite::StartSimulator(const QStringList &arguments)
 {
     openSession(bootDir);
-    sim = new SimulatorFixture;
+    sim = new SimulatorFixture(arguments);
 }
 
 void SimulatorSuite::TearDownTestSuite()

@@ -29,9 +29,12 @@ protected:
 // The same with the switch simulator as the agent.
 class SimulatorSuite : public ::testing::Test {
 protected:
-    static void SetUpTestSuite();
+    static void SetUpTestSuite() { StartSimulator({}); }
     static void TearDownTestSuite();
     void SetUp() override;
+    // Opens the session and starts the simulator with the given switches; a
+    // suite that needs some calls it from its own SetUpTestSuite.
+    static void StartSimulator(const QStringList &arguments);
 
     // The lines of a walk of a column (dotted, with or without the leading
     // "."), "<instance suffix> <value>", through net-snmp's snmpwalk.
