@@ -11,6 +11,7 @@
 #include "bench/ProcessMeasures.h"
 #include "catalog/tables/FeatureCatalog.h"
 #include "panel/LedShape.h"
+#include "panel/TQSR7110FPanelForm.h"
 #include "snmp/ErrorCatalog.h"
 #include "tests/support/SimulatorFixture.h"
 #include "tests/support/SnmpdAgent.h"
@@ -23,6 +24,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 
 using namespace qsr;
@@ -151,7 +153,7 @@ enum class Mode { FirstLeds, Polling, Unreachable };
 // the first LEDs; Unreachable (a port where nothing answers) the longest
 // event-loop block and the CPU share over that many seconds after the window
 // came up and embedded its front panel.
-int Console(quint16 port, int seconds, Mode mode)
+int Console(quint16 port, int seconds, Mode mode, const std::function<void()> &silence = {})
 {
     if (mode == Mode::Unreachable) {
         // The same measure on an event loop with nothing to do: what this
@@ -218,6 +220,24 @@ int Console(quint16 port, int seconds, Mode mode)
         const double wallUsed = double(wall.nsecsElapsed()) / 1e9;
         std::printf("polling %.1f s wall, %.3f s CPU = %.2f %% of one core; %d LED repaints\n", wallUsed, cpuUsed,
                     100 * cpuUsed / wallUsed, firstPaint.paints - paintsBefore);
+        if (silence) {
+            // The switch falls silent right after a poll was answered: the
+            // worst case, a whole poll period before the next one asks.
+            const auto leds = form->findChildren<LedShape *>();
+            const auto lit = [&] {
+                return std::any_of(leds.begin(), leds.end(), [](const LedShape *led) { return led->Color() != LedBlack; });
+            };
+            DiDARURequest2Leds *binding = form->FrontPanel()->LedBinding();
+            while (binding->Busy())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            silence();
+            QElapsedTimer dark;
+            dark.start();
+            while (lit() && dark.elapsed() < 30000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::printf("front panel: switch fell silent, LEDs dark and the time-out shown after %.1f s (goal <= 5 s)\n",
+                        double(dark.nsecsElapsed()) / 1e9);
+        }
         form->hide();
         return 0;
     } catch (const DiDARUException &e) {
@@ -309,6 +329,6 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     }
 
-    // Polling and blinking in this process.
-    return Console(sim.port(), seconds, Mode::Polling);
+    // Polling and blinking in this process, then the switch falls silent.
+    return Console(sim.port(), seconds, Mode::Polling, [&sim] { sim.pause(); });
 }

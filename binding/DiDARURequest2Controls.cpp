@@ -79,6 +79,19 @@ DiDARURequest2Controls::DiDARURequest2Controls(QWidget *owner) : m_owner(owner)
 // them to this binding any more.
 DiDARURequest2Controls::~DiDARURequest2Controls() = default;
 
+void DiDARURequest2Controls::CancelRead()
+{
+    ++m_walk;
+    m_reading = m_walkPending = m_dropAhead = false;
+}
+
+void DiDARURequest2Controls::Abandon()
+{
+    CancelRead();
+    Request.Active = false;
+    m_abandoned = true;
+}
+
 bool DiDARURequest2Controls::Busy() const
 {
     return m_reading || m_readExchanges > 0 || m_writeExchanges > 0 || m_blocking > 0;
@@ -366,6 +379,8 @@ void DiDARURequest2Controls::WriteBlocking()
 void DiDARURequest2Controls::OnWriteAnswer(const DiDARUError &outcome)
 {
     --m_writeExchanges;
+    if (m_abandoned)
+        return;
     try {
         LastKind = 1;
         if (outcome.Code != 0) {

@@ -49,6 +49,15 @@ public:
     bool RefreshAfterSet = true;  // a successful write of a table is followed by a read
 
     bool Busy() const;
+    // A read runs that has neither ended nor been cancelled.
+    bool Reading() const { return m_reading; }
+    // Ends the running read now: its answers still on their way are dropped
+    // and the controls keep what they show; the next Read starts anew.
+    void CancelRead();
+    // For good: no answer of any exchange reaches the binding's handlers,
+    // events or controls any more, and no exchange starts (the window that
+    // shows them is closing).
+    void Abandon();
     // The last read succeeded (false before the first one ends).
     bool ValuesRead() const { return m_valuesRead; }
     // Calls watcher with ValuesRead() now and whenever a read ends, for as
@@ -120,6 +129,7 @@ private:
     int m_writeExchanges = 0;
     int m_blocking = 0;         // blocking operations running
     bool m_valuesRead = false;
+    bool m_abandoned = false;
     std::vector<std::pair<QPointer<QObject>, std::function<void(bool)>>> m_readWatchers;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "configwin/TCtrlBtnPanel.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QPointer>
@@ -13,7 +15,6 @@ class QScrollArea;
 namespace qsr {
 
 class DiDARURequest2Edits;
-class TCtrlBtnPanel;
 
 // The rows of an editor page: per variable a check box selecting it for the
 // next write, its label and an edit box or combo box bound to it.

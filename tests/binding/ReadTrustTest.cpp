@@ -201,4 +201,35 @@ TEST_F(ReadTrustTest, AWriteAnswerThatDoesNotEchoTheValueIsAFailure)
     }
 }
 
+// Cancel ends a read at once; its late answer changes nothing. An abandoned
+// binding (its window closing) hears of no exchange any more.
+TEST_F(ReadTrustTest, CancelledAndAbandonedExchangesLeaveTheControlsAlone)
+{
+    auto b = binding(SmtpControlVars, SVT_SV, 0);
+    b->Request.Timeout = 300;
+    const std::vector<QWidget *> controls = bindSmtp(*b);
+    auto *address = qobject_cast<QLineEdit *>(controls[AddressVar]);
+    ASSERT_TRUE(readThrough(*b));
+    address->setText("10.9.9.9");
+
+    sim->pause();
+    b->Read();
+    EXPECT_TRUE(b->Reading());
+    b->CancelRead();
+    EXPECT_FALSE(b->Reading());
+    sim->resume();
+    ASSERT_TRUE(test::WaitFor([&] { return !b->Busy(); }));
+    EXPECT_EQ(address->text(), "10.9.9.9") << "the cancelled read's answer is dropped";
+    EXPECT_TRUE(b->ValuesRead());
+
+    int events = 0;
+    b->OnGetDone = b->OnSetDone = [&](DiDARURequest2Controls &, const DiDARUError &) { ++events; };
+    b->Write(false, true);
+    b->Read();
+    b->Abandon();
+    ASSERT_TRUE(test::WaitFor([&] { return !b->Busy(); }));
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(address->text(), "10.9.9.9");
+}
+
 } // namespace
