@@ -33,15 +33,13 @@ public:
     void btnGetClick();
     void btnSetClick();
     void btnStopClick();
-    void ListView1Click();
+    void ListView1Click(QTreeWidgetItem *row);
     void done(int result) override;
 
 private:
     // The binding's OnGetDone.
     void GetDone();
     void Clear();
-    // Runs action; an error it raises becomes a line of Memo1.
-    bool Guard(const std::function<void()> &action);
 };
 
 } // namespace qsr

@@ -66,8 +66,6 @@ protected:
     void DeleteEntry();
     // Number of checked boxes of the grid.
     int CheckedPorts() const;
-    // An error raised while acting, as a line of its own in Memo1.
-    void AddMemoLine(const QString &text);
 
 private:
     QTreeWidget *m_list;

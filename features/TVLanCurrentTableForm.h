@@ -31,7 +31,7 @@ public:
 
     void RefreshBtnClick();
     void SetBtnClick();
-    void LV_dot1qVlanCurrentEntryClick();
+    void LV_dot1qVlanCurrentEntryClick(QTreeWidgetItem *row);
 
 private:
     void ClearRow();
