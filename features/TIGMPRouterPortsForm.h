@@ -3,8 +3,11 @@
 #include "features/TDedicatedForm.h"
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qsr {
 

@@ -4,6 +4,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QTreeWidget;
 
 namespace qsr {
 

@@ -2,8 +2,12 @@
 
 #include "features/TDedicatedForm.h"
 
+class QBoxLayout;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QTreeWidget;
 
 namespace qsr {
 
