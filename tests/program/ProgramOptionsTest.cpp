@@ -55,7 +55,7 @@ TEST_P(ProgramOptions, AnswerHelpVersionAndAWrongSwitch)
         {"--help", 0, QStringLiteral("Usage: %1 ").arg(name()), QString()},
         {"-h", 0, QStringLiteral("Usage: %1 ").arg(name()), QString()},
         {"--version", 0, QStringLiteral("%1 %2\n").arg(name(), QLatin1String(QSR_PROJECT_VERSION)), QString()},
-        {"--no-such-switch", 2, QString(), QStringLiteral("%1: Unknown option 'no-such-switch'.").arg(name())},
+        {"--no-such-switch", 2, QString(), QStringLiteral("%1: Unknown option 'no-such-switch' (see %1 --help)").arg(name())},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.argument);
