@@ -12,15 +12,16 @@ declare -A allowed=(
   [program]=""
   [snmp]="program"
   [catalog/tables]="snmp program"
+  [startup]="catalog/tables snmp program"
   [binding]="snmp program"
   [configwin]="binding snmp program"
   [panel]="configwin binding catalog/tables snmp program"
   [features]="configwin binding catalog/tables snmp program"
   [catalog]="features panel configwin binding catalog/tables snmp program"
-  [app]="catalog features panel configwin binding catalog/tables snmp program"
+  [app]="catalog features panel configwin binding startup catalog/tables snmp program"
   [sim]="catalog/tables snmp program"
 )
-folders=(program snmp binding configwin panel features catalog app sim tools tests bench)
+folders=(program snmp startup binding configwin panel features catalog app sim tools tests bench)
 
 # The layer a path inside the tree belongs to (catalog/tables before catalog).
 layerOf() {
