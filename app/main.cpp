@@ -23,7 +23,7 @@ namespace {
 // first argument that is -h, or begins with "--" and holds no "/", is taken as
 // an option; none of the host's switches could be one, and Qt's own options
 // (-platform, -style, ...) still reach Qt.
-std::optional<int> AnswerOptions(int argc, char **argv)
+std::optional<int> answerOptions(int argc, char **argv)
 {
     if (argc < 2)
         return std::nullopt;
@@ -49,7 +49,7 @@ std::optional<int> AnswerOptions(int argc, char **argv)
 int main(int argc, char **argv)
 {
     using namespace qsr;
-    if (const std::optional<int> status = AnswerOptions(argc, argv))
+    if (const std::optional<int> status = answerOptions(argc, argv))
         return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(ModelName));

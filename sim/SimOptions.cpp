@@ -52,7 +52,6 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, int *e
         *exitStatus = *status;
         return std::nullopt;
     }
-    *exitStatus = CommandLine::UsageErrorStatus;
     commandLine.LimitArguments(0);
     o.port = quint16(commandLine.OptionNumber(QStringLiteral("port"), 1, 65535));
     o.fdbSize = commandLine.OptionNumber(QStringLiteral("fdb-size"), 0, MaxForwardingEntries);
@@ -61,8 +60,10 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, int *e
     o.port9 = parser.value(QStringLiteral("port9"));
     if (!commandLine.Failed() && !choices.contains(o.port9))
         commandLine.Fail(QStringLiteral("--port9 takes one of %1, not \"%2\"").arg(choices.join(QStringLiteral(", ")), o.port9));
-    if (commandLine.Failed())
+    if (commandLine.Failed()) {
+        *exitStatus = CommandLine::UsageErrorStatus;
         return std::nullopt;
+    }
     o.stateDir = parser.value(QStringLiteral("state-dir"));
     o.stuckTable = parser.value(QStringLiteral("stuck-table"));
     o.backwardsTable = parser.value(QStringLiteral("backwards-table"));
