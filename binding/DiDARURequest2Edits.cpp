@@ -442,6 +442,14 @@ void DiDARURequest2Edits::CollectEntry(int i)
     entry.value = entry.options ? entry.options->ValueToLabel(text) : text;
 }
 
+QWidget *DiDARURequest2Edits::ControlOf(int varIndex) const
+{
+    for (const auto &record : m_bindings)
+        if (record->VarIndex == varIndex && !record->Controls.empty())
+            return record->Controls.front();
+    return nullptr;
+}
+
 void DiDARURequest2Edits::EnableControls(bool enable)
 {
     for (const auto &record : m_bindings)

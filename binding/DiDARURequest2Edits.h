@@ -74,6 +74,8 @@ public:
     // entry (VarIndex).
     void CollectFromControls(int varIndex);
     void EnableControls(bool enable);
+    // The first control bound to an entry, or null.
+    QWidget *ControlOf(int varIndex) const;
 
     // Widest a list-view column grows to fit its contents; longer values are
     // cut short in the list (a row's hint shows them whole).

@@ -17,10 +17,10 @@ QString programName()
 
 } // namespace
 
-bool ConfirmDelete(QWidget *owner, const QString &question, const QString &what)
+bool ConfirmDelete(QWidget *owner, const QString &what)
 {
-    QMessageBox box(QMessageBox::Question, programName(), question, QMessageBox::Ok | QMessageBox::Cancel,
-                    owner ? owner->window() : nullptr);
+    QMessageBox box(QMessageBox::Question, programName(), QLatin1String(DeleteQuestion),
+                    QMessageBox::Ok | QMessageBox::Cancel, owner ? owner->window() : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(QStringLiteral("%1 on the switch %2").arg(what, SessionDevice.Address));
     box.setDefaultButton(QMessageBox::Cancel);

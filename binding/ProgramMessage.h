@@ -12,8 +12,10 @@ void ShowProgramMessage(QWidget *owner, const QString &text);
 // A warning box captioned "Warning" with an OK button, owned by owner.
 void ShowWarning(QWidget *owner, const QString &text);
 
-// Asks question before something is deleted, naming what ("VLAN 12") and the
-// switch it is deleted on; Cancel is the default. True for OK.
-bool ConfirmDelete(QWidget *owner, const QString &question, const QString &what);
+// Asks "Are you sure to delete it?" before something is deleted, naming what
+// ("VLAN 12") and the switch it is deleted on; Cancel is the default. True
+// for OK.
+bool ConfirmDelete(QWidget *owner, const QString &what);
+inline constexpr const char *DeleteQuestion = "Are you sure to delete it?";
 
 } // namespace qsr

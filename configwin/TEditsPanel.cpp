@@ -65,12 +65,7 @@ void TEditsPanel::BuildRows()
         row.Label = new QLabel(entry.label, m_box);
         row.Label->adjustSize();
         // A value the user changes selects its row for the next write.
-        const auto select = [this, check = row.CheckBox] {
-            if (check->isEnabled() && !check->isChecked()) {
-                check->setChecked(true);
-                UpdateSetButton();
-            }
-        };
+        const auto select = [this, i] { ChooseRow(i); };
         if (row.Kind == WritableCombo) {
             auto *combo = new QComboBox(m_box);
             Binding->BindCombo(i, combo);
@@ -293,6 +288,15 @@ void TEditsPanel::ShowRow(int i)
     row.CheckBox->setVisible(row.checkWanted);
     if (row.Note)
         row.Note->show();
+}
+
+void TEditsPanel::ChooseRow(int i)
+{
+    QCheckBox *check = Rows.at(size_t(i)).CheckBox;
+    if (check->isEnabled() && !check->isChecked()) {
+        check->setChecked(true);
+        UpdateSetButton();
+    }
 }
 
 void TEditsPanel::UncheckRow(int i)

@@ -58,6 +58,8 @@ public:
     void HideRow(int i);
     void ShowRow(int i);
     void UncheckRow(int i);
+    // The user changed row i's value: the row is chosen for the next write.
+    void ChooseRow(int i);
     void ClearRow(int i);
     void ClearRows();
     void SetRowValue(int i, const QString &text);

@@ -465,7 +465,7 @@ void TSNMPListViewPanel::EditClick()
 
 void TSNMPListViewPanel::DeleteClick()
 {
-    if (!ConfirmDelete(window(), QString::fromLatin1(DeleteQuestion), SelectedRowName()))
+    if (!ConfirmDelete(window(), SelectedRowName()))
         return;
     const auto mode = Binding->RequestMode;
     Binding->RequestMode = DiDARURequest2Controls::rmBlocking;

@@ -83,7 +83,6 @@ public:
     QStringList Captions() const;
     TableText::Rows Rows(bool selectedOnly) const;
 
-    static constexpr const char *DeleteQuestion = "Are you sure to delete it?";
     static constexpr int WalkProgressDelayMs = 300;
 
 protected:

@@ -38,35 +38,38 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(QWidget *owner) : TDedicatedForm(owner, "
     ComboBox1->hide();
 
     Editor = new TNewBootpCtrlForm(this, ListView1);
-    connect(Editor, &TNewBootpCtrlForm::PairAccepted, this, [this] { WriteRow(QStringLiteral("createAndGo")); });
+    connect(Editor, &TNewBootpCtrlForm::PairAccepted, this, [this] {
+        Write(*Binding(), [this] { WriteRowStatus(*Binding(), ComboBox1, QStringLiteral("createAndGo")); },
+              [editor = QPointer<TNewBootpCtrlForm>(Editor)](const DiDARUError &outcome) {
+                  if (editor)
+                      editor->CloseWhenWritten(outcome);
+              });
+    });
     AddListBinding(tables::DhcpRelayControlVars, MVT_FMV, ListView1, Memo1, Editor);
     Binding()->BindFormatted(InterfaceVar, QStringLiteral("%s"), {Editor->Edit1});
     Binding()->BindFormatted(ServerVar, QStringLiteral("%s"), {Editor->Edit2});
     Binding()->BindCombo(StatusVar, ComboBox1);
 
     FormBuilder::EnableWhileSelected(DeleteBtn, ListView1);
-
-    Guarded(*Binding(), [this] { Binding()->Read(); });
     DeleteBtn->setEnabled(false);
 }
 
-void TBOOTCtrlTableForm::WriteRow(const QString &status)
+void TBOOTCtrlTableForm::FirstRead()
 {
-    Guarded(*Binding(), [&] { WriteRowStatus(*Binding(), ComboBox1, status); });
+    RefreshBtnClick();
 }
 
 void TBOOTCtrlTableForm::RefreshBtnClick()
 {
     if (!ReadComplete())
         return;
-    Binding()->Request.Active = true;
-    Guarded(*Binding(), [this] { Binding()->Read(); });
+    Read(*Binding());
     DeleteBtn->setEnabled(false);
 }
 
 void TBOOTCtrlTableForm::btnStopClick()
 {
-    Binding()->Request.Active = false;
+    CancelReads();
 }
 
 void TBOOTCtrlTableForm::DeleteBtnClick()
@@ -75,7 +78,11 @@ void TBOOTCtrlTableForm::DeleteBtnClick()
         return;
     if (RefuseWhileBusy())
         return;
-    WriteRow(QStringLiteral("destroy"));
+    const QString what = QStringLiteral("The relay of interface %1 to DHCP server %2")
+                             .arg(SelectedText(*Binding(), InterfaceVar), SelectedText(*Binding(), ServerVar));
+    if (!ConfirmDelete(what))
+        return;
+    Write(*Binding(), [this] { WriteRowStatus(*Binding(), ComboBox1, QStringLiteral("destroy")); });
     DeleteBtn->setEnabled(false);
 }
 
@@ -85,11 +92,6 @@ void TBOOTCtrlTableForm::AddBtnClick()
         return;
     Editor->setWindowTitle(QStringLiteral("New DHCP Control: ") + AgentAddressText());
     Editor->exec();
-}
-
-bool TBOOTCtrlTableForm::FormCloseQuery()
-{
-    return !RefuseWhileBusy();
 }
 
 } // namespace qsr

@@ -14,8 +14,8 @@ class TNewBootpCtrlForm;
 // "DHCP Relay Control Table": the pairs of an IP interface and a DHCP server
 // its requests are relayed to, read into a list and deleted from it. New
 // pairs are written through this window's binding, which is bound to its
-// editor's edits. While a read runs the window refuses commands and its own
-// closing.
+// editor's edits; the editor stays open until the switch has taken the pair.
+// While a read runs the window refuses commands; "Stop" ends the read.
 class TBOOTCtrlTableForm : public TDedicatedForm {
     Q_OBJECT
 public:
@@ -40,13 +40,7 @@ public:
     void btnStopClick();
 
 protected:
-    bool FormCloseQuery() override;
-
-private:
-    // Writes the row the bound controls show with a row status (its label);
-    // the list is read again once the write is answered. A failure becomes a
-    // line in the memo.
-    void WriteRow(const QString &status);
+    void FirstRead() override;
 };
 
 } // namespace qsr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -9,6 +10,8 @@
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
+class QTimer;
 class QTreeWidget;
 
 namespace qsr {
@@ -16,12 +19,17 @@ namespace qsr {
 class DiDARURequest2Controls;
 class DiDARURequest2Edits;
 class TPortUitForm;
+struct DiDARUError;
 struct VariableTable;
 
 // The frame of a dedicated window: the design font and size, the bindings it
-// owns and its port grids. Closing stops each binding and waits while it is
-// busy before the grids are freed, so no answer still on its way reaches a
-// freed check box; the bindings are freed with the window. The controls are
+// owns and its port grids, and what every window does alike. It reads as the
+// generic windows read, never making the window wait: the first reads once
+// the window is on the screen, a busy cursor while a read runs, and after a
+// moment a bar with Cancel. It writes so that a refused value is named and a
+// failed write leaves the inputs as they were. Enter in a field presses the
+// window's Set. Closing takes the window off the screen at once: its bindings
+// hear of no answer any more, and are freed with the window. The controls are
 // made with a FormBuilder.
 class TDedicatedForm : public QDialog {
     Q_OBJECT
@@ -42,6 +50,11 @@ public:
 
     // Closing asks FormCloseQuery first and stays open when it refuses.
     void done(int result) override;
+
+    // A read of the window has run for a while: the bar with Cancel shows.
+    static constexpr int BusyBarDelayMs = 300;
+    // The bar below the window while a read runs, its Cancel ending every read.
+    QWidget *BusyBar() const { return m_busyBar; }
 
     // The switch address that ends window captions.
     static QString AgentAddressText();
@@ -73,6 +86,45 @@ protected:
 
     // Refuses an action while the first binding is busy: true after telling the user.
     bool RefuseWhileBusy();
+
+    // Reads binding; the answers come through the event pump. A failure to
+    // send is the binding's status line.
+    void Read(DiDARURequest2Edits &binding);
+    // The window's first reads, once it is on the screen, from its own loop.
+    virtual void FirstRead() {}
+    // Cancel of the busy bar: ends every read of the window now.
+    void CancelReads();
+
+    // Writes through binding: write calls its Write, answered through the
+    // event pump. A value refused before anything is sent (a range, a field
+    // that does not fit) is named in a message box, its control takes the
+    // focus, and false is returned. Once the switch has answered, done gets
+    // the outcome (Code 0: written); a failure is also the binding's status
+    // line. Either way the inputs stay as they are: clearing them is done's
+    // job.
+    using WriteDone = std::function<void(const DiDARUError &outcome)>;
+    bool Write(DiDARURequest2Edits &binding, const std::function<void()> &write, WriteDone done = {});
+    // Enter in a field of the window (an edit, a combo box, a check box)
+    // presses the first of buttons that is enabled: Set, or Add while no row
+    // is chosen.
+    void ApplyOnEnter(const QList<QPushButton *> &buttons);
+    // Asks before what is deleted on the switch; Cancel is the default.
+    bool ConfirmDelete(const QString &what);
+    // The text of variable var in the selected row of binding's list view;
+    // empty without one.
+    static QString SelectedText(const DiDARURequest2Edits &binding, int var);
+
+public:
+    // For an edit dialog whose input another window writes: closes once the
+    // write went through, else says why in a message box and keeps what was
+    // typed.
+    void CloseWhenWritten(const DiDARUError &outcome);
+
+protected:
+    // The input format of an edit for variable var of table: a whole number
+    // in the range the switch states for it (advance: the focus moves on
+    // once as many digits are typed as the longer end has).
+    static QString NumberFormat(const VariableTable &table, int var, bool advance = false);
     // Sets the status combo box bound to a table binding to an option (its
     // label) and writes the row the bound controls show; the list is read
     // again once the write is answered. Raises what the write raises.
@@ -81,15 +133,28 @@ protected:
     // Runs each time the window is shown.
     virtual void FormActivate() {}
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     // Asked before the window closes; false keeps it open.
     virtual bool FormCloseQuery() { return true; }
-    // Stops every binding and waits while it is busy, then frees the grids.
+    // Abandons every binding, then frees the grids.
     void FormClose();
 
 private:
+    // Busy cursor and bar while a read of the window runs.
+    void WatchReads();
+    // Starts watching when a read of the window runs.
+    void WatchNewReads();
+    void WriteAnswered(DiDARURequest2Edits *binding, const DiDARUError &outcome);
+
     std::vector<std::unique_ptr<DiDARURequest2Edits>> m_bindings;
+    std::vector<std::pair<DiDARURequest2Edits *, WriteDone>> m_writesDone;
     QList<QPointer<TPortUitForm>> m_grids;
+    QTimer *m_readWatch;
+    QElapsedTimer m_readingSince;
+    QWidget *m_busyBar = nullptr;
+    QList<QPointer<QPushButton>> m_enterButtons;
     bool m_closed = false;
+    bool m_shown = false;
 };
 
 } // namespace qsr

@@ -32,15 +32,17 @@ TForwarding_Table::TForwarding_Table(QWidget *owner) : TDedicatedForm(owner, "Fo
 
     DiDARURequest2Edits *binding = AddBinding(tables::ForwardingTableVars, MVT_UMV, StatusPanel);
     binding->Request.Timeout = RequestTimeout;
-    Guarded(*binding, [this, binding] {
-        binding->BindListView(LV_Forwarding, true);
-        binding->Read();
-    });
+    Guarded(*binding, [this, binding] { binding->BindListView(LV_Forwarding, true); });
+}
+
+void TForwarding_Table::FirstRead()
+{
+    BT_GetClick();
 }
 
 void TForwarding_Table::BT_GetClick()
 {
-    Guarded(*Binding(), [this] { Binding()->Read(); });
+    Read(*Binding());
 }
 
 } // namespace qsr

@@ -20,6 +20,9 @@ public:
     QLabel *StatusPanel;
 
     void BT_GetClick();
+
+protected:
+    void FirstRead() override;
 };
 
 } // namespace qsr

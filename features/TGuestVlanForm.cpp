@@ -66,36 +66,35 @@ TGuestVlanForm::TGuestVlanForm(QWidget *owner) : TDedicatedForm(owner, "GuestVla
         if (outcome.Code == 0)
             m_lastReadName = binding.Request.Variables.EntryAt(Name).value;
     };
+    SettingsBinding->WatchValuesRead(this, [this](bool read) {
+        if (read)
+            m_lastReadName = SettingsBinding->Request.Variables.EntryAt(Name).value;
+    });
     Guarded(StatusPanel, [&] {
         SettingsBinding->BindBits(Ports, TPortUitForm::PositionText(), PortGrid->CheckBoxes());
         SettingsBinding->BindFormatted(Name, QStringLiteral("%s"), {edtName});
         NameBinding->BindFormatted(Name, QStringLiteral("%s"), {Edit1});
-        SettingsBinding->RequestMode = DiDARURequest2Controls::rmBlocking;
-        DeleteBinding->RequestMode = DiDARURequest2Controls::rmBlocking;
         DeleteBinding->BindCombo(0, cbxDel);
         for (DiDARURequest2Edits *binding : Bindings())
             binding->Request.Timeout = RequestTimeout;
-        ReadSettings();
-        NameBinding->Read();
     });
+    SettingsBinding->EnableWhenRead(SetBtn);
+    ApplyOnEnter({SetBtn});
 }
 
-void TGuestVlanForm::ReadSettings()
+void TGuestVlanForm::FirstRead()
 {
-    SettingsBinding->Read();
-    m_lastReadName = SettingsBinding->Request.Variables.EntryAt(Name).value;
+    BT_GetClick();
 }
 
 void TGuestVlanForm::BT_GetClick()
 {
     if (!ReadComplete())
         return;
-    Guarded(StatusPanel, [&] {
-        ReadSettings();
-        NameBinding->Read();
-    });
+    Read(*SettingsBinding);
+    Read(*NameBinding);
     if (!DeleteBinding->Busy())
-        Guarded(StatusPanel, [&] { DeleteBinding->Read(); });
+        Read(*DeleteBinding);
 }
 
 // The name is sent only when it differs from what the switch held at the last
@@ -104,21 +103,25 @@ void TGuestVlanForm::SetBtnClick()
 {
     if (!ReadComplete())
         return;
-    {
-        const bool unchanged = !m_lastReadName.isEmpty() && edtName->text() == m_lastReadName;
-        const LeaveOut name(SettingsBinding->Request.Variables, {Name}, unchanged);
-        Guarded(StatusPanel, [&] { SettingsBinding->Write(true, true); });
-    }
-    BT_GetClick();
+    const bool unchanged = !m_lastReadName.isEmpty() && edtName->text() == m_lastReadName;
+    const LeaveOut name(SettingsBinding->Request.Variables, {Name}, unchanged);
+    Write(*SettingsBinding, [this] { SettingsBinding->Write(true, true); }, [this](const DiDARUError &outcome) {
+        if (outcome.Code == 0)
+            BT_GetClick();
+    });
 }
 
 void TGuestVlanForm::DelBtnClick()
 {
-    if (!DeleteBinding->Busy()) {
-        cbxDel->setCurrentIndex(DeleteStart);
-        Guarded(StatusPanel, [&] { DeleteBinding->Write(true, true); });
-    }
-    BT_GetClick();
+    if (DeleteBinding->Busy())
+        return;
+    if (!ConfirmDelete(QStringLiteral("The guest VLAN \"%1\"").arg(m_lastReadName)))
+        return;
+    cbxDel->setCurrentIndex(DeleteStart);
+    Write(*DeleteBinding, [this] { DeleteBinding->Write(true, true); }, [this](const DiDARUError &outcome) {
+        if (outcome.Code == 0)
+            BT_GetClick();
+    });
 }
 
 } // namespace qsr

@@ -12,7 +12,8 @@ class QStatusBar;
 namespace qsr {
 
 // "Guest VLAN": the switch's one guest VLAN, its name and ports; sets them and
-// asks the switch to delete the guest VLAN.
+// asks the switch to delete the guest VLAN (after a confirmation). Set waits
+// for the settings to be read.
 class TGuestVlanForm : public TDedicatedForm {
     Q_OBJECT
 public:
@@ -41,9 +42,10 @@ public:
     void SetBtnClick();
     void DelBtnClick();
 
-private:
-    void ReadSettings();
+protected:
+    void FirstRead() override;
 
+private:
     QString m_lastReadName;
 };
 

@@ -52,6 +52,7 @@ THostTableEditForm::THostTableEditForm(QWidget *owner, std::function<bool()> wri
     ClearButton = ui.Button(column, "ClearButton", QStringLiteral("Clear Checked"), [this] { ClearButtonClick(); });
     CloseButton = ui.Button(column, "CloseButton", QStringLiteral("Close"), [this] { close(); });
     ui.Arrange(main, column, nullptr);
+    ApplyOnEnter({SetButton});
 }
 
 void THostTableEditForm::FormActivate()
@@ -100,7 +101,6 @@ void THostTableEditForm::SetButtonClick()
         return;
     }
     emit HostAccepted(IPnetCBox->isChecked());
-    close();
 }
 
 } // namespace qsr

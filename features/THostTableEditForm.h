@@ -40,7 +40,8 @@ public:
 
 signals:
     // The host the controls show passed the checks and is to be written, its
-    // subnet mask only when withMask.
+    // subnet mask only when withMask; the editor stays open with it until
+    // the write is answered (CloseWhenWritten).
     void HostAccepted(bool withMask);
 
 protected:

@@ -38,31 +38,38 @@ THostTableForm::THostTableForm(QWidget *owner) : TDedicatedForm(owner, "HostTabl
 
     Editor = new THostTableEditForm(this, [this] { return !ReadComplete(); });
     connect(Editor, &THostTableEditForm::HostAccepted, this, [this](bool withMask) {
-        WriteRow(QStringLiteral("createAndGo"), withMask ? std::vector<int>{} : std::vector<int>{MaskVar});
+        WriteRow(QStringLiteral("createAndGo"), withMask ? std::vector<int>{} : std::vector<int>{MaskVar},
+                 [editor = QPointer<THostTableEditForm>(Editor)](const DiDARUError &outcome) {
+                     if (editor)
+                         editor->CloseWhenWritten(outcome);
+                 });
     });
     AddListBinding(tables::TrustHostVars, MVT_UMV, ListView1, Memo1, Editor);
-    Binding()->BindFormatted(IndexVar, QStringLiteral("%i{n1x10l2}"), {Editor->IndexEdit});
+    Binding()->BindFormatted(IndexVar, NumberFormat(tables::TrustHostVars, IndexVar), {Editor->IndexEdit});
     Binding()->BindFormatted(IpVar, QStringLiteral("%s{l16}"), {Editor->IpEdit});
     Binding()->BindCombo(StatusVar, Editor->StatusComboBox);
     Binding()->BindFormatted(MaskVar, QStringLiteral("%s{l16}"), {Editor->IPSubnetEdit});
 
     FormBuilder::EnableWhileSelected(DeleteButton, ListView1);
-
-    Guarded(*Binding(), [this] { Binding()->Read(); });
     DeleteButton->setEnabled(false);
 }
 
-void THostTableForm::WriteRow(const QString &status, const std::vector<int> &leftOut)
+void THostTableForm::FirstRead()
+{
+    GetButtonClick();
+}
+
+void THostTableForm::WriteRow(const QString &status, const std::vector<int> &leftOut, WriteDone done)
 {
     const LeaveOut leave(Binding()->Request.Variables, leftOut);
-    Guarded(*Binding(), [&] { WriteRowStatus(*Binding(), Editor->StatusComboBox, status); });
+    Write(*Binding(), [&] { WriteRowStatus(*Binding(), Editor->StatusComboBox, status); }, std::move(done));
 }
 
 void THostTableForm::GetButtonClick()
 {
     if (!ReadComplete())
         return;
-    Guarded(*Binding(), [this] { Binding()->Read(); });
+    Read(*Binding());
     DeleteButton->setEnabled(false);
 }
 
@@ -77,7 +84,9 @@ void THostTableForm::DeleteButtonClick()
 {
     if (ListView1->selectedItems().isEmpty())
         ShowProgramMessage(this, QStringLiteral("Choose the item first."));
-    else if (!RefuseWhileBusy())
+    else if (!RefuseWhileBusy() &&
+             ConfirmDelete(QStringLiteral("Trusted host %1 (%2)")
+                               .arg(SelectedText(*Binding(), IndexVar), SelectedText(*Binding(), IpVar))))
         WriteRow(QStringLiteral("destroy"), {IpVar, MaskVar});
     Unselect();
 }

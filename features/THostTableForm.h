@@ -12,8 +12,9 @@ namespace qsr {
 class THostTableEditForm;
 
 // "Trust Host Table": the trusted management hosts of the switch, read into a
-// list and deleted from it. New hosts are written through this window's
-// binding, which is bound to its editor's controls.
+// list and deleted from it (after a confirmation). New hosts are written
+// through this window's binding, which is bound to its editor's controls; the
+// editor stays open until the switch has taken the host.
 class THostTableForm : public TDedicatedForm {
     Q_OBJECT
 public:
@@ -35,11 +36,15 @@ public:
     void AddButtonClick();
     void DeleteButtonClick();
 
+protected:
+    void FirstRead() override;
+
 private:
     // Writes the row the editor's controls show with a row status (its
     // label), leaving out the given entries; the list is read again once the
-    // write is answered. A failure becomes a line in the memo.
-    void WriteRow(const QString &status, const std::vector<int> &leftOut);
+    // write is answered. A failure becomes a line in the memo; done gets the
+    // outcome.
+    void WriteRow(const QString &status, const std::vector<int> &leftOut, WriteDone done = {});
     void Unselect();
 
 };

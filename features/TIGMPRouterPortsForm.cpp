@@ -74,10 +74,15 @@ TIGMPRouterPortsForm::TIGMPRouterPortsForm(QWidget *owner)
         Binding()->BindBits(StaticPorts, positions, StaticGrid->CheckBoxes());
         Binding()->BindBits(DynamicPorts, positions, DynamicGrid->CheckBoxes());
         Binding()->OnGetDone = [this](DiDARURequest2Controls &, const DiDARUError &) { GetDone(); };
-        Binding()->Read();
     });
     ui.OnRowClick(ListView1, [this](QTreeWidgetItem *row) { ListView1Click(row); });
     btnSet->setEnabled(false);
+    ApplyOnEnter({btnSet});
+}
+
+void TIGMPRouterPortsForm::FirstRead()
+{
+    btnGetClick();
 }
 
 // After a read of the fixed table the binding disables its controls until a
@@ -108,11 +113,8 @@ void TIGMPRouterPortsForm::btnGetClick()
 {
     if (!ReadComplete())
         return;
-    Guarded(Memo1, [&] {
-        Binding()->Request.Active = true;
-        Binding()->Read();
-        Clear();
-    });
+    Read(*Binding());
+    Clear();
 }
 
 void TIGMPRouterPortsForm::btnSetClick()
@@ -121,17 +123,17 @@ void TIGMPRouterPortsForm::btnSetClick()
         return;
     if (RefuseWhileBusy())
         return;
-    Guarded(Memo1, [&] {
-        Binding()->Request.Active = true;
-        Binding()->Write(false, true);
+    Write(*Binding(), [this] { Binding()->Write(false, true); }, [this](const DiDARUError &outcome) {
+        if (outcome.Code != 0)
+            return;
         Clear();
-        Binding()->Read();
+        Read(*Binding());
     });
 }
 
 void TIGMPRouterPortsForm::btnStopClick()
 {
-    Binding()->Request.Active = false;
+    CancelReads();
 }
 
 void TIGMPRouterPortsForm::done(int result)

@@ -39,6 +39,9 @@ public:
     void ListView1Click(QTreeWidgetItem *row);
     void done(int result) override;
 
+protected:
+    void FirstRead() override;
+
 private:
     // The binding's OnGetDone.
     void GetDone();

@@ -42,13 +42,18 @@ TLogSaveControlForm::TLogSaveControlForm(QWidget *owner) : TDedicatedForm(owner,
 
     AddBinding(tables::LogSaveControlVars, SVT_SV, StatusPanel);
     Binding()->BindCombo(MethodVar, cbxLogSaveMethod);
-    Binding()->BindFormatted(IntervalVar, QStringLiteral("%i{n1x65535l5a}"), {EdLogSavetimeInterval});
-    Binding()->RequestMode = DiDARURequest2Controls::rmBlocking;
+    Binding()->BindFormatted(IntervalVar, NumberFormat(tables::LogSaveControlVars, IntervalVar, true),
+                             {EdLogSavetimeInterval});
+    Binding()->EnableWhenRead(btnSet);
+    ApplyOnEnter({btnSet});
 
     connect(cbxLogSaveMethod, &QComboBox::currentIndexChanged, this, &TLogSaveControlForm::cbxLogSaveMethodChange);
-
-    Guarded(*Binding(), [this] { Binding()->Read(); });
     cbxLogSaveMethodChange();
+}
+
+void TLogSaveControlForm::FirstRead()
+{
+    btnRefreshClick();
 }
 
 void TLogSaveControlForm::cbxLogSaveMethodChange()
@@ -58,10 +63,8 @@ void TLogSaveControlForm::cbxLogSaveMethodChange()
 
 void TLogSaveControlForm::btnRefreshClick()
 {
-    if (!ReadComplete())
-        return;
-    Guarded(*Binding(), [this] { Binding()->Read(); });
-    cbxLogSaveMethodChange();
+    if (ReadComplete())
+        Read(*Binding());
 }
 
 void TLogSaveControlForm::btnSetClick()
@@ -82,7 +85,7 @@ void TLogSaveControlForm::btnSetClick()
         return;
     }
     const LeaveOut leave(Binding()->Request.Variables, {IntervalVar}, method != TimeInterval);
-    Guarded(*Binding(), [this] { Binding()->Write(true, true); });
+    Write(*Binding(), [this] { Binding()->Write(true, true); });
 }
 
 } // namespace qsr

@@ -11,7 +11,8 @@ class QStatusBar;
 namespace qsr {
 
 // "Log Save Control": how the switch saves its log, and the period of the
-// periodic method, which is enabled and sent only for that method.
+// periodic method, which is enabled and sent only for that method. Set waits
+// for the values to be read.
 class TLogSaveControlForm : public TDedicatedForm {
     Q_OBJECT
 public:
@@ -31,7 +32,8 @@ public:
     void btnSetClick();
     void cbxLogSaveMethodChange();
 
-private:
+protected:
+    void FirstRead() override;
 };
 
 } // namespace qsr

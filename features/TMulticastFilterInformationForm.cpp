@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <utility>
+#include <memory>
 
 namespace qsr {
 
@@ -49,8 +49,8 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(QWidget *owner)
     AddBtn = ui.Button(ButtonColumn(), "AddBtn", QStringLiteral("Add"), [this] { AddBtnClick(); });
     SetBtn->setEnabled(false);
     btnDelete->setEnabled(false);
+    ApplyOnEnter({SetBtn, AddBtn});
     ui.OnRowClick(List(), [this](QTreeWidgetItem *row) { LV_dot1qStaticMulticastEntryClick(row); });
-    Binding()->OnSetDone = [this](DiDARURequest2Controls &, const DiDARUError &outcome) { SetDone(outcome); };
 }
 
 void TMulticastFilterInformationForm::ClearInputs()
@@ -75,8 +75,7 @@ void TMulticastFilterInformationForm::SetBtnClick()
 {
     if (RefuseWhileBusy())
         return;
-    Guarded(*Binding(), [this] { Binding()->Write(true, true); });
-    ClearInputs();
+    WriteThenClear([this] { Binding()->Write(true, true); });
 }
 
 void TMulticastFilterInformationForm::AddBtnClick()
@@ -89,28 +88,18 @@ void TMulticastFilterInformationForm::AddBtnClick()
     if (RefuseWhileBusy())
         return;
     StatusCombo()->setCurrentIndex(StatusPermanent);
-    Guarded(*Binding(), [this] {
+    auto values = std::make_shared<QStringList>();
+    Write(*Binding(), [this, values] {
         Binding()->CollectValues();
-        m_pendingAdd = valuesOf(Binding()->Request.Variables);
+        *values = valuesOf(Binding()->Request.Variables);
         const LeaveOut ports(Binding()->Request.Variables, {PortsVar});
         Binding()->Write(false, false);
-    });
-    if (!Binding()->Busy())
-        m_pendingAdd.reset(); // nothing was sent
-    ClearInputs();
-}
-
-void TMulticastFilterInformationForm::SetDone(const DiDARUError &outcome)
-{
-    if (!m_pendingAdd)
-        return;
-    const QStringList values = *std::exchange(m_pendingAdd, std::nullopt);
-    if (outcome.Code != 0)
-        return; // the binding has shown the failure; the ports could not go without the row
-    Guarded(*Binding(), [this, &values] {
-        restoreValues(Binding()->Request.Variables, values);
+    }, [this, values](const DiDARUError &outcome) {
+        if (outcome.Code != 0)
+            return; // the binding has shown the failure; the ports could not go without the row
+        restoreValues(Binding()->Request.Variables, *values);
         const LeaveOut status(Binding()->Request.Variables, {StatusVar});
-        Binding()->Write(true, false);
+        WriteThenClear([this] { Binding()->Write(true, false); });
     });
 }
 

@@ -2,15 +2,10 @@
 
 #include "features/TStaticFilterForm.h"
 
-#include <QStringList>
-#include <optional>
-
 class QPushButton;
 class QTreeWidgetItem;
 
 namespace qsr {
-
-struct DiDARUError;
 
 // "Multicast Filter Information": lists, adds, changes and deletes the static
 // multicast MAC entries with their egress ports.
@@ -33,10 +28,6 @@ public:
 private:
     void LV_dot1qStaticMulticastEntryClick(QTreeWidgetItem *row);
     void ClearInputs() override;
-    void SetDone(const DiDARUError &outcome);
-
-    // The values of an Add whose first write is on its way.
-    std::optional<QStringList> m_pendingAdd;
 };
 
 } // namespace qsr

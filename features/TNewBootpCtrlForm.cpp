@@ -27,6 +27,7 @@ TNewBootpCtrlForm::TNewBootpCtrlForm(QWidget *owner, const QTreeWidget *pairs)
     DeleteBtn = ui.Button(column, "DeleteBtn", QStringLiteral("Set"), [this] { DeleteBtnClick(); });
     BitBtn1 = ui.Button(column, "BitBtn1", QStringLiteral("Close"), [this] { close(); });
     ui.Arrange(fields->parentWidget(), column, nullptr);
+    ApplyOnEnter({DeleteBtn});
 }
 
 void TNewBootpCtrlForm::FormActivate()
@@ -51,9 +52,6 @@ void TNewBootpCtrlForm::DeleteBtnClick()
         return;
     }
     emit PairAccepted();
-    Edit1->clear();
-    Edit2->clear();
-    close();
 }
 
 } // namespace qsr

@@ -10,7 +10,8 @@ namespace qsr {
 
 // "New DHCP Ctrl Entry": adds an interface and server pair. It has no binding
 // of its own: the list window binds its edits and writes the pair when the
-// editor accepts it.
+// editor accepts it, and closes it (CloseWhenWritten) once the switch has it;
+// Enter presses "Set".
 class TNewBootpCtrlForm : public TDedicatedForm {
     Q_OBJECT
 public:
@@ -28,7 +29,8 @@ public:
     void DeleteBtnClick();
 
 signals:
-    // The pair the edits show passed the checks and is to be written.
+    // The pair the edits show passed the checks and is to be written; the
+    // editor stays open with it until the write is answered.
     void PairAccepted();
 
 protected:

@@ -57,38 +57,23 @@ TSMTPControlForm::TSMTPControlForm(QWidget *owner) : TDedicatedForm(owner, "SMTP
     Binding()->Request.Timeout = TimeoutCs;
     Binding()->BindCombo(StatusVar, CB_Status);
     Binding()->BindFormatted(AddressVar, QStringLiteral("%s"), {Ed_SourceAddress});
-    Binding()->BindFormatted(PortVar, QStringLiteral("%i{n0x65535l5a}"), {Ed_SourcePort});
+    Binding()->BindFormatted(PortVar, NumberFormat(tables::SmtpControlVars, PortVar, true), {Ed_SourcePort});
     Binding()->BindFormatted(SelfAddressVar, QStringLiteral("%s"), {Ed_SelfMailAddress});
     Binding()->BindFormatted(SubjectVar, QStringLiteral("%s"), {ED_Subject});
     Binding()->BindFormatted(ContentVar, QStringLiteral("%s"), {Ed_Content});
     Binding()->BindCombo(SendTestVar, CB_SendTest);
-    Binding()->OnSetDone = [this](DiDARURequest2Controls &, const DiDARUError &) {
-        if (--m_writes == 0 && m_readAfterWrites) {
-            m_readAfterWrites = false;
-            Guarded(*Binding(), [this] { Binding()->Read(); });
-        }
-    };
-
-    Guarded(*Binding(), [this] { Binding()->Read(); });
+    Binding()->EnableWhenRead(Btn_Set);
+    ApplyOnEnter({Btn_Set});
 }
 
-void TSMTPControlForm::WriteSettings()
+void TSMTPControlForm::FirstRead()
 {
-    if (Guarded(*Binding(), [this] { Binding()->Write(true, true); }) && Binding()->Request.Active)
-        ++m_writes;
-}
-
-void TSMTPControlForm::ReadAfterWrites()
-{
-    if (m_writes > 0)
-        m_readAfterWrites = true;
-    else
-        Guarded(*Binding(), [this] { Binding()->Read(); });
+    Btn_RefreshClick();
 }
 
 void TSMTPControlForm::Btn_RefreshClick()
 {
-    Guarded(*Binding(), [this] { Binding()->Read(); });
+    Read(*Binding());
 }
 
 void TSMTPControlForm::Btn_SetClick()
@@ -104,18 +89,29 @@ void TSMTPControlForm::Btn_SetClick()
         }
         if (QMessageBox::question(this, QStringLiteral("Confirm"),
                                   QStringLiteral("To Send the mail may take a long time. Do you want to go on?"),
-                                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
-            TProgressForm progress(this);
-            WriteSettings(); // sends the mail
-            progress.setWindowTitle(QStringLiteral("Send the mail Progress"));
-            progress.LB_Prompt->setText(QStringLiteral("Send the mail is doing..."));
-            progress.exec();
+                                  QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+            Btn_RefreshClick();
+            return;
         }
-    } else if (CB_SendTest->currentIndex() == 1) { // "noAction"
-        const LeaveOut leave(Binding()->Request.Variables, {SendTestVar});
-        WriteSettings();
+        TProgressForm progress(this);
+        const QPointer<TProgressForm> following(&progress);
+        // All seven settings, "send" among them: the switch sends the mail.
+        if (!Write(*Binding(), [this] { Binding()->Write(true, true); }, [following](const DiDARUError &outcome) {
+                if (following)
+                    following->SendAnswered(outcome);
+            }))
+            return;
+        progress.setWindowTitle(QStringLiteral("Send the mail Progress"));
+        progress.LB_Prompt->setText(MailTestProgress::Text(MailTestProgress::Outcome::Running));
+        progress.exec();
+        Btn_RefreshClick();
+        return;
     }
-    ReadAfterWrites();
+    const LeaveOut leave(Binding()->Request.Variables, {SendTestVar});
+    Write(*Binding(), [this] { Binding()->Write(true, true); }, [this](const DiDARUError &outcome) {
+        if (outcome.Code == 0)
+            Btn_RefreshClick();
+    });
 }
 
 } // namespace qsr

@@ -10,7 +10,8 @@ class QStatusBar;
 namespace qsr {
 
 // "SMTP Control Table": the switch's mail settings, and a test mail sent now
-// under a progress window. Reads follow the writes they come after.
+// under a progress window that follows the switch's test state to its result.
+// A read follows each write once it is answered; Set waits for the values.
 class TSMTPControlForm : public TDedicatedForm {
     Q_OBJECT
 public:
@@ -34,15 +35,8 @@ public:
     void Btn_RefreshClick();
     void Btn_SetClick();
 
-private:
-    // Writes the settings shown (those not marked invalid); a failure goes to
-    // the status bar.
-    void WriteSettings();
-    // Reads the settings once the writes under way are answered.
-    void ReadAfterWrites();
-
-    int m_writes = 0; // writes sent and not yet answered
-    bool m_readAfterWrites = false;
+protected:
+    void FirstRead() override;
 };
 
 } // namespace qsr

@@ -39,14 +39,13 @@ TSTP_Info::TSTP_Info(QWidget *owner) : TDedicatedForm(owner, "STP_Info", {390, 2
         QLineEdit *&edit;
         const char *name;
         const char *caption;
-        const char *format; // whole-number range and length of the label
     };
     const Input edits[] = {
-        {ET_Priority, "ET_Priority", "Priority (0-61440)", "%i{n0x61440l5a}"},
-        {ET_AgingTime, "ET_AgingTime", "Max Age (600-4000)", "%i{n600x4000l4a}"},
-        {ET_HelloTime, "ET_HelloTime", "Hello Time(100-1000)", "%i{n100x1000l4a}"},
-        {ET_ForwardDelay, "ET_ForwardDelay", "Forward Delay(400-3000)", "%i{n400x3000l4a}"},
-        {ED_TxHoldCount, "ED_TxHoldCount", "TX Hold Count (1-10)", "%i{n1x10l2a}"},
+        {ET_Priority, "ET_Priority", "Priority (0-61440)"},
+        {ET_AgingTime, "ET_AgingTime", "Max Age (600-4000)"},
+        {ET_HelloTime, "ET_HelloTime", "Hello Time(100-1000)"},
+        {ET_ForwardDelay, "ET_ForwardDelay", "Forward Delay(400-3000)"},
+        {ED_TxHoldCount, "ED_TxHoldCount", "TX Hold Count (1-10)"},
     };
     inputs->addRow(QStringLiteral("STP Version"), Combo_STPVersion);
     for (const Input &input : edits) {
@@ -61,29 +60,38 @@ TSTP_Info::TSTP_Info(QWidget *owner) : TDedicatedForm(owner, "STP_Info", {390, 2
     binding->Request.Timeout = RequestTimeout;
     Guarded(*binding, [this, binding, &edits] {
         binding->BindCombo(0, Combo_STPVersion);
+        // Each in the range its label gives, the focus moving on once it is typed.
         for (int i = 0; i < int(std::size(edits)); ++i)
-            binding->BindFormatted(i + 1, QLatin1String(edits[i].format), {edits[i].edit});
-        binding->Read();
+            binding->BindFormatted(i + 1, NumberFormat(tables::StpInfoVars, i + 1, true), {edits[i].edit});
     });
+    binding->EnableWhenRead(BT_Set);
+    ApplyOnEnter({BT_Set});
+}
+
+void TSTP_Info::FirstRead()
+{
+    BT_GetClick();
 }
 
 void TSTP_Info::BT_GetClick()
 {
-    Guarded(*Binding(), [this] { Binding()->Read(); });
+    Read(*Binding());
 }
 
 void TSTP_Info::BT_SetClick()
 {
-    Guarded(*Binding(), [this] {
-        const QString refusal = StpTimerRules::Refusal(ET_Priority->text(), ET_AgingTime->text(),
-                                                       ET_HelloTime->text(), ET_ForwardDelay->text());
-        if (!refusal.isEmpty()) {
-            StatusPanel->setText(refusal);
-            return;
-        }
-        // All six settings; a list of scalars is not read again after a write.
-        Binding()->Write(true, true);
-    });
+    QString refusal;
+    if (!Guarded(*Binding(), [&] {
+            refusal = StpTimerRules::Refusal(ET_Priority->text(), ET_AgingTime->text(), ET_HelloTime->text(),
+                                             ET_ForwardDelay->text());
+        }))
+        return;
+    if (!refusal.isEmpty()) {
+        StatusPanel->setText(refusal);
+        return;
+    }
+    // All six settings; a list of scalars is not read again after a write.
+    Write(*Binding(), [this] { Binding()->Write(true, true); });
 }
 
 } // namespace qsr

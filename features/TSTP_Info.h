@@ -28,6 +28,9 @@ public:
 
     void BT_GetClick();
     void BT_SetClick();
+
+protected:
+    void FirstRead() override;
 };
 
 } // namespace qsr

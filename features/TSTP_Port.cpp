@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <utility>
 
 namespace qsr {
 
@@ -60,20 +61,30 @@ TSTP_Port::TSTP_Port(QWidget *owner) : TDedicatedForm(owner, "STP_Port", {474, 3
     ui.Arrange(mainArea, buttons, ui.StatusBar(&StatusPanel));
 
     DiDARURequest2Edits *binding = AddBinding(tables::StpPortVars, MVT_UMV, StatusPanel);
-    binding->RequestMode = DiDARURequest2Controls::rmBlocking;
     Guarded(*binding, [&] {
         binding->BindListView(LV_STP_Port, true);
-        binding->BindFormatted(PriorityVar, QStringLiteral("%i{n0x255l3a}"), {ET_Priority});
+        binding->BindFormatted(PriorityVar, NumberFormat(tables::StpPortVars, PriorityVar, true), {ET_Priority});
         QComboBox *const combos[] = {Combo_Status, Combo_Migration, Combo_Edge, Combo_P2P};
         for (int i = 0; i < int(std::size(combos)); ++i) {
             binding->BindCombo(FirstComboVar + i, combos[i]);
             combos[i]->setCurrentIndex(-1);
         }
-        binding->BindFormatted(PathCostVar, QStringLiteral("%i{n1x200000000}"), {ET_PathCost});
+        binding->BindFormatted(PathCostVar, NumberFormat(tables::StpPortVars, PathCostVar), {ET_PathCost});
         ui.OnRowClick(LV_STP_Port, [this](QTreeWidgetItem *row) { LV_STP_PortClick(row); });
-        binding->Read();
+    });
+    // The read after a write puts the focus mark back on the written row.
+    binding->WatchValuesRead(this, [this](bool) {
+        if (std::exchange(m_markWritten, false) && m_selectedRow < LV_STP_Port->topLevelItemCount())
+            LV_STP_Port->selectionModel()->setCurrentIndex(LV_STP_Port->model()->index(m_selectedRow, 0),
+                                                           QItemSelectionModel::NoUpdate);
     });
     BT_Set->setEnabled(false);
+    ApplyOnEnter({BT_Set});
+}
+
+void TSTP_Port::FirstRead()
+{
+    BT_GetClick();
 }
 
 void TSTP_Port::LV_STP_PortClick(QTreeWidgetItem *row)
@@ -85,12 +96,10 @@ void TSTP_Port::LV_STP_PortClick(QTreeWidgetItem *row)
 
 void TSTP_Port::BT_GetClick()
 {
-    Guarded(*Binding(), [this] {
-        Binding()->Read();
-        BT_Set->setEnabled(false);
-        ET_Priority->clear();
-        ET_PathCost->clear();
-    });
+    Read(*Binding());
+    BT_Set->setEnabled(false);
+    ET_Priority->clear();
+    ET_PathCost->clear();
 }
 
 void TSTP_Port::BT_SetClick()
@@ -99,12 +108,11 @@ void TSTP_Port::BT_SetClick()
         StatusPanel->setText(QStringLiteral("Please Input Value!"));
         return;
     }
-    Guarded(*Binding(), [this] {
-        Binding()->Write(true, true);
+    Write(*Binding(), [this] { Binding()->Write(true, true); }, [this](const DiDARUError &outcome) {
+        if (outcome.Code != 0)
+            return;
         BT_Set->setEnabled(false);
-        if (m_selectedRow < LV_STP_Port->topLevelItemCount())
-            LV_STP_Port->selectionModel()->setCurrentIndex(LV_STP_Port->model()->index(m_selectedRow, 0),
-                                                           QItemSelectionModel::NoUpdate);
+        m_markWritten = true;
     });
 }
 

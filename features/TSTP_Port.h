@@ -12,8 +12,7 @@ class QTreeWidgetItem;
 namespace qsr {
 
 // "STP Port Table": the ports' spanning-tree settings, edited one port at a
-// time. Its binding blocks: a write and the read after it are done when
-// "Set" returns.
+// time. A write is followed by a read of the list.
 class TSTP_Port : public TDedicatedForm {
     Q_OBJECT
 public:
@@ -36,8 +35,12 @@ public:
     void BT_SetClick();
     void LV_STP_PortClick(QTreeWidgetItem *row);
 
+protected:
+    void FirstRead() override;
+
 private:
     int m_selectedRow = 0; // position of the row last clicked
+    bool m_markWritten = false; // the read after a write marks the row again
 };
 
 } // namespace qsr

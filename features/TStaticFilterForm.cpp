@@ -21,14 +21,13 @@ namespace qsr {
 
 namespace {
 
-constexpr const char *VidFormat = "%i{n1x4094}";
 constexpr const char *MacFormat = "%h";
 constexpr int MemoHeight = 64;
 
 } // namespace
 
 TStaticFilterForm::TStaticFilterForm(QWidget *owner, const StaticFilterLayout &layout)
-    : TDedicatedForm(owner, layout.formName, layout.size)
+    : TDedicatedForm(owner, layout.formName, layout.size), m_macCaption(QString::fromLatin1(layout.macCaption).simplified())
 {
     const FormBuilder ui(this);
     auto *mainArea = new QWidget(this);
@@ -71,15 +70,19 @@ TStaticFilterForm::TStaticFilterForm(QWidget *owner, const StaticFilterLayout &l
     ui.Arrange(mainArea, column, m_memo);
 
     DiDARURequest2Edits *binding = AddBinding(layout.table, MVT_UMV, m_memo);
-    Guarded(*binding, [this, binding] {
+    Guarded(*binding, [this, binding, &layout] {
         binding->BindListView(m_list, true);
-        binding->BindFormatted(VidVar, QLatin1String(VidFormat), {m_vid});
+        binding->BindFormatted(VidVar, NumberFormat(layout.table, VidVar), {m_vid});
         binding->BindFormatted(MacVar, QLatin1String(MacFormat), {m_mac});
         binding->BindBits(PortsVar, TPortUitForm::PositionText(), m_grid->CheckBoxes());
         binding->BindCombo(StatusVar, m_status);
         m_status->setCurrentIndex(-1);
-        binding->Read();
     });
+}
+
+void TStaticFilterForm::FirstRead()
+{
+    RefreshBtnClick();
 }
 
 void TStaticFilterForm::ClearCommonInputs()
@@ -93,19 +96,24 @@ void TStaticFilterForm::ClearCommonInputs()
 
 void TStaticFilterForm::RefreshBtnClick()
 {
-    Guarded(*Binding(), [this] {
-        Binding()->Read();
-        ClearInputs();
+    Read(*Binding());
+    ClearInputs();
+}
+
+void TStaticFilterForm::WriteThenClear(const std::function<void()> &write)
+{
+    Write(*Binding(), write, [this](const DiDARUError &outcome) {
+        if (outcome.Code == 0)
+            ClearInputs();
     });
 }
 
 void TStaticFilterForm::DeleteEntry()
 {
-    Guarded(*Binding(), [this] {
-        const LeaveOut ports(Binding()->Request.Variables, {PortsVar});
-        WriteRowStatus(*Binding(), m_status, QStringLiteral("invalid"));
-    });
-    ClearInputs();
+    if (!ConfirmDelete(QStringLiteral("VID %1, %2 %3").arg(m_vid->text(), m_macCaption, m_mac->text())))
+        return;
+    const LeaveOut ports(Binding()->Request.Variables, {PortsVar});
+    WriteThenClear([this] { WriteRowStatus(*Binding(), m_status, QStringLiteral("invalid")); });
 }
 
 int TStaticFilterForm::CheckedPorts() const

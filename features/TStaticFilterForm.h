@@ -2,6 +2,8 @@
 
 #include "features/TDedicatedForm.h"
 
+#include <functional>
+
 class QBoxLayout;
 class QComboBox;
 class QLabel;
@@ -65,9 +67,13 @@ protected:
     // Deselects the list's row, unchecks the grid and empties the VID and MAC
     // address edits.
     void ClearCommonInputs();
-    // Deletes the entry the inputs name: only its status goes, as "invalid";
-    // the write's own refresh reads the table once.
+    // Deletes the entry the inputs name, once the user confirms: only its
+    // status goes, as "invalid"; the write's own refresh reads the table once.
     void DeleteEntry();
+    // Writes, and empties the inputs once the write went through; a failed
+    // one leaves them as they were.
+    void WriteThenClear(const std::function<void()> &write);
+    void FirstRead() override;
     // Number of checked boxes of the grid.
     int CheckedPorts() const;
 
@@ -80,6 +86,7 @@ private:
     QLabel *m_count;
     QBoxLayout *m_buttons;
     TPortUitForm *m_grid;
+    QString m_macCaption;
 };
 
 } // namespace qsr

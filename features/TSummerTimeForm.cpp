@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace qsr {
 
@@ -79,7 +80,7 @@ TSummerTimeForm::TSummerTimeForm(QWidget *owner) : TDedicatedForm(owner, "Summer
 {
     setWindowTitle(QStringLiteral("Summer Time"));
     AddBinding(tables::SummerTimeVars, SVT_SV, nullptr);
-    Binding()->RequestMode = DiDARURequest2Controls::rmBlocking;
+    Binding()->WatchValuesRead(this, [this](bool read) { ReadEnded(read); });
     m_fields.resize(size_t(Binding()->Request.Variables.Count()));
     Page = new TSNMPEditorPanel(this, Binding());
     Page->AttachToForm(this);
@@ -102,6 +103,10 @@ TSummerTimeForm::TSummerTimeForm(QWidget *owner) : TDedicatedForm(owner, "Summer
     Page->EditsPanel->Layout(true);
     Page->SetContent(Page->EditsPanel);
     resize(Page->sizeHint());
+}
+
+void TSummerTimeForm::FirstRead()
+{
     RefreshClick();
 }
 
@@ -117,16 +122,20 @@ void TSummerTimeForm::MakeRecordRow(int var)
     delete editor;
     row.Editor = panel;
 
+    // A field the user changes chooses its row for the next write.
+    const auto choose = [this, var] { Page->EditsPanel->ChooseRow(var); };
     for (const RecordField &field : SummerTimeRecords::Layout(var)->fields) {
         if (field.options) {
             auto *combo = new QComboBox(panel);
             Binding()->BindPart(var, field.offset, field.syntax, field.options, combo);
             combo->setCurrentIndex(-1); // nothing chosen until a read shows the switch's value
+            connect(combo, &QComboBox::activated, this, choose);
             panel->AddField(combo);
         } else {
             auto *edit = new QLineEdit(panel);
             Binding()->BindPartFormatted(var, field.offset, field.syntax, nullptr,
                                          SummerTimeRecords::FieldFormat(field), {edit});
+            connect(edit, &QLineEdit::textEdited, this, choose);
             panel->AddField(edit);
         }
     }
@@ -161,16 +170,30 @@ void TSummerTimeForm::ArrangeMode()
 
 void TSummerTimeForm::RefreshClick()
 {
+    if (m_reading == Step::None)
+        ReadStep(Step::Mode);
+}
+
+void TSummerTimeForm::ReadStep(Step step)
+{
     DiDARUVarList &list = Binding()->Request.Variables;
-    Guarded(*Binding(), [&] {
-        {
-            const LeaveOut mode(list, LeaveOut::AllBut(list, {StatusVar}));
-            Binding()->Read();
-        }
-        ArrangeMode();
-        const LeaveOut values(list, LeaveOut::AllBut(list, SummerTimeRecords::ValueReadEntries(Mode())));
-        Binding()->Read();
-    });
+    m_reading = step;
+    // Left out until the answer is in: the answer is matched to the entries asked.
+    m_readScope.emplace(list, LeaveOut::AllBut(list, step == Step::Mode ? std::vector<int>{StatusVar}
+                                                                         : SummerTimeRecords::ValueReadEntries(Mode())));
+    Read(*Binding());
+    if (!Binding()->Reading())
+        ReadEnded(false); // not sent
+}
+
+void TSummerTimeForm::ReadEnded(bool read)
+{
+    const Step ended = std::exchange(m_reading, Step::None);
+    m_readScope.reset();
+    if (ended != Step::Mode || !read)
+        return;
+    ArrangeMode();
+    ReadStep(Step::Values);
 }
 
 void TSummerTimeForm::SetClick()

@@ -3,6 +3,9 @@
 #include "features/SummerTimeRecords.h"
 #include "features/TDedicatedForm.h"
 
+#include "snmp/LeaveOut.h"
+
+#include <optional>
 #include <vector>
 
 namespace qsr {
@@ -10,8 +13,9 @@ namespace qsr {
 class TSNMPEditorPanel;
 
 // "Summer Time": an editor page whose start and end rows show their records
-// field by field, only the pair of the selected mode. Reads and writes go in
-// two steps: the mode first, then the values it uses.
+// field by field, only the pair of the selected mode; changing a field
+// chooses its row for the next write. Reads and writes go in two steps: the
+// mode first, then the values it uses.
 class TSummerTimeForm : public TDedicatedForm {
     Q_OBJECT
 public:
@@ -30,7 +34,16 @@ public:
     // Shows the start and end rows of the mode the status row shows.
     void ArrangeMode();
 
+protected:
+    void FirstRead() override;
+
 private:
+    enum class Step { None, Mode, Values };
+
+    // Reads the entries of a step, the others left out until it ends.
+    void ReadStep(Step step);
+    // After each read: the values of the mode follow the mode.
+    void ReadEnded(bool read);
     void MakeRecordRow(int var);
     // The mode the status row shows.
     QString Mode() const;
@@ -38,6 +51,8 @@ private:
     void SetPage();
 
     std::vector<std::vector<QWidget *>> m_fields; // per entry; empty for plain rows
+    Step m_reading = Step::None;
+    std::optional<LeaveOut> m_readScope; // the entries the read under way leaves out
 };
 
 } // namespace qsr

@@ -32,6 +32,7 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget *owner) : T
     DeleteBtn = ui.Button(ButtonColumn(), "DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
     SetBtn = ui.Button(ButtonColumn(), "SetBtn", QStringLiteral("Add"), [this] { SetBtnClick(); });
     DeleteBtn->setEnabled(false);
+    ApplyOnEnter({SetBtn});
     ui.OnRowClick(List(), [this](QTreeWidgetItem *row) { LV_dot1qStaticUnicastEntryClick(row); });
 }
 
@@ -76,8 +77,7 @@ void TUnicastFilterInformationForm::SetBtnClick()
     if (RefuseWhileBusy())
         return;
     // The instance is VID.MAC.receive port: the port of the selected row, 0 without one.
-    Guarded(Memo(), [this] { WriteRowStatus(*Binding(), StatusCombo(), QStringLiteral("permanent")); });
-    ClearInputs();
+    WriteThenClear([this] { WriteRowStatus(*Binding(), StatusCombo(), QStringLiteral("permanent")); });
 }
 
 void TUnicastFilterInformationForm::DeleteBtnClick()

@@ -56,10 +56,7 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget *owner)
 
     // FormCreate
     NumDeletesBinding = AddBinding(tables::VlanNumDeletesVars, SVT_SV, Memo1);
-    Guarded(*NumDeletesBinding, [&] {
-        NumDeletesBinding->Bind(0, VlanNumDeletes);
-        NumDeletesBinding->Read();
-    });
+    Guarded(*NumDeletesBinding, [&] { NumDeletesBinding->Bind(0, VlanNumDeletes); });
     const QString positions = TPortUitForm::PositionText();
     TableBinding = AddBinding(tables::VlanCurrentVars, MVT_UMV, Memo1);
     Guarded(*TableBinding, [&] {
@@ -67,9 +64,13 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget *owner)
         TableBinding->Bind(VlanIndex, StaticText1);
         TableBinding->BindBits(Egress, positions, EgressGrid->CheckBoxes());
         TableBinding->BindBits(Untagged, positions, UntaggedGrid->CheckBoxes());
-        TableBinding->Read();
     });
     ui.OnRowClick(LV_dot1qVlanCurrentEntry, [this](QTreeWidgetItem *row) { LV_dot1qVlanCurrentEntryClick(row); });
+}
+
+void TVLanCurrentTableForm::FirstRead()
+{
+    RefreshBtnClick();
 }
 
 void TVLanCurrentTableForm::ClearRow()
@@ -80,14 +81,14 @@ void TVLanCurrentTableForm::ClearRow()
 
 void TVLanCurrentTableForm::RefreshBtnClick()
 {
-    Guarded(*NumDeletesBinding, [&] { NumDeletesBinding->Read(); });
-    Guarded(*TableBinding, [&] { TableBinding->Read(); });
+    Read(*NumDeletesBinding);
+    Read(*TableBinding);
     ClearRow();
 }
 
 void TVLanCurrentTableForm::SetBtnClick()
 {
-    Guarded(*TableBinding, [&] { TableBinding->Write(true, true); });
+    Write(*TableBinding, [&] { TableBinding->Write(true, true); });
 }
 
 void TVLanCurrentTableForm::LV_dot1qVlanCurrentEntryClick(QTreeWidgetItem *row)

@@ -36,6 +36,9 @@ public:
     void SetBtnClick();
     void LV_dot1qVlanCurrentEntryClick(QTreeWidgetItem *row);
 
+protected:
+    void FirstRead() override;
+
 private:
     void ClearRow();
 };

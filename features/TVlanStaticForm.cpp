@@ -78,22 +78,24 @@ TVlanStaticForm::TVlanStaticForm(QWidget *owner) : TDedicatedForm(owner, "VlanSt
     TableBinding = AddBinding(tables::VlanStaticVars, MVT_UMV, Memo1);
     Guarded(*TableBinding, [&] {
         TableBinding->BindListView(LV_dot1qVlanStaticEntry, true);
-        TableBinding->BindFormatted(VlanId, QStringLiteral("%s"), {ED_VLANID});
+        TableBinding->BindFormatted(VlanId, NumberFormat(tables::VlanStaticVars, VlanId), {ED_VLANID});
         TableBinding->BindFormatted(VlanName, QStringLiteral("%s"), {ED_VLANName});
         TableBinding->BindBits(Egress, positions, EgressGrid->CheckBoxes());
         TableBinding->BindBits(Tagged, positions, TaggedGrid->CheckBoxes());
         TableBinding->BindBits(Untagged, positions, UntaggedGrid->CheckBoxes());
         TableBinding->BindCombo(RowStatus, Status);
         Status->setCurrentIndex(-1);
-        TableBinding->Read();
     });
     ui.OnRowClick(LV_dot1qVlanStaticEntry, [this](QTreeWidgetItem *row) { LV_dot1qVlanStaticEntryClick(row); });
     IndexBinding = AddBinding(tables::VlanIndexVars, SVT_SV, Memo1);
-    Guarded(*IndexBinding, [&] {
-        IndexBinding->Bind(0, NextFreeLocalVlanIndex);
-        IndexBinding->Read();
-    });
+    Guarded(*IndexBinding, [&] { IndexBinding->Bind(0, NextFreeLocalVlanIndex); });
     EnableButtons(false);
+    ApplyOnEnter({SetBtn, AddBtn});
+}
+
+void TVlanStaticForm::FirstRead()
+{
+    RefreshBtnClick();
 }
 
 void TVlanStaticForm::ClearInputs()
@@ -120,23 +122,32 @@ void TVlanStaticForm::LV_dot1qVlanStaticEntryClick(QTreeWidgetItem *row)
 
 void TVlanStaticForm::RefreshBtnClick()
 {
-    Guarded(*IndexBinding, [&] { IndexBinding->Read(); });
-    Guarded(*TableBinding, [&] { TableBinding->Read(); });
+    Read(*IndexBinding);
+    Read(*TableBinding);
     ClearInputs();
     EnableButtons(false);
 }
 
 void TVlanStaticForm::WriteRow(const QString &status)
 {
-    Guarded(*TableBinding, [&] { WriteRowStatus(*TableBinding, Status, status); });
+    Write(*TableBinding, [&] { WriteRowStatus(*TableBinding, Status, status); }, [this](const DiDARUError &outcome) {
+        if (outcome.Code == 0)
+            Written();
+    });
+}
+
+void TVlanStaticForm::Written()
+{
     ClearInputs();
+    EnableButtons(false);
 }
 
 void TVlanStaticForm::SetBtnClick()
 {
-    Guarded(*TableBinding, [&] { TableBinding->Write(true, true); });
-    ClearInputs();
-    EnableButtons(false);
+    Write(*TableBinding, [&] { TableBinding->Write(true, true); }, [this](const DiDARUError &outcome) {
+        if (outcome.Code == 0)
+            Written();
+    });
 }
 
 void TVlanStaticForm::AddBtnClick()
@@ -155,8 +166,11 @@ void TVlanStaticForm::DeleteBtnClick()
         ShowWarning(this, QStringLiteral("Please select which entry you want to delete."));
         return;
     }
-    WriteRow(QStringLiteral("Destroy"));
-    EnableButtons(false);
+    QString what = QStringLiteral("VLAN ") + ED_VLANID->text();
+    if (!ED_VLANName->text().isEmpty())
+        what += QStringLiteral(" \"%1\"").arg(ED_VLANName->text());
+    if (ConfirmDelete(what))
+        WriteRow(QStringLiteral("Destroy"));
 }
 
 } // namespace qsr

@@ -45,8 +45,13 @@ public:
     void DeleteBtnClick();
     void LV_dot1qVlanStaticEntryClick(QTreeWidgetItem *row);
 
+protected:
+    void FirstRead() override;
+
 private:
     void ClearInputs();
+    // After a write went through: the inputs empty, no row chosen.
+    void Written();
     // Set and Delete for a selected row, Add otherwise.
     void EnableButtons(bool rowSelected);
     // Writes the row of the inputs with a row status (its label).

@@ -18,6 +18,7 @@ struct ObjectRange {
 constexpr ObjectRange ObjectRanges[] = {
     {"1.3.6.1.2.1.17.7.1.4.2.1.2", {1, 4094}},           // dot1qVlanIndex: VLAN IDs
     {"1.3.6.1.2.1.17.7.1.4.2.1.3", {1, 4094}},           // dot1qFdbId: one database per VLAN
+    {"1.3.6.1.2.1.17.2.15.1.2", {0, 255}},               // dot1dStpPortPriority
     {"1.3.6.1.2.1.17.2.19.1.6", {1, 200000000}},         // dot1dStpPortPathCost32
     {QSR_VENDOR_ROOT ".11.63.1.1.2.7.6.1.1", {1, 4094}}, // IGMP router ports: the VLAN ID
     {QSR_VENDOR_ROOT ".12.1.2.10.1.1.1", {1, 10}},       // at most ten trusted hosts

@@ -7,8 +7,7 @@
 #include "features/TPortUitForm.h"
 #include "features/TVLanCurrentTableForm.h"
 #include "features/TVlanStaticForm.h"
-#include "tests/support/AgentSuites.h"
-#include "tests/support/GuiHelpers.h"
+#include "tests/features/DedicatedWindowSuite.h"
 #include "tests/support/SnmpTool.h"
 
 #include <QCheckBox>
@@ -92,14 +91,14 @@ protected:
                 ports << i + 1;
         return ports;
     }
-    // Runs act and returns the text of the message box it shows (closed with OK).
+    // Runs act and returns the text of the message box it shows (answered with OK).
     static QString messageOf(const std::function<void()> &act)
     {
         QString text;
         const QPointer<QTimer> watch = test::WhenModal([&](QWidget *window) {
             if (auto *box = qobject_cast<QMessageBox *>(window)) {
                 text = box->text();
-                box->accept();
+                box->button(QMessageBox::Ok)->click();
             }
         }, 3000);
         act();
@@ -111,8 +110,7 @@ protected:
 TEST_F(DedicatedWindowsTest, StaticTableCreatesChangesAndDeletesAVlan)
 {
     TVlanStaticForm form(nullptr);
-    form.show();
-    settle(form);
+    ASSERT_TRUE(test::ShowAndRead(form));
     ASSERT_EQ(form.LV_dot1qVlanStaticEntry->topLevelItemCount(), 3);
     EXPECT_EQ(form.ST_Count2->text(), "3");
     EXPECT_EQ(form.NextFreeLocalVlanIndex->text(), "4096");
@@ -141,8 +139,7 @@ TEST_F(DedicatedWindowsTest, StaticTableCreatesChangesAndDeletesAVlan)
 
     {
         TVLanCurrentTableForm current(nullptr);
-        current.show();
-        settle(current);
+        ASSERT_TRUE(test::ShowAndRead(current));
         QTreeWidgetItem *vlan30 = row(current.LV_dot1qVlanCurrentEntry, 1, "30");
         ASSERT_NE(vlan30, nullptr);
         current.LV_dot1qVlanCurrentEntry->setCurrentItem(vlan30);
@@ -164,9 +161,9 @@ TEST_F(DedicatedWindowsTest, StaticTableCreatesChangesAndDeletesAVlan)
     settle(form);
     expectVlan30("88400000", "80000000", "08400000");
 
-    // Delete.
+    // Delete, once confirmed.
     form.LV_dot1qVlanStaticEntry->setCurrentItem(row(form.LV_dot1qVlanStaticEntry, 0, "30"));
-    form.DeleteBtn->click();
+    EXPECT_EQ(messageOf([&] { form.DeleteBtn->click(); }), "Are you sure to delete it?");
     settle(form);
     EXPECT_EQ(text(StaticEntry + ".5.30"), Missing);
     EXPECT_EQ(hex(CurrentEgress + ".30"), Missing);
@@ -179,12 +176,11 @@ TEST_F(DedicatedWindowsTest, StaticTableDeletesAVlanWithoutName)
 {
     set({StaticEntry + ".5.40", "i", "4", StaticEntry + ".1.40", "s", ""}); // made elsewhere
     TVlanStaticForm form(nullptr);
-    form.show();
-    settle(form);
+    ASSERT_TRUE(test::ShowAndRead(form));
     form.LV_dot1qVlanStaticEntry->setCurrentItem(row(form.LV_dot1qVlanStaticEntry, 0, "40"));
     ASSERT_EQ(form.ED_VLANID->text(), "40");
     ASSERT_EQ(form.ED_VLANName->text(), "");
-    EXPECT_EQ(messageOf([&] { form.DeleteBtn->click(); }), "");
+    EXPECT_EQ(messageOf([&] { form.DeleteBtn->click(); }), "Are you sure to delete it?");
     settle(form);
     EXPECT_EQ(text(StaticEntry + ".5.40"), Missing);
 }
@@ -192,8 +188,7 @@ TEST_F(DedicatedWindowsTest, StaticTableDeletesAVlanWithoutName)
 TEST_F(DedicatedWindowsTest, StaticTableAsksForWhatIsMissing)
 {
     TVlanStaticForm form(nullptr);
-    form.show();
-    settle(form);
+    ASSERT_TRUE(test::ShowAndRead(form));
     form.ED_VLANID->setText(QStringLiteral("50"));
     EXPECT_EQ(messageOf([&] { form.AddBtnClick(); }), "Please fill the empty.");
     EXPECT_FALSE(form.TableBinding->Busy()); // nothing sent
@@ -205,8 +200,7 @@ TEST_F(DedicatedWindowsTest, StaticTableAsksForWhatIsMissing)
 TEST_F(DedicatedWindowsTest, RouterPortsWriteTheStaticPorts)
 {
     TIGMPRouterPortsForm form(nullptr);
-    form.show();
-    settle(form);
+    ASSERT_TRUE(test::ShowAndRead(form));
     ASSERT_EQ(form.ListView1->topLevelItemCount(), 3);
     form.ListView1->setCurrentItem(row(form.ListView1, 0, "10"));
     EXPECT_TRUE(form.btnSet->isEnabled());
@@ -226,8 +220,7 @@ TEST_F(DedicatedWindowsTest, RouterPortsWriteTheStaticPorts)
 TEST_F(DedicatedWindowsTest, RouterPortsRecoverFromAFailedRead)
 {
     TIGMPRouterPortsForm form(nullptr);
-    form.show();
-    settle(form);
+    ASSERT_TRUE(test::ShowAndRead(form));
     form.btnGet->click();
     EXPECT_FALSE(form.ReadComplete());
     form.Binding()->Request.Address = QStringLiteral("999.0.0.1"); // the walk's next step cannot be sent
@@ -244,8 +237,7 @@ TEST_F(DedicatedWindowsTest, RouterPortsRecoverFromAFailedRead)
 TEST_F(DedicatedWindowsTest, GuestVlanIsSetAndDeleted)
 {
     TGuestVlanForm form(nullptr);
-    form.show();
-    settle(form);
+    ASSERT_TRUE(test::ShowAndRead(form));
     EXPECT_EQ(form.edtName->text(), "guest");
     EXPECT_EQ(checked(form.PortGrid), (QList<int>{7, 8}));
 
@@ -257,7 +249,7 @@ TEST_F(DedicatedWindowsTest, GuestVlanIsSetAndDeleted)
     EXPECT_EQ(hex(GuestPorts), "23000000");
     EXPECT_TRUE(form.StatusPanel->text().startsWith("Get: Ok.")) << form.StatusPanel->text().toStdString();
 
-    form.DelBtn->click();
+    EXPECT_EQ(messageOf([&] { form.DelBtn->click(); }), "Are you sure to delete it?");
     settle(form);
     EXPECT_EQ(text(GuestName), "");
     EXPECT_EQ(hex(GuestPorts), "00000000");
@@ -266,18 +258,17 @@ TEST_F(DedicatedWindowsTest, GuestVlanIsSetAndDeleted)
     EXPECT_EQ(checked(form.PortGrid), QList<int>{});
 }
 
-// "Set" sends the name whenever it differs from the switch's as last read,
-// even while the hidden copy of the asynchronous read is still the older one.
-TEST_F(DedicatedWindowsTest, GuestVlanNameChangeIsNotLostToAStaleCopy)
+// "Set" sends the name whenever it differs from the switch's as last read.
+TEST_F(DedicatedWindowsTest, GuestVlanNameChangeIsNotLostToAnOlderRead)
 {
+    set({GuestName, "s", "guest"});
     TGuestVlanForm form(nullptr);
-    form.show();
-    settle(form);
-    ASSERT_EQ(form.Edit1->text(), "guest");
+    ASSERT_TRUE(test::ShowAndRead(form));
+    ASSERT_EQ(form.LastReadName(), "guest");
     set({GuestName, "s", "other"}); // changed elsewhere
-    form.BT_Get->click();          // the name's own read is on its way
-    ASSERT_EQ(form.edtName->text(), "other");
-    ASSERT_EQ(form.Edit1->text(), "guest");
+    form.BT_Get->click();
+    settle(form);
+    ASSERT_EQ(form.LastReadName(), "other");
     form.edtName->setText(QStringLiteral("guest"));
     form.SetBtn->click();
     settle(form);

@@ -73,30 +73,31 @@ TEST_F(DhcpRelayWindowTest, PairIsDeleted)
     ASSERT_EQ(rows.size(), 1);
     rows.front()->setSelected(true);
     EXPECT_TRUE(form->DeleteBtn->isEnabled());
-    form->DeleteBtn->click();
+    EXPECT_EQ(test::Confirmed([&] { form->DeleteBtn->click(); }),
+              "The relay of interface dmz to DHCP server 192.0.2.90 on the switch " + sim->address());
     waitIdle();
     EXPECT_EQ(serversOf("dmz"), 0) << lastMemoLine().toStdString();
     EXPECT_TRUE(form->ListView1->findItems("dmz", Qt::MatchExactly, 0).isEmpty());
 }
 
-TEST_F(DhcpRelayWindowTest, ClosingIsRefusedWhileAReadRuns)
+// Stop ends a read at once; closing during a read is not refused.
+TEST_F(DhcpRelayWindowTest, StopEndsAReadAndClosingNeverWaits)
 {
     test::SimulatorFixture slow({"--delay", "300"});
     ASSERT_TRUE(slow.isRunning());
     form->Binding()->Request.Port = slow.port();
     form->RefreshBtn->click();
-    ASSERT_FALSE(form->ReadComplete());
-    {
-        test::MessageBoxCatcher catcher;
-        form->close();
-        EXPECT_TRUE(form->isVisible());
-        ASSERT_EQ(catcher.boxes.size(), 1u);
-        EXPECT_EQ(catcher.boxes[0].text, TBOOTCtrlTableForm::NotComplete);
-    }
+    ASSERT_TRUE(form->Binding()->Reading());
     form->btnStop->click();
+    EXPECT_FALSE(form->Binding()->Reading());
     waitIdle();
+
+    form->RefreshBtn->click();
+    ASSERT_FALSE(form->ReadComplete());
+    test::MessageBoxCatcher catcher;
     form->close();
     EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(catcher.boxes.empty());
 }
 
 TEST_F(DhcpRelayWindowTest, ReadFailingWhileARowIsHandledLeavesTheWindowUsable)

@@ -7,7 +7,7 @@
 #include "features/TPortUitForm.h"
 #include "features/TUnicastFilterInformationForm.h"
 #include "snmp/SessionParameters.h"
-#include "tests/support/AgentSuites.h"
+#include "tests/features/DedicatedWindowSuite.h"
 #include "tests/support/GuiHelpers.h"
 #include "tests/binding/MessageBoxCatcher.h"
 
@@ -40,8 +40,7 @@ protected:
     static std::unique_ptr<Window> open()
     {
         auto window = std::make_unique<Window>(nullptr);
-        window->show();
-        EXPECT_TRUE(settled(*window));
+        EXPECT_TRUE(test::ShowAndRead(*window));
         return window;
     }
     template<typename Window>
@@ -102,7 +101,11 @@ TEST_F(FilterWindowsTest, UnicastEntryIsAddedAndDeleted)
     EXPECT_EQ(window->MacEdit()->text(), "00005E005399");
     EXPECT_TRUE(window->VidEdit()->isReadOnly());
     ASSERT_TRUE(window->DeleteBtn->isEnabled());
-    EXPECT_EQ(readsOf(*window, [&] { window->DeleteBtn->click(); }), 1);
+    EXPECT_EQ(readsOf(*window, [&] {
+                  EXPECT_EQ(test::Confirmed([&] { window->DeleteBtn->click(); }),
+                            "VID 7, MAC Address 00005E005399 on the switch " + sim->address());
+              }),
+              1);
     EXPECT_EQ(walk(UnicastStatus), QStringList{UnicastRow + " 3"});
     EXPECT_EQ(window->List()->topLevelItemCount(), 1) << memo(*window);
     EXPECT_EQ(window->Counter()->text(), "1");
@@ -193,7 +196,7 @@ TEST_F(FilterWindowsTest, MulticastEntryIsAddedChangedAndDeleted)
 
     ASSERT_EQ(window->List()->topLevelItemCount(), 2);
     select(*window, 1);
-    EXPECT_EQ(readsOf(*window, [&] { window->btnDelete->click(); }), 1);
+    EXPECT_EQ(readsOf(*window, [&] { test::Confirmed([&] { window->btnDelete->click(); }); }), 1);
     EXPECT_EQ(walk(MulticastStatus), QStringList{MulticastRow + " 3"});
     EXPECT_EQ(window->List()->topLevelItemCount(), 1) << memo(*window);
     EXPECT_EQ(window->Counter()->text(), "1");
@@ -247,7 +250,7 @@ TEST_F(FilterWindowsTest, MulticastWritesTheSwitchRefusesAreShown)
         const int failures = linesStarting(*window, "Set:");
         select(*window, 0);
         window->Binding()->Request.Address = address;
-        window->btnDelete->click();
+        test::Confirmed([&] { window->btnDelete->click(); });
         ASSERT_TRUE(settled(*window));
         EXPECT_EQ(linesStarting(*window, "Set:"), failures + 1) << memo(*window);
         EXPECT_EQ(linesStarting(*window, "Set: Ok"), 0) << memo(*window);
@@ -285,8 +288,9 @@ TEST_F(FilterWindowsTest, ForwardingRowsShowDuringTheWalk)
     EXPECT_EQ(list->topLevelItemCount(), walk(".1.3.6.1.2.1.17.4.3.1.2").size());
 }
 
-// Closing while a read is on its way: the grid goes only once the binding is idle.
-TEST_F(FilterWindowsTest, ClosingWaitsForTheReadBeforeFreeingTheGrid)
+// Closing while a read is on its way: the grid goes at once, and the answer
+// that comes later reaches nothing.
+TEST_F(FilterWindowsTest, ClosingFreesTheGridAtOnce)
 {
     test::SimulatorFixture slow({QStringLiteral("--delay"), QStringLiteral("300")});
     ASSERT_TRUE(slow.isRunning()) << slow.error().toStdString();
@@ -298,12 +302,11 @@ TEST_F(FilterWindowsTest, ClosingWaitsForTheReadBeforeFreeingTheGrid)
         ASSERT_NE(form, nullptr);
         form->show();
         DiDARURequest2Edits *binding = form->Bindings().front();
-        ASSERT_TRUE(binding->Busy());
-        bool busyWhenFreed = true;
-        QObject::connect(form->Grids().front().data(), &QObject::destroyed, [&] { busyWhenFreed = binding->Busy(); });
+        ASSERT_TRUE(test::WaitFor([&] { return binding->Busy(); }));
         form->close();
-        EXPECT_FALSE(busyWhenFreed);
         EXPECT_TRUE(form->Grids().front().isNull());
+        EXPECT_TRUE(binding->Busy());
+        ASSERT_TRUE(test::WaitIdle(*form));
     }
 }
 

@@ -3,8 +3,7 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/TLogSaveControlForm.h"
-#include "tests/binding/MessageBoxCatcher.h"
-#include "tests/support/AgentSuites.h"
+#include "tests/features/DedicatedWindowSuite.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,10 +43,12 @@ TEST_F(LogSaveWindowTest, PeriodIsSentOnlyForTheTimeIntervalMethod)
         setNumber(TLogSaveControlForm::MethodVar, 2);
         setNumber(TLogSaveControlForm::IntervalVar, 30);
         TLogSaveControlForm form(nullptr);
+        ASSERT_TRUE(test::ShowAndRead(form));
         form.cbxLogSaveMethod->setCurrentIndex(form.cbxLogSaveMethod->findText(c.method));
         form.EdLogSavetimeInterval->setText(c.interval);
         test::MessageBoxCatcher catcher;
         form.btnSet->click();
+        ASSERT_TRUE(test::WaitIdle(form));
         ASSERT_EQ(catcher.boxes.size(), c.box ? 1u : 0u);
         if (c.box) {
             EXPECT_EQ(catcher.boxes[0].text, c.box);
@@ -63,6 +64,7 @@ TEST_F(LogSaveWindowTest, PeriodIsEnabledOnlyForTheTimeIntervalMethod)
     setNumber(TLogSaveControlForm::MethodVar, 1);
     setNumber(TLogSaveControlForm::IntervalVar, 45);
     TLogSaveControlForm form(nullptr);
+    ASSERT_TRUE(test::ShowAndRead(form));
     EXPECT_EQ(form.cbxLogSaveMethod->currentText(), "time-interval");
     EXPECT_TRUE(form.EdLogSavetimeInterval->isEnabled());
     form.cbxLogSaveMethod->setCurrentText("on-demand");
@@ -71,7 +73,9 @@ TEST_F(LogSaveWindowTest, PeriodIsEnabledOnlyForTheTimeIntervalMethod)
     // after a write without the period, a refresh shows the switch's period again
     form.EdLogSavetimeInterval->setText("999");
     form.btnSet->click();
+    ASSERT_TRUE(test::WaitIdle(form));
     form.btnRefresh->click();
+    ASSERT_TRUE(test::WaitIdle(form));
     EXPECT_EQ(form.EdLogSavetimeInterval->text(), "45");
     EXPECT_EQ(form.cbxLogSaveMethod->currentText(), "on-demand");
     EXPECT_FALSE(form.EdLogSavetimeInterval->isEnabled());

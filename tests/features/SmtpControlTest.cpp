@@ -2,6 +2,7 @@
 // net-snmp's tools.
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
+#include "features/MailTestProgress.h"
 #include "features/TProgressForm.h"
 #include "features/TSMTPControlForm.h"
 #include "tests/features/DedicatedWindowSuite.h"
@@ -27,44 +28,76 @@ protected:
     }
     static QString testState() { return get(QLatin1String(tables::SMTPInformation1Vars.definitions[0].oid) + ".0"); }
 
-    // Answers the confirmation with a button, and gives a progress window
-    // that opens then ticks of 10 ms; what the progress window showed.
-    void confirm(QMessageBox::StandardButton answer, QString *progressCaption = nullptr)
+    // Answers the confirmation with a button; a progress window that opens
+    // then is followed to its end, when its texts are taken and it is closed.
+    struct Progress {
+        QString caption, running, result;
+    };
+    void confirm(QMessageBox::StandardButton answer, Progress *progress = nullptr)
     {
         test::WhenModal([=](QWidget *question) {
-            if (answer == QMessageBox::Ok)
+            if (progress)
                 test::WhenModal([=](QWidget *window) {
-                    auto *progress = qobject_cast<TProgressForm *>(window);
-                    if (!progress)
-                        return;
-                    if (progressCaption)
-                        *progressCaption = progress->windowTitle() + " / " + progress->LB_Prompt->text();
-                    progress->ProgressTimer->setInterval(10);
+                    auto *shown = qobject_cast<TProgressForm *>(window);
+                    ASSERT_NE(shown, nullptr);
+                    progress->caption = shown->windowTitle();
+                    progress->running = shown->LB_Prompt->text();
+                    ASSERT_TRUE(test::WaitFor(
+                        [&] { return shown->Result() != MailTestProgress::Outcome::Running; }, 30000));
+                    progress->result = shown->LB_Prompt->text();
+                    shown->CloseButton->click();
                 });
             static_cast<QMessageBox *>(question)->button(answer)->click();
         });
     }
 };
 
-TEST_F(SmtpControlWindowTest, TestMailIsSentUnderTheProgressWindow)
+// The progress follows the switch's test state to its result.
+TEST_F(SmtpControlWindowTest, TestMailProgressEndsWithTheSwitchsResult)
 {
     form->CB_Status->setCurrentText("enabled");
     form->CB_SendTest->setCurrentText("send");
     form->ED_Subject->setText("Mail test");
-    QString progress;
+    Progress progress;
     confirm(QMessageBox::Ok, &progress);
     form->Btn_Set->click();
-    EXPECT_EQ(progress, "Send the mail Progress / Send the mail is doing...");
+    EXPECT_EQ(progress.caption, "Send the mail Progress");
+    EXPECT_EQ(progress.running, "Send the mail is doing...");
+    EXPECT_EQ(progress.result, "The switch sent the test mail.");
     waitIdle();
-    // all settings written with the send request; the switch is sending
+    // all settings written with the send request; read again after the progress
     EXPECT_EQ(setting(TSMTPControlForm::SubjectVar), "\"Mail test\"");
     EXPECT_EQ(setting(TSMTPControlForm::StatusVar), "3");
-    EXPECT_EQ(testState(), "3"); // in-processing
-    EXPECT_TRUE(test::WaitFor([] { return testState() == "1"; }, 10000)); // success
-    EXPECT_EQ(setting(TSMTPControlForm::SendTestVar), "2");                  // back to noAction
-    form->Btn_Refresh->click();
-    waitIdle();
+    EXPECT_EQ(testState(), "1"); // success
     EXPECT_EQ(form->CB_SendTest->currentText(), "noAction");
+}
+
+TEST(MailTestProgress, ResultsOfThisTestOnly)
+{
+    using Outcome = MailTestProgress::Outcome;
+    struct Read {
+        const char *state;
+        const char *send;
+        double seconds;
+        Outcome outcome;
+    };
+    const std::vector<std::vector<Read>> cases = {
+        // an earlier test's result, then this one's
+        {{"success", "send", 0.5, Outcome::Running},
+         {"in-processing", "send", 1.5, Outcome::Running},
+         {"failed", "noAction", 3.5, Outcome::Failed}},
+        // a switch done before the first read
+        {{"success", "noAction", 0.5, Outcome::Success}},
+        // nothing read yet, then no end in time
+        {{"", "", 1, Outcome::Running}, {"in-processing", "send", 21, Outcome::TimedOut}},
+    };
+    for (const std::vector<Read> &reads : cases) {
+        MailTestProgress progress;
+        for (const Read &r : reads) {
+            SCOPED_TRACE(std::string(r.state) + " " + r.send + " " + std::to_string(r.seconds));
+            EXPECT_EQ(progress.Take(r.state, r.send, r.seconds), r.outcome);
+        }
+    }
 }
 
 TEST_F(SmtpControlWindowTest, RefusalsWriteNothing)

@@ -5,7 +5,7 @@
 #include "features/TSTP_Info.h"
 #include "features/TSTP_Port.h"
 #include "snmp/ErrorCatalog.h"
-#include "tests/support/AgentSuites.h"
+#include "tests/features/DedicatedWindowSuite.h"
 #include "tests/support/GuiHelpers.h"
 
 #include <QComboBox>
@@ -54,8 +54,7 @@ protected:
 TEST_F(SpanningTreeWindowsTest, BridgeSettingsAreCheckedThenWritten)
 {
     TSTP_Info window(nullptr);
-    window.show();
-    ASSERT_TRUE(test::WaitFor([&] { return !window.Binding()->Busy(); }));
+    ASSERT_TRUE(test::ShowAndRead(window));
     EXPECT_EQ(window.windowTitle(), "Spanning Tree Control : " + sim->address());
     EXPECT_EQ(window.ET_ForwardDelay->text(), "1500");
     EXPECT_EQ(window.Combo_STPVersion->currentText(), "RSTP");
@@ -88,7 +87,8 @@ TEST_F(SpanningTreeWindowsTest, PortSettingsAreWrittenAndReadBack)
 {
     TSTP_Port window(nullptr);
     EXPECT_EQ(window.windowTitle(), "STP Port Table :" + sim->address());
-    ASSERT_EQ(window.LV_STP_Port->topLevelItemCount(), 10); // read before the window shows
+    ASSERT_TRUE(test::ShowAndRead(window));
+    ASSERT_EQ(window.LV_STP_Port->topLevelItemCount(), 10);
     EXPECT_FALSE(window.BT_Set->isEnabled());
 
     select(window.LV_STP_Port, 3);
@@ -98,13 +98,14 @@ TEST_F(SpanningTreeWindowsTest, PortSettingsAreWrittenAndReadBack)
     window.ET_PathCost->setText("2000");
     window.BT_Set->click();
     EXPECT_EQ(window.StatusPanel->text(), "Please Input Value!");
-    EXPECT_EQ(get(".1.3.6.1.2.1.17.2.19.1.6.4"), "0");
+    EXPECT_EQ(get(".1.3.6.1.2.1.17.2.19.1.6.4"), "1"); // the lower end of its range
 
     window.ET_Priority->setText("64");
     window.Combo_Status->setCurrentText("disabled");
     window.Combo_Edge->setCurrentText("true");
     window.Combo_P2P->setCurrentText("forceFalse");
     window.BT_Set->click();
+    ASSERT_TRUE(test::WaitIdle(window));
     EXPECT_TRUE(window.StatusPanel->text().startsWith("Get: Ok.")) << window.StatusPanel->text().toStdString();
     const std::pair<const char *, const char *> written[] = {
         {".1.3.6.1.2.1.17.2.15.1.2.4", "64"}, {".1.3.6.1.2.1.17.2.19.1.6.4", "2000"},
@@ -113,7 +114,7 @@ TEST_F(SpanningTreeWindowsTest, PortSettingsAreWrittenAndReadBack)
     };
     for (const auto &[oid, value] : written)
         EXPECT_EQ(get(oid), value) << oid;
-    // Read back at once; the focus mark stays at the row's position, nothing selected.
+    // Read back; the focus mark stays at the row's position, nothing selected.
     ASSERT_EQ(window.LV_STP_Port->topLevelItemCount(), 10);
     EXPECT_EQ(window.LV_STP_Port->topLevelItem(3)->text(1), "64");
     EXPECT_EQ(window.LV_STP_Port->currentItem(), window.LV_STP_Port->topLevelItem(3));
@@ -127,10 +128,12 @@ TEST_F(SpanningTreeWindowsTest, PortSetOnAListThatShrinks)
     test::SimulatorFixture shrunk({QStringLiteral("--stuck-table"), QStringLiteral("StpPortVars")});
     ASSERT_TRUE(shrunk.isRunning()) << shrunk.error().toStdString();
     TSTP_Port window(nullptr);
+    ASSERT_TRUE(test::ShowAndRead(window));
     ASSERT_EQ(window.LV_STP_Port->topLevelItemCount(), 10);
     select(window.LV_STP_Port, 9);
     window.Binding()->Request.Port = shrunk.port();
     window.BT_Set->click();
+    ASSERT_TRUE(test::WaitIdle(window));
     EXPECT_EQ(window.LV_STP_Port->topLevelItemCount(), 1);
     EXPECT_EQ(window.LV_STP_Port->currentItem(), nullptr);
     EXPECT_TRUE(window.StatusPanel->text().startsWith("Get: Ok.")) << window.StatusPanel->text().toStdString();

@@ -10,7 +10,7 @@
 #include "features/SummerTimeRecords.h"
 #include "features/TSummerTimeForm.h"
 #include "tests/binding/MessageBoxCatcher.h"
-#include "tests/support/AgentSuites.h"
+#include "tests/features/DedicatedWindowSuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QValidator>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qsr;
@@ -127,6 +128,7 @@ TEST_F(SummerTimeWindowTest, RecordsAreWrittenFieldByFieldAndReadBack)
         SCOPED_TRACE(c.startOctets);
         {
             Form form(nullptr);
+            ASSERT_TRUE(test::ShowAndRead(form));
             combo(form, Form::StatusVar)->setCurrentText(c.mode);
             fill(form, c.start, c.startFields);
             fill(form, c.start + 1, c.endFields);
@@ -137,7 +139,8 @@ TEST_F(SummerTimeWindowTest, RecordsAreWrittenFieldByFieldAndReadBack)
         }
         EXPECT_EQ(hex(name(c.start)), c.startOctets);
         EXPECT_EQ(hex(name(c.start + 1)), c.endOctets);
-        const Form again(nullptr);
+        Form again(nullptr);
+        ASSERT_TRUE(test::ShowAndRead(again));
         EXPECT_EQ(combo(again, Form::StatusVar)->currentText(), c.mode);
         EXPECT_EQ(shown(again, c.start), c.startFields);
         EXPECT_EQ(shown(again, c.start + 1), c.endFields);
@@ -147,7 +150,7 @@ TEST_F(SummerTimeWindowTest, RecordsAreWrittenFieldByFieldAndReadBack)
 TEST_F(SummerTimeWindowTest, ModeShowsItsRowsAndWritesOnlyCheckedRows)
 {
     Form form(nullptr);
-    form.show();
+    ASSERT_TRUE(test::ShowAndRead(form));
     const auto rowShown = [&](int var) { return !form.Page->EditsPanel->Rows[size_t(var)].Editor->isHidden(); };
     const struct {
         const char *mode;
@@ -181,9 +184,33 @@ TEST_F(SummerTimeWindowTest, ModeShowsItsRowsAndWritesOnlyCheckedRows)
     EXPECT_EQ(get(name(Form::OffsetVar)), offset);
 }
 
+// A record field the user changes chooses its row for the next write, as the
+// other rows' editors do.
+TEST_F(SummerTimeWindowTest, ChangedRecordRowsTickThemselves)
+{
+    Form form(nullptr);
+    ASSERT_TRUE(test::ShowAndRead(form));
+    combo(form, Form::StatusVar)->setCurrentText("repeating");
+    const auto ticked = [&](int var) { return form.Page->EditsPanel->Rows[size_t(var)].CheckBox->isChecked(); };
+    QPushButton *set = form.Page->ButtonPanel->SetCheckedButton;
+    ASSERT_FALSE(ticked(Form::RepeatStartVar) || ticked(Form::RepeatEndVar));
+    ASSERT_FALSE(set->isEnabled());
+
+    auto *hour = qobject_cast<QLineEdit *>(form.Fields(Form::RepeatStartVar)[3]);
+    hour->selectAll();
+    QTest::keyClicks(hour, "4");
+    EXPECT_TRUE(ticked(Form::RepeatStartVar));
+    EXPECT_FALSE(ticked(Form::RepeatEndVar));
+    EXPECT_TRUE(set->isEnabled());
+
+    auto *month = qobject_cast<QComboBox *>(form.Fields(Form::RepeatEndVar)[0]);
+    QTest::keyClick(month, Qt::Key_Down);
+    EXPECT_TRUE(ticked(Form::RepeatEndVar));
+}
+
 TEST_F(SummerTimeWindowTest, NumberFieldsKeepTheirRanges)
 {
-    const Form form(nullptr);
+    Form form(nullptr);
     const struct {
         int var;
         int field;

@@ -105,7 +105,8 @@ TEST_F(TrustHostWindowTest, HostIsAddedListedAndDeleted)
     EXPECT_TRUE(form->DeleteButton->isEnabled());
     EXPECT_EQ(form->Editor->IpEdit->text(), "192.0.2.44"); // the selected row fills the editor
 
-    form->DeleteButton->click();
+    EXPECT_EQ(test::Confirmed([&] { form->DeleteButton->click(); }),
+              "Trusted host 4 (192.0.2.44) on the switch " + sim->address());
     EXPECT_FALSE(form->DeleteButton->isEnabled());
     waitIdle();
     EXPECT_TRUE(walk(column(THostTableForm::IpVar)).filter(QRegularExpression("^4 ")).isEmpty());
@@ -124,28 +125,52 @@ TEST_F(TrustHostWindowTest, RefusedHostsWriteNothing)
 {
     const struct {
         Host host;
-        const char *box; // the message box, or none when the refusal is a memo line
+        const char *box; // the message box the editor shows, naming the field when it is a value's
     } cases[] = {
         {{"5", "224.1.1.1"}, TrustHostAddress::Invalid},
         {{"5", "192.168.100.1001"}, TrustHostAddress::Invalid},
         {{"5", "192.0.2.55", "", true}, "you have choosed the Trust Host IP Subnet Mask,it can't be empty"},
-        {{"5", "192.168.100.1001", "", false, false}, nullptr}, // unchecked: the value conversion refuses it
-        {{"11", "192.0.2.11"}, nullptr},                         // the switch keeps at most ten hosts
+        // unchecked, the value conversion refuses it
+        {{"5", "192.168.100.1001", "", false, false}, "Trust Host IP Address: (DiDARU++) Bad value of the associated SNMP variable's (partial) data!"},
+        // the switch keeps at most ten hosts
+        {{"11", "192.0.2.11"}, "Trust Host Index: Please enter a number between 1 and 10!"},
+        {{"0", "192.0.2.11"}, "Trust Host Index: Please enter a number between 1 and 10!"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.host.address.toStdString() + " at " + c.host.index.toStdString());
-        form->Memo1->clear();
         const std::vector<test::MessageBoxCatcher::Box> boxes = add(c.host);
-        if (c.box) {
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0].text, c.box);
-        } else {
-            EXPECT_EQ(boxes.size(), 0u);
-            EXPECT_TRUE(lastMemoLine().startsWith("Set: ")) << lastMemoLine().toStdString();
-            EXPECT_FALSE(lastMemoLine().startsWith("Set: Ok")) << lastMemoLine().toStdString();
-        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.box);
         EXPECT_EQ(get(column(THostTableForm::IpVar) + '.' + c.host.index), "");
     }
+}
+
+// A host the switch refuses leaves the editor open with what was typed.
+TEST_F(TrustHostWindowTest, RefusedAddKeepsTheEditorAndItsInput)
+{
+    ASSERT_FALSE(get(column(THostTableForm::IpVar) + ".1").isEmpty()); // host 1 is there: createAndGo fails
+    THostTableEditForm *editor = form->Editor;
+    bool openAfterAnswer = false;
+    QString keptAddress;
+    std::vector<test::MessageBoxCatcher::Box> boxes;
+    test::WhenModal([&](QWidget *) {
+        editor->IndexEdit->setText("1");
+        editor->IpEdit->setText("192.0.2.77");
+        test::MessageBoxCatcher catcher;
+        editor->SetButton->click();
+        ASSERT_TRUE(test::WaitFor([&] { return !catcher.boxes.empty(); }));
+        boxes = catcher.boxes;
+        openAfterAnswer = editor->isVisible();
+        keptAddress = editor->IpEdit->text();
+        editor->close();
+    });
+    form->AddButton->click();
+    waitIdle();
+    EXPECT_TRUE(openAfterAnswer);
+    EXPECT_EQ(keptAddress, "192.0.2.77");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith("(SNMP) ")) << boxes[0].text.toStdString();
+    EXPECT_TRUE(lastMemoLine().startsWith("Set: (SNMP) ")) << lastMemoLine().toStdString();
 }
 
 TEST_F(TrustHostWindowTest, FailedDeleteIsReportedAndKeepsTheHost)
@@ -153,7 +178,7 @@ TEST_F(TrustHostWindowTest, FailedDeleteIsReportedAndKeepsTheHost)
     ASSERT_TRUE(select("1"));
     form->Binding()->Request.WriteCommunity = test::SimulatorFixture::readCommunity();
     form->Memo1->clear();
-    form->DeleteButton->click();
+    test::Confirmed([&] { form->DeleteButton->click(); });
     waitIdle();
     EXPECT_TRUE(lastMemoLine().startsWith("Set: ")) << lastMemoLine().toStdString();
     EXPECT_FALSE(lastMemoLine().startsWith("Set: Ok"));
