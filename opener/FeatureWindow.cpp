@@ -1,13 +1,12 @@
-#include "catalog/FeatureWindow.h"
+#include "opener/FeatureWindow.h"
 
 #include "binding/DiDARURequest2Edits.h"
 #include "configwin/TConfigForm.h"
-#include "configwin/TSNMPListViewPanel.h"
-#include "configwin/TSNMPEditorPanel.h"
-#include "features/DedicatedWindows.h"
-
 #include "configwin/TCounterWatch.h"
 #include "configwin/TEditsPanel.h"
+#include "configwin/TSNMPEditorPanel.h"
+#include "configwin/TSNMPListViewPanel.h"
+#include "features/DedicatedWindows.h"
 #include "catalog/tables/ValueRanges.h"
 
 #include <QPointer>
