@@ -288,9 +288,12 @@ void TDedicatedForm::CloseWhenWritten(const DiDARUError &outcome)
 QString TDedicatedForm::NumberFormat(const VariableTable &table, int var, bool advance)
 {
     const std::optional<ValueRange> range = RangeOf(table.definitions[var]);
-    if (!range)
-        return QStringLiteral("%i");
-    QString format = RangeFormat(*range);
+    return range ? NumberFormat(*range, advance) : QStringLiteral("%i");
+}
+
+QString TDedicatedForm::NumberFormat(const ValueRange &range, bool advance)
+{
+    QString format = RangeFormat(range);
     if (advance)
         format.insert(format.size() - 1, QLatin1Char('a'));
     return format;

@@ -20,6 +20,7 @@ class DiDARURequest2Controls;
 class DiDARURequest2Edits;
 class TPortUitForm;
 struct DiDARUError;
+struct ValueRange;
 struct VariableTable;
 
 // The frame of a dedicated window: the design font and size, the bindings it
@@ -125,6 +126,7 @@ protected:
     // in the range the switch states for it (advance: the focus moves on
     // once as many digits are typed as the longer end has).
     static QString NumberFormat(const VariableTable &table, int var, bool advance = false);
+    static QString NumberFormat(const ValueRange &range, bool advance = false);
     // Sets the status combo box bound to a table binding to an option (its
     // label) and writes the row the bound controls show; the list is read
     // again once the write is answered. Raises what the write raises.

@@ -2,7 +2,6 @@
 
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
-#include "features/TSMTPControlForm.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -16,11 +15,11 @@ namespace {
 
 // The progress binding's list: the test state, then the mail settings.
 constexpr int StateVar = 0;
-constexpr int SendVar = 1 + TSMTPControlForm::SendTestVar;
 
 } // namespace
 
-TProgressForm::TProgressForm(QWidget *owner) : TDedicatedForm(owner, "ProgressForm", {358, 66})
+TProgressForm::TProgressForm(QWidget *owner, int sendVar)
+    : TDedicatedForm(owner, "ProgressForm", {358, 66}), m_sendVar(1 + sendVar)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Progress"));
@@ -81,7 +80,7 @@ void TProgressForm::TestStateRead()
 {
     const DiDARUVarList &list = Binding()->Request.Variables;
     const MailTestProgress::Outcome outcome = m_progress.Take(list.EntryAt(StateVar).value,
-                                                              list.EntryAt(SendVar).value,
+                                                              list.EntryAt(m_sendVar).value,
                                                               double(m_sinceSent.elapsed()) / 1000);
     if (outcome != MailTestProgress::Outcome::Running)
         Finish(outcome, MailTestProgress::Text(outcome));

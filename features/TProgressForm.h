@@ -21,8 +21,9 @@ class TProgressForm : public TDedicatedForm {
 public:
     static constexpr int TickMs = 1000;
 
-    // A child window of owner.
-    explicit TProgressForm(QWidget *owner);
+    // A child window of owner; sendVar: the send request's entry among the
+    // mail settings (SmtpControlVars).
+    TProgressForm(QWidget *owner, int sendVar);
 
     QLabel *LB_Prompt;
     QProgressBar *ProgressBar;
@@ -41,6 +42,7 @@ private:
     void TestStateRead();
     void Finish(MailTestProgress::Outcome result, const QString &text);
 
+    int m_sendVar; // in the progress binding's list
     MailTestProgress m_progress;
     MailTestProgress::Outcome m_result = MailTestProgress::Outcome::Running;
     QElapsedTimer m_sinceSent; // invalid until the send is answered

@@ -93,7 +93,7 @@ void TSMTPControlForm::Btn_SetClick()
             Btn_RefreshClick();
             return;
         }
-        TProgressForm progress(this);
+        TProgressForm progress(this, SendTestVar);
         const QPointer<TProgressForm> following(&progress);
         // All seven settings, "send" among them: the switch sends the mail.
         if (!Write(*Binding(), [this] { Binding()->Write(true, true); }, [following](const DiDARUError &outcome) {

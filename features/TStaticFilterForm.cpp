@@ -1,6 +1,7 @@
 #include "features/TStaticFilterForm.h"
 
 #include "binding/DiDARURequest2Edits.h"
+#include "catalog/tables/ValueRanges.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/FormBuilder.h"
 #include "features/TPortUitForm.h"
@@ -70,9 +71,9 @@ TStaticFilterForm::TStaticFilterForm(QWidget *owner, const StaticFilterLayout &l
     ui.Arrange(mainArea, column, m_memo);
 
     DiDARURequest2Edits *binding = AddBinding(layout.table, MVT_UMV, m_memo);
-    Guarded(*binding, [this, binding, &layout] {
+    Guarded(*binding, [this, binding] {
         binding->BindListView(m_list, true);
-        binding->BindFormatted(VidVar, NumberFormat(layout.table, VidVar), {m_vid});
+        binding->BindFormatted(VidVar, NumberFormat(VlanIdRange), {m_vid});
         binding->BindFormatted(MacVar, QLatin1String(MacFormat), {m_mac});
         binding->BindBits(PortsVar, TPortUitForm::PositionText(), m_grid->CheckBoxes());
         binding->BindCombo(StatusVar, m_status);

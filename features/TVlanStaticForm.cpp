@@ -2,6 +2,7 @@
 
 #include "binding/DiDARURequest2Edits.h"
 #include "binding/ProgramMessage.h"
+#include "catalog/tables/ValueRanges.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
 #include "features/FormBuilder.h"
@@ -78,7 +79,7 @@ TVlanStaticForm::TVlanStaticForm(QWidget *owner) : TDedicatedForm(owner, "VlanSt
     TableBinding = AddBinding(tables::VlanStaticVars, MVT_UMV, Memo1);
     Guarded(*TableBinding, [&] {
         TableBinding->BindListView(LV_dot1qVlanStaticEntry, true);
-        TableBinding->BindFormatted(VlanId, NumberFormat(tables::VlanStaticVars, VlanId), {ED_VLANID});
+        TableBinding->BindFormatted(VlanId, NumberFormat(VlanIdRange), {ED_VLANID});
         TableBinding->BindFormatted(VlanName, QStringLiteral("%s"), {ED_VLANName});
         TableBinding->BindBits(Egress, positions, EgressGrid->CheckBoxes());
         TableBinding->BindBits(Tagged, positions, TaggedGrid->CheckBoxes());

@@ -16,11 +16,9 @@ struct ObjectRange {
 
 // Ranges of objects whose labels carry none.
 constexpr ObjectRange ObjectRanges[] = {
-    {"1.3.6.1.2.1.17.7.1.4.2.1.2", {1, 4094}},           // dot1qVlanIndex: VLAN IDs
-    {"1.3.6.1.2.1.17.7.1.4.2.1.3", {1, 4094}},           // dot1qFdbId: one database per VLAN
     {"1.3.6.1.2.1.17.2.15.1.2", {0, 255}},               // dot1dStpPortPriority
     {"1.3.6.1.2.1.17.2.19.1.6", {1, 200000000}},         // dot1dStpPortPathCost32
-    {QSR_VENDOR_ROOT ".11.63.1.1.2.7.6.1.1", {1, 4094}}, // IGMP router ports: the VLAN ID
+    {QSR_VENDOR_ROOT ".11.63.1.1.2.7.6.1.1", VlanIdRange}, // IGMP router ports: the VLAN ID
     {QSR_VENDOR_ROOT ".12.1.2.10.1.1.1", {1, 10}},       // at most ten trusted hosts
     {QSR_VENDOR_ROOT ".12.29.1.3", {0, 65535}},          // SMTP server port
     {QSR_VENDOR_ROOT ".12.12.3.2", {1, 65535}},          // log save interval

@@ -15,6 +15,11 @@ struct ValueRange {
     int64_t max = 0;
 };
 
+// A VLAN ID as the user types it: 802.1Q's 1 to 4094, the switch's
+// dot1qMaxVlanId. (The Q-bridge's VLAN index itself goes beyond, to local
+// VLANs from 4096 on.)
+inline constexpr ValueRange VlanIdRange{1, 4094};
+
 // The range a label carries, as in "Max Age[600-4000]" or "MAC Notify
 // Interval(1-2147483647)"; nothing for a label without one.
 std::optional<ValueRange> LabelRange(std::string_view label);

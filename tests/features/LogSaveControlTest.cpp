@@ -81,4 +81,27 @@ TEST_F(LogSaveWindowTest, PeriodIsEnabledOnlyForTheTimeIntervalMethod)
     EXPECT_FALSE(form.EdLogSavetimeInterval->isEnabled());
 }
 
+// Against a switch that does not answer the window shows no value, and Set
+// stays disabled; once the switch answers, Refresh shows its values.
+TEST_F(LogSaveWindowTest, NothingIsShownOrSetWithoutARead)
+{
+    setNumber(TLogSaveControlForm::MethodVar, 1);
+    sim->pause();
+    TLogSaveControlForm form(nullptr);
+    const bool idle = test::ShowAndRead(form);
+    sim->resume();
+    ASSERT_TRUE(idle);
+    EXPECT_EQ(form.cbxLogSaveMethod->currentIndex(), -1);
+    EXPECT_EQ(form.cbxLogSaveMethod->placeholderText(), "not read");
+    EXPECT_TRUE(form.EdLogSavetimeInterval->text().isEmpty());
+    EXPECT_FALSE(form.btnSet->isEnabled());
+    EXPECT_TRUE(form.StatusPanel->text().startsWith("Get: ")) << form.StatusPanel->text().toStdString();
+    EXPECT_FALSE(form.StatusPanel->text().startsWith("Get: Ok")) << form.StatusPanel->text().toStdString();
+
+    form.btnRefresh->click();
+    ASSERT_TRUE(test::WaitIdle(form));
+    EXPECT_EQ(form.cbxLogSaveMethod->currentText(), "time-interval");
+    EXPECT_TRUE(form.btnSet->isEnabled());
+}
+
 } // namespace

@@ -43,7 +43,8 @@ std::unique_ptr<TConfigForm> openView(const char *viewSwitch)
     form->show();
     EXPECT_TRUE(test::WaitFor([&] { return !statusOf(*form).isEmpty() && !form->CurrentBinding->Busy(); }))
         << viewSwitch;
-    EXPECT_TRUE(statusOf(*form).startsWith("Get: Ok. Receive at ")) << viewSwitch << statusOf(*form).toStdString();
+    // A stock agent may lack some objects: the read says how many.
+    EXPECT_TRUE(statusOf(*form).startsWith("Get: Ok.")) << viewSwitch << statusOf(*form).toStdString();
     return form;
 }
 
