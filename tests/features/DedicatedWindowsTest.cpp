@@ -7,8 +7,8 @@
 #include "features/TPortUitForm.h"
 #include "features/TVLanCurrentTableForm.h"
 #include "features/TVlanStaticForm.h"
+#include "testbed/SnmpTool.h"
 #include "tests/features/DedicatedWindowSuite.h"
-#include "tests/support/SnmpTool.h"
 
 #include <QCheckBox>
 #include <QComboBox>
