@@ -53,7 +53,8 @@ TEST_F(CatalogRowsTest, SystemLogServersAreAddedAndDeleted)
 
 // A write refused before it is sent (a key that is not a number) or by the
 // switch (a name longer than it takes) keeps the Add dialog open with what was
-// typed, reports with the write's status line and puts the focus on the value.
+// typed, names the value in a message box and the write's status line, and
+// puts the focus on it.
 TEST_F(CatalogRowsTest, RefusedAddKeepsItsDialogAndPointsAtTheValue)
 {
     const QString tooLong(300, QLatin1Char('n'));
@@ -65,10 +66,11 @@ TEST_F(CatalogRowsTest, RefusedAddKeepsItsDialogAndPointsAtTheValue)
         const char *column; // walked to see that no row came of it
     };
     const Case cases[] = {
-        {"SyslogEntry1", {{0, "x1"}, {1, "10.90.90.8"}}, 0, LayerError(LayerCode::BadPartialValue).Message(),
+        {"SyslogEntry1", {{0, "x1"}, {1, "10.90.90.8"}}, 0,
+         "System Log Server Index: " + LayerError(LayerCode::BadPartialValue).Message(),
          ".1.3.6.1.4.1.32473.12.12.2.1.2"},
         {"Community1", {{0, "qsrlong"}, {1, tooLong}, {2, sim->readCommunity()}}, 1,
-         TranslateStatus(8 /* wrongLength */).second, ".1.3.6.1.6.3.18.1.1.1.2"},
+         "Name: " + TranslateStatus(8 /* wrongLength */).second, ".1.3.6.1.6.3.18.1.1.1.2"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.component);
@@ -77,7 +79,7 @@ TEST_F(CatalogRowsTest, RefusedAddKeepsItsDialogAndPointsAtTheValue)
         ASSERT_NE(page, nullptr);
         const QStringList before = walk(c.column);
         bool stayedOpen = false;
-        test::TablePageDriver(page).AddRow(c.values, {}, [&](QWidget *dialog) {
+        const std::vector<QString> boxes = test::TablePageDriver(page).AddRow(c.values, {}, [&](QWidget *dialog) {
             stayedOpen = true;
             const TEditsPanel::Row &row = page->EditsPanel->Rows[size_t(c.refusedRow)];
             EXPECT_EQ(dialog->focusWidget(), row.Editor);
@@ -86,6 +88,7 @@ TEST_F(CatalogRowsTest, RefusedAddKeepsItsDialogAndPointsAtTheValue)
             EXPECT_TRUE(last.startsWith("Set: " + c.message + ". Receive at ")) << last.toStdString();
         });
         EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(boxes, std::vector<QString>{c.message});
         EXPECT_EQ(walk(c.column), before);
     }
 }

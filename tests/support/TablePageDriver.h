@@ -4,6 +4,7 @@
 #include "configwin/TCtrlBtnPanel.h"
 #include "configwin/TEditsPanel.h"
 #include "configwin/TSNMPListViewPanel.h"
+#include "tests/binding/MessageBoxCatcher.h"
 #include "tests/support/GuiHelpers.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <map>
+#include <vector>
 
 namespace qsr::test {
 
@@ -26,9 +28,12 @@ public:
     // option label), checks those rows and clicks Set. inDialog runs first,
     // with the dialog, for extra checks. When the dialog stays open after Set
     // (the write was refused), refused runs with it, and Close ends it.
-    void AddRow(const std::map<int, QString> &values, const std::function<void(QWidget *)> &inDialog = {},
-                const std::function<void(QWidget *)> &refused = {})
+    // Returns the texts of the message boxes Set showed (answered with OK).
+    std::vector<QString> AddRow(const std::map<int, QString> &values,
+                                const std::function<void(QWidget *)> &inDialog = {},
+                                const std::function<void(QWidget *)> &refused = {})
     {
+        std::vector<QString> messages;
         WhenModal([&](QWidget *dialog) {
             if (inDialog)
                 inDialog(dialog);
@@ -43,7 +48,12 @@ public:
             }
             QPushButton *set = dialog->findChild<QPushButton *>(QStringLiteral("SetCheckedButton"));
             set->setEnabled(true);
-            set->click();
+            {
+                MessageBoxCatcher boxes;
+                set->click();
+                for (const MessageBoxCatcher::Box &box : boxes.boxes)
+                    messages.push_back(box.text);
+            }
             if (!dialog->isVisible())
                 return;
             if (refused)
@@ -52,6 +62,7 @@ public:
         });
         m_page->ButtonPanel->AddButton->click();
         WaitFor([this] { return !m_page->Binding->Busy(); });
+        return messages;
     }
 
     // Selects the first row whose column holds text; false when there is none.
