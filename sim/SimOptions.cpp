@@ -1,9 +1,12 @@
 #include "sim/SimOptions.h"
 
+#include "sim/FaultInjector.h"
 #include "sim/ForwardingDatabase.h"
 #include "sim/SimData.h"
 
 #include <QCommandLineParser>
+#include <QRandomGenerator>
+#include <limits>
 
 namespace qsr::sim {
 
@@ -57,8 +60,20 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
     parser.addOption({QStringLiteral("delay"), QStringLiteral("Sends every answer this many milliseconds late (0 to 60000)."),
                       QStringLiteral("ms"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("drop"),
-                      QStringLiteral("Drops this percentage of the requests without an answer (0 to 100)."),
+                      QStringLiteral("Drops each request without an answer with this chance in percent (0 to 100)."),
                       QStringLiteral("percent"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("dup"),
+                      QStringLiteral("Sends each answer twice with this chance in percent (0 to 100)."),
+                      QStringLiteral("percent"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("reorder"),
+                      QStringLiteral("Holds each answer back until the next one has left (at most %1 ms) with this "
+                                     "chance in percent (0 to 100).")
+                          .arg(FaultInjector::HoldMs),
+                      QStringLiteral("percent"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("seed"),
+                      QStringLiteral("Seed of the chances of --drop, --dup and --reorder, for a run that repeats "
+                                     "another (default: a random one, shown at start)."),
+                      QStringLiteral("number")});
     parser.addOption({QStringLiteral("stuck-table"),
                       QStringLiteral("A table whose get-next answers with the requested name again; the table is "
                                      "named by its entry OID or by the variable table that lists it."),
@@ -85,13 +100,31 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
     const std::optional<int> port = number(parser, QStringLiteral("port"), 1, 65535, error);
     const std::optional<int> fdb = port ? number(parser, QStringLiteral("fdb-size"), 0, MaxForwardingEntries, error) : std::nullopt;
     const std::optional<int> delay = fdb ? number(parser, QStringLiteral("delay"), 0, 60000, error) : std::nullopt;
-    const std::optional<int> drop = delay ? number(parser, QStringLiteral("drop"), 0, 100, error) : std::nullopt;
-    if (!drop)
+    std::optional<int> shares[3];
+    const QString shareNames[3] = {QStringLiteral("drop"), QStringLiteral("dup"), QStringLiteral("reorder")};
+    bool valid = delay.has_value();
+    for (int i = 0; valid && i < 3; ++i)
+        valid = (shares[i] = number(parser, shareNames[i], 0, 100, error)).has_value();
+    if (!valid)
         return std::nullopt;
+    if (parser.isSet(QStringLiteral("seed"))) {
+        bool ok = false;
+        o.seed = parser.value(QStringLiteral("seed")).toULongLong(&ok);
+        if (!ok) {
+            *error = QStringLiteral("--seed takes a whole number from 0 to %1, not \"%2\"")
+                         .arg(std::numeric_limits<uint64_t>::max())
+                         .arg(parser.value(QStringLiteral("seed")));
+            return std::nullopt;
+        }
+    } else {
+        o.seed = QRandomGenerator::system()->generate64();
+    }
     o.port = quint16(*port);
     o.fdbSize = *fdb;
     o.delayMs = *delay;
-    o.dropShare = *drop / 100.0;
+    o.dropShare = *shares[0] / 100.0;
+    o.dupShare = *shares[1] / 100.0;
+    o.reorderShare = *shares[2] / 100.0;
     o.port9 = parser.value(QStringLiteral("port9"));
     if (!choices.contains(o.port9)) {
         *error = QStringLiteral("--port9 takes one of %1, not \"%2\"").arg(choices.join(QStringLiteral(", ")), o.port9);

@@ -171,6 +171,7 @@ TEST_F(AgentFaultTest, ErrorStatusesOutsideTheStandardAreInvalidPdus)
     const Case cases[] = {
         {2, -102, "(SNMP) Variable does not exist!"},
         {18, -118, "(SNMP) Cannot create variable, Inconsistent Name!"},
+        {-1, -411, "(SNMPClass) Invalid Pdu!"},
         {-8, -411, "(SNMPClass) Invalid Pdu!"},
         {-5, -411, "(SNMPClass) Invalid Pdu!"},
         {19, -411, "(SNMPClass) Invalid Pdu!"},
@@ -278,22 +279,22 @@ TEST_F(AgentFaultTest, ForgedAnswersAreNotTaken)
     }
 }
 
-// Request IDs run on within a session, but a new session does not go on
-// where the last one stopped.
-TEST_F(AgentFaultTest, RequestIdsStartAtRandom)
+// Every request's ID is drawn anew: none follows from the one before, in a
+// session or across sessions.
+TEST_F(AgentFaultTest, RequestIdsAreDrawnAtRandom)
 {
     HostileAgent hostile(QStringLiteral("normal"));
     ASSERT_TRUE(hostile.isRunning()) << hostile.error().toStdString();
     auto read = [&] { EXPECT_EQ(test::ErrorCodeOf([&] { request(hostile, HostileScalars, MVT_SV)->ReadNow(true); }), 0); };
-    read();
-    read();
+    for (int i = 0; i < 4; ++i)
+        read();
     SnmpEngine::Shutdown();
     OpenSnmpSession(bootDir->path());
     read();
     const std::vector<long> ids = hostile.requestIds();
-    ASSERT_EQ(ids.size(), 3u);
-    EXPECT_EQ(ids[1], ids[0] + 1);
-    EXPECT_GT(std::abs(ids[2] - ids[1]), 1000);
+    ASSERT_EQ(ids.size(), 5u);
+    for (size_t i = 1; i < ids.size(); ++i)
+        EXPECT_GT(std::abs(ids[i] - ids[i - 1]), 1000) << i; // one chance in a million to fail
 }
 
 } // namespace

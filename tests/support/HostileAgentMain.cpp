@@ -142,6 +142,60 @@ void answerVarbind(const Agent &agent, int command, netsnmp_variable_list &vb)
     snmp_set_var_typed_value(&vb, ASN_INTEGER, &zero, sizeof zero);
 }
 
+// The error status that leaves as -1, encoded in as many octets.
+constexpr long MinusOneStandIn = 0x7f;
+
+// Steps over one BER header at p (tag and length); the content's length, or
+// -1 when the encoding is not one this agent writes.
+long berContent(const u_char *&p, const u_char *end)
+{
+    if (end - p < 2)
+        return -1;
+    ++p; // tag
+    long length = *p++;
+    if (length & 0x80) {
+        int octets = int(length & 0x7f);
+        if (octets > 4 || end - p < octets)
+            return -1;
+        for (length = 0; octets-- > 0;)
+            length = length << 8 | *p++;
+    }
+    return length <= end - p ? length : -1;
+}
+
+// net-snmp's build of a message, with an SNMPv1/v2c error status of the
+// stand-in turned into -1: message, version, community, PDU, request ID,
+// then the error status.
+int buildAnswer(netsnmp_session *session, netsnmp_pdu *pdu, u_char **buffer, size_t *size, size_t *offset)
+{
+    *offset = 0;
+    if (snmp_build(buffer, size, offset, session, pdu) != SNMPERR_SUCCESS)
+        return -1;
+    // The hook's message starts at the front of the buffer.
+    memmove(*buffer, *buffer + *size - *offset, *offset);
+    if (pdu->version == SNMP_VERSION_3 || pdu->errstat != MinusOneStandIn)
+        return 0;
+    const u_char *p = *buffer;
+    const u_char *end = p + *offset;
+    if (berContent(p, end) < 0)
+        return 0;
+    for (int skip = 0; skip < 2; ++skip) { // version, community
+        const long length = berContent(p, end);
+        if (length < 0)
+            return 0;
+        p += length;
+    }
+    if (berContent(p, end) < 0) // the PDU
+        return 0;
+    const long requestId = berContent(p, end);
+    if (requestId < 0)
+        return 0;
+    p += requestId;
+    if (end - p >= 3 && p[0] == ASN_INTEGER && p[1] == 1 && p[2] == MinusOneStandIn)
+        (*buffer)[p + 2 - *buffer] = 0xff;
+    return 0;
+}
+
 netsnmp_pdu *cloneOf(netsnmp_pdu &request)
 {
     const u_long flags = request.flags;
@@ -192,7 +246,9 @@ netsnmp_pdu *answerOf(Agent &agent, netsnmp_pdu &request)
     for (netsnmp_variable_list *vb = answer->variables; vb; vb = vb->next_variable)
         answerVarbind(agent, request.command, *vb);
     if (agent.behaviour.rfind("error-status=", 0) == 0) {
-        answer->errstat = agent.number;
+        // net-snmp takes -1 for "not set" and sends 0: a stand-in of the
+        // same encoded length goes out as -1 (buildAnswer).
+        answer->errstat = agent.number == -1 ? MinusOneStandIn : agent.number;
         answer->errindex = 1;
     } else if (agent.behaviour.rfind("error-index=", 0) == 0) {
         answer->errstat = SNMP_ERR_GENERR;
@@ -264,7 +320,7 @@ void *openServer(const std::string &address, Agent *agent)
     config.isAuthoritative = SNMP_SESS_AUTHORITATIVE;
     config.callback = onMessage;
     config.callback_magic = agent;
-    return snmp_sess_add(&config, transport, nullptr, nullptr);
+    return snmp_sess_add_ex(&config, transport, nullptr, nullptr, nullptr, nullptr, buildAnswer, nullptr, nullptr);
 }
 
 void addUsers()
