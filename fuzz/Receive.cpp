@@ -10,6 +10,7 @@
 #include "snmp/DiDARURequest.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
+#include "tests/support/Ber.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -29,79 +30,35 @@ const VariableDefinition Table[] = {
     {},
 };
 
-// A BER element: where its content starts and how long it is.
-struct Element {
-    qsizetype header = 0, length = -1;
-    qsizetype end() const { return header + length; }
-};
-
-Element elementAt(const QByteArray &bytes, qsizetype at)
-{
-    if (bytes.size() - at < 2)
-        return {};
-    qsizetype p = at + 1;
-    qsizetype length = uint8_t(bytes[p++]);
-    if (length & 0x80) {
-        int octets = int(length & 0x7f);
-        if (octets > 3 || bytes.size() - p < octets)
-            return {};
-        for (length = 0; octets-- > 0;)
-            length = length << 8 | uint8_t(bytes[p++]);
-    }
-    return length <= bytes.size() - p ? Element{p, length} : Element{};
-}
-
-QByteArray lengthOf(qsizetype n)
-{
-    if (n < 0x80)
-        return QByteArray(1, char(n));
-    QByteArray octets;
-    for (; n > 0; n >>= 8)
-        octets.prepend(char(n & 0xff));
-    return char(0x80 | octets.size()) + octets;
-}
+namespace ber = test::ber;
 
 // The message with the request ID of its PDU replaced, when it has the form
-// of an SNMPv1/v2c message (message, version, community, PDU, request ID);
-// else the message as it is.
-QByteArray withRequestId(const QByteArray &message, const QByteArray &requestId)
+// of an SNMPv1/v2c message; else the message as it is.
+QByteArray withRequestId(const QByteArray &input, const ber::Bytes &requestId)
 {
-    const Element outer = elementAt(message, 0);
-    if (outer.length < 0)
-        return message;
-    const Element version = elementAt(message, outer.header);
-    const Element community = version.length < 0 ? Element{} : elementAt(message, version.end());
-    const Element pdu = community.length < 0 ? Element{} : elementAt(message, community.end());
-    const Element id = pdu.length < 0 ? Element{} : elementAt(message, pdu.header);
-    if (id.length < 0)
-        return message;
-    const QByteArray pduContent = requestId + message.mid(id.end(), pdu.end() - id.end());
-    const QByteArray body = message.mid(outer.header, community.end() - outer.header) +
-                            message.at(community.end()) + lengthOf(pduContent.size()) + pduContent;
-    return message.at(0) + lengthOf(body.size()) + body + message.mid(outer.end());
+    const ber::Bytes message = input.toStdString();
+    const ber::Message m = ber::Parse(message);
+    if (!m.requestId.valid)
+        return input;
+    const ber::Bytes pdu = ber::Tlv(m.pdu.tag, requestId + message.substr(m.requestId.end(), m.pdu.end() - m.requestId.end()));
+    const ber::Bytes body = message.substr(m.message.content, m.pdu.start - m.message.content) + pdu;
+    return QByteArray::fromStdString(ber::Tlv(m.message.tag, body) + message.substr(m.message.end()));
 }
 
 // The request ID element of one of the engine's own requests.
-QByteArray requestIdOf(const QByteArray &request)
+ber::Bytes requestIdOf(const QByteArray &request)
 {
-    const Element outer = elementAt(request, 0);
-    const Element version = elementAt(request, outer.header);
-    const Element community = elementAt(request, version.end());
-    const Element pdu = elementAt(request, community.end());
-    const Element id = elementAt(request, pdu.header);
-    return request.mid(id.header - 2, id.length + 2);
+    const ber::Bytes message = request.toStdString();
+    const ber::Message m = ber::Parse(message);
+    return message.substr(m.requestId.start, m.requestId.end() - m.requestId.start);
 }
 
 // The request answered with genErr: the response tag and error status 5.
 QByteArray genErrFor(QByteArray request)
 {
-    const Element outer = elementAt(request, 0);
-    const Element version = elementAt(request, outer.header);
-    const Element community = elementAt(request, version.end());
-    const Element pdu = elementAt(request, community.end());
-    const Element id = elementAt(request, pdu.header);
-    request[community.end()] = char(0xa2);
-    request[id.end() + 2] = 5; // "02 01 00" of the error status
+    const ber::Message m = ber::Parse(request.toStdString());
+    request[qsizetype(m.pdu.start)] = char(0xa2);
+    request[qsizetype(m.errorStatus.content)] = 5; // the engine's "02 01 00"
     return request;
 }
 

@@ -315,6 +315,8 @@ SnmpAnswer DiDARURequest::WriteOutcome(const Written &written, const SnmpAnswer 
     if ((read.status != 0 && !gone) || (!gone && read.varbinds.size() != written.pdu.size()) ||
         written.entries.size() != written.pdu.size()) {
         outcome.note = QStringLiteral("the answer was lost; whether the switch took the write is not known");
+        if (!read.note.isEmpty())
+            outcome.note += QStringLiteral("; ") + read.note;
         return outcome;
     }
     bool holds = true;

@@ -341,7 +341,7 @@ struct SnmpEngine::Private {
     static int parse(netsnmp_session *session, netsnmp_pdu *pdu, u_char *data, size_t length);
     static bool answers(const Transaction &t, const netsnmp_pdu &pdu);
     void takeReport(Transaction *t, const netsnmp_pdu &report);
-    bool resynchronize(Transaction *t);
+    bool resynchronize(Transaction *t, bool timedOut);
     QString recoveryNote(const Transaction &t, int status) const;
     long nextRequestId();
     int start(Transaction *t);
@@ -572,7 +572,7 @@ int SnmpEngine::Private::callback(int operation, netsnmp_session *, int, netsnmp
         }
         return 1;
     case NETSNMP_CALLBACK_OP_TIMED_OUT:
-        if (!d->resynchronize(t))
+        if (!d->resynchronize(t, true))
             d->finish(t, EngineStatus::Timeout, nullptr);
         return 1;
     case NETSNMP_CALLBACK_OP_SEC_ERROR:
@@ -644,7 +644,7 @@ void SnmpEngine::Private::takeReport(Transaction *t, const netsnmp_pdu &report)
         t->advance = true;
         return;
     }
-    if (status == EngineStatus::UsmNotInTimeWindow && resynchronize(t))
+    if (status == EngineStatus::UsmNotInTimeWindow && resynchronize(t, false))
         return;
     finish(t, status, nullptr);
 }
@@ -655,11 +655,12 @@ void SnmpEngine::Private::takeReport(Transaction *t, const netsnmp_pdu &report)
 // agent whose boots went back under the same engine ID (a switch reset to
 // its factory state, its engine ID made from its MAC address) answers then;
 // net-snmp would otherwise drop its answers as replays for as long as the
-// console runs.
-bool SnmpEngine::Private::resynchronize(Transaction *t)
+// console runs. A set that timed out is not sent again: the agent may have
+// carried it out (a report, by contrast, says it did not).
+bool SnmpEngine::Private::resynchronize(Transaction *t, bool timedOut)
 {
     if (t->target.version != SNMP_VERSION_3 || t->phase != Transaction::Request || t->resynchronized ||
-        t->engineId.isEmpty())
+        t->engineId.isEmpty() || (timedOut && t->kind == PduKind::Set))
         return false;
     t->resynchronized = true;
     const auto *id = reinterpret_cast<const u_char *>(t->engineId.constData());

@@ -2,6 +2,7 @@
 #include "catalog/tables/VariableTables.h"
 #include "snmp/SnmpCodes.h"
 #include "snmp/VendorRoot.h"
+#include "tests/support/Ber.h"
 #include "tests/support/SimulatorFixture.h"
 #include "tests/support/SnmpTool.h"
 #include "tests/support/TempDir.h"
@@ -67,34 +68,17 @@ QStringList once(QStringList arguments, const QString &timeout)
     return arguments;
 }
 
-// One TLV of BER with a short length.
-QByteArray tlv(char tag, const QByteArray &content)
-{
-    return QByteArray(1, tag) + char(content.size()) + content;
-}
-
-// An SNMPv2c get of sysName.0 with a four-octet request ID.
+// An SNMPv2c get of sysName.0.
 QByteArray sysNameRequest(const QByteArray &community, uint32_t requestId)
 {
-    QByteArray id(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        id[i] = char(requestId >> (24 - 8 * i));
-    const QByteArray name = QByteArray::fromHex("2b06010201010500");
-    const QByteArray varbinds = tlv(0x30, tlv(0x30, tlv(0x06, name) + tlv(0x05, {})));
-    const QByteArray pdu = tlv(char(0xa0), tlv(0x02, id) + tlv(0x02, QByteArray(1, '\0')) +
-                                               tlv(0x02, QByteArray(1, '\0')) + varbinds);
-    return tlv(0x30, tlv(0x02, QByteArray(1, '\1')) + tlv(0x04, community) + pdu);
+    return QByteArray::fromStdString(
+        ber::Request(0xa0, 1, community.toStdString(), long(requestId), {{1, 3, 6, 1, 2, 1, 1, 5, 0}}));
 }
 
-// The request ID of an answer to such a request: after the message's,
-// the version's, the community's and the PDU's headers.
 uint32_t requestIdOf(const QByteArray &answer)
 {
-    const int at = 2 + 3 + 2 + int(uint8_t(answer.value(6))) + 2 + 2;
-    uint32_t id = 0;
-    for (int i = 0; i < 4; ++i)
-        id = id << 8 | uint8_t(answer.value(at + i));
-    return id;
+    const ber::Bytes message = answer.toStdString();
+    return uint32_t(ber::IntegerAt(message, ber::Parse(message).requestId));
 }
 
 const qsr::sim::UsmUser &admin()

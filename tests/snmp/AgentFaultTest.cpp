@@ -5,15 +5,20 @@
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
 #include "tests/support/AgentSuites.h"
+#include "tests/support/Ber.h"
 #include "tests/support/HostileAgent.h"
 #include "tests/support/SystemGroupTables.h"
 #include "tests/support/TableWalks.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 #include <gtest/gtest.h>
 
 using namespace qsr;
 using test::HostileAgent;
+namespace ber = test::ber;
 
 namespace {
 
@@ -295,6 +300,127 @@ TEST_F(AgentFaultTest, RequestIdsAreDrawnAtRandom)
     ASSERT_EQ(ids.size(), 5u);
     for (size_t i = 1; i < ids.size(); ++i)
         EXPECT_GT(std::abs(ids[i] - ids[i - 1]), 1000) << i; // one chance in a million to fail
+}
+
+// A datagram the hostile agent sent, as a client sees it.
+struct Received {
+    ber::Bytes data;
+    uint16_t fromPort = 0;
+    ber::Message message() const { return ber::Parse(data); }
+    long field(const ber::Element &e) const { return ber::IntegerAt(data, e); }
+    // The n-th varbind's name and value elements.
+    std::pair<ber::Element, ber::Element> varbind(int n) const
+    {
+        const ber::Message m = message();
+        ber::Element vb = ber::At(data, m.varbinds.content);
+        for (int i = 0; i < n && vb.valid && vb.end() < m.varbinds.end(); ++i)
+            vb = ber::At(data, vb.end());
+        const ber::Element name = ber::At(data, vb.content);
+        return {name, ber::At(data, name.end())};
+    }
+    int varbinds() const
+    {
+        const ber::Message m = message();
+        int count = 0;
+        for (ber::Element vb = ber::At(data, m.varbinds.content); vb.valid && vb.end() <= m.varbinds.end();
+             vb = ber::At(data, vb.end()))
+            ++count;
+        return count;
+    }
+    ber::Bytes bytes(const ber::Element &e) const { return data.substr(e.content, e.length); }
+};
+
+// Each behaviour of the hostile agent sends what it names, on the wire.
+TEST(HostileAgentTest, BehavioursSendWhatTheyName)
+{
+    constexpr long Id = 0x1234567;
+    const std::vector<unsigned> text = {1, 3, 6, 1, 4, 1, 32473, 999, 1, 1, 2};
+    auto row = [&](unsigned n) {
+        std::vector<unsigned> name = text;
+        name.push_back(n);
+        return name;
+    };
+    const ber::Bytes asked1 = ber::Oid(row(1)).substr(2);
+    struct Case {
+        const char *behaviour;
+        uint8_t tag; // 0xa0 get, 0xa1 get-next
+        unsigned row;
+        std::function<void(const std::vector<Received> &, uint16_t agentPort)> check;
+    };
+    auto one = [](const std::vector<Received> &r) {
+        EXPECT_EQ(r.size(), 1u);
+        return r.empty() ? Received{} : r.front();
+    };
+    const Case cases[] = {
+        {"normal", 0xa0, 1,
+         [&](const auto &r, uint16_t) {
+             const Received a = one(r);
+             EXPECT_EQ(a.field(a.message().requestId), Id);
+             EXPECT_EQ(a.bytes(a.varbind(0).second), "row 1");
+         }},
+        {"duplicate", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(r.size(), 2u); }},
+        {"wrong-reqid", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).field(one(r).message().requestId), Id + 1); }},
+        {"fewer-varbinds", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).varbinds(), 0); }},
+        {"more-varbinds", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).varbinds(), 2); }},
+        {"wrong-type", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).varbind(0).second.tag, 0x46); }},
+        {"long-string", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).varbind(0).second.length, 65000u); }},
+        {"no-such", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).varbind(0).second.tag, 0x81); }},
+        {"end-of-view", 0xa1, 2, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).varbind(0).second.tag, 0x82); }},
+        {"stand-still", 0xa1, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).bytes(one(r).varbind(0).first), asked1); }},
+        {"backwards", 0xa1, 2, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).bytes(one(r).varbind(0).first), asked1); }},
+        {"error-status=-1", 0xa0, 1,
+         [&](const auto &r, uint16_t) {
+             const Received a = one(r);
+             EXPECT_EQ(a.field(a.message().errorStatus), -1);
+             EXPECT_EQ(a.field(a.message().errorIndex), 1);
+         }},
+        {"error-status=19", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).field(one(r).message().errorStatus), 19); }},
+        {"error-index=7", 0xa0, 1,
+         [&](const auto &r, uint16_t) {
+             const Received a = one(r);
+             EXPECT_EQ(a.field(a.message().errorStatus), 5);
+             EXPECT_EQ(a.field(a.message().errorIndex), 7);
+         }},
+        {"other-port", 0xa0, 1,
+         [&](const auto &r, uint16_t port) {
+             ASSERT_EQ(r.size(), 2u);
+             EXPECT_NE(r[0].fromPort, port);
+             EXPECT_EQ(r[1].fromPort, port);
+         }},
+        {"other-community", 0xa0, 1,
+         [&](const auto &r, uint16_t) {
+             ASSERT_EQ(r.size(), 2u);
+             EXPECT_EQ(r[0].bytes(r[0].message().community), "forged");
+             EXPECT_EQ(r[1].bytes(r[1].message().community), "public");
+         }},
+        {"other-version", 0xa0, 1,
+         [&](const auto &r, uint16_t) {
+             ASSERT_EQ(r.size(), 2u);
+             EXPECT_EQ(r[0].field(r[0].message().version), 0);
+             EXPECT_EQ(r[1].field(r[1].message().version), 1);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        HostileAgent hostile(QLatin1String(c.behaviour));
+        ASSERT_TRUE(hostile.isRunning()) << hostile.error().toStdString();
+        QUdpSocket socket;
+        ASSERT_TRUE(socket.bind(QHostAddress::LocalHost, 0));
+        const ber::Bytes request = ber::Request(c.tag, 1, "public", Id, {row(c.row)});
+        socket.writeDatagram(QByteArray::fromStdString(request), QHostAddress::LocalHost, hostile.port());
+        std::vector<Received> received;
+        QDeadlineTimer quiet(1000);
+        while (!quiet.hasExpired()) {
+            if (!socket.waitForReadyRead(int(qMax<qint64>(1, quiet.remainingTime()))))
+                continue;
+            while (socket.hasPendingDatagrams()) {
+                const QNetworkDatagram d = socket.receiveDatagram(70000);
+                received.push_back({d.data().toStdString(), uint16_t(d.senderPort())});
+            }
+            quiet.setRemainingTime(300); // until none follows for a while
+        }
+        c.check(received, hostile.port());
+    }
 }
 
 } // namespace

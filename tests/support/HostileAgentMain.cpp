@@ -4,6 +4,7 @@
 // column the text "row <n>". SNMPv1/v2c take any community; SNMPv3 has the
 // simulator's users. Each request is logged as "request <id>" on stdout.
 #include "sim/Credentials.h"
+#include "tests/support/Ber.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -145,27 +146,8 @@ void answerVarbind(const Agent &agent, int command, netsnmp_variable_list &vb)
 // The error status that leaves as -1, encoded in as many octets.
 constexpr long MinusOneStandIn = 0x7f;
 
-// Steps over one BER header at p (tag and length); the content's length, or
-// -1 when the encoding is not one this agent writes.
-long berContent(const u_char *&p, const u_char *end)
-{
-    if (end - p < 2)
-        return -1;
-    ++p; // tag
-    long length = *p++;
-    if (length & 0x80) {
-        int octets = int(length & 0x7f);
-        if (octets > 4 || end - p < octets)
-            return -1;
-        for (length = 0; octets-- > 0;)
-            length = length << 8 | *p++;
-    }
-    return length <= end - p ? length : -1;
-}
-
 // net-snmp's build of a message, with an SNMPv1/v2c error status of the
-// stand-in turned into -1: message, version, community, PDU, request ID,
-// then the error status.
+// stand-in turned into -1.
 int buildAnswer(netsnmp_session *session, netsnmp_pdu *pdu, u_char **buffer, size_t *size, size_t *offset)
 {
     *offset = 0;
@@ -175,24 +157,10 @@ int buildAnswer(netsnmp_session *session, netsnmp_pdu *pdu, u_char **buffer, siz
     memmove(*buffer, *buffer + *size - *offset, *offset);
     if (pdu->version == SNMP_VERSION_3 || pdu->errstat != MinusOneStandIn)
         return 0;
-    const u_char *p = *buffer;
-    const u_char *end = p + *offset;
-    if (berContent(p, end) < 0)
-        return 0;
-    for (int skip = 0; skip < 2; ++skip) { // version, community
-        const long length = berContent(p, end);
-        if (length < 0)
-            return 0;
-        p += length;
-    }
-    if (berContent(p, end) < 0) // the PDU
-        return 0;
-    const long requestId = berContent(p, end);
-    if (requestId < 0)
-        return 0;
-    p += requestId;
-    if (end - p >= 3 && p[0] == ASN_INTEGER && p[1] == 1 && p[2] == MinusOneStandIn)
-        (*buffer)[p + 2 - *buffer] = 0xff;
+    const qsr::test::ber::Message m =
+        qsr::test::ber::Parse(std::string(reinterpret_cast<const char *>(*buffer), *offset));
+    if (m.valid && m.errorStatus.length == 1 && (*buffer)[m.errorStatus.content] == MinusOneStandIn)
+        (*buffer)[m.errorStatus.content] = 0xff;
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/LossyLink.h"
 
+#include "tests/support/Ber.h"
+
 #include <arpa/inet.h>
 #include <chrono>
 #include <deque>
@@ -30,37 +32,11 @@ int boundSocket(uint16_t *port)
     return fd;
 }
 
-// Steps over one BER header; the content's length, or -1.
-long content(const uint8_t *&p, const uint8_t *end)
-{
-    if (end - p < 2)
-        return -1;
-    ++p;
-    long length = *p++;
-    if (length & 0x80) {
-        int octets = int(length & 0x7f);
-        if (octets > 4 || end - p < octets)
-            return -1;
-        for (length = 0; octets-- > 0;)
-            length = length << 8 | *p++;
-    }
-    return length <= end - p ? length : -1;
-}
-
-// The PDU tag of an SNMPv1/v2c message: after the message's header, the version and the community.
+// The PDU tag of an SNMPv1/v2c message; 0 for anything else.
 uint8_t pduTag(const QByteArray &message)
 {
-    const auto *p = reinterpret_cast<const uint8_t *>(message.constData());
-    const uint8_t *end = p + message.size();
-    if (content(p, end) < 0)
-        return 0;
-    for (int skip = 0; skip < 2; ++skip) {
-        const long length = content(p, end);
-        if (length < 0)
-            return 0;
-        p += length;
-    }
-    return p < end ? *p : 0;
+    const ber::Message m = ber::Parse(message.toStdString());
+    return m.pdu.valid ? m.pdu.tag : 0;
 }
 
 struct Datagram {
