@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MibProgram.h"
+#include "startup/MibProgram.h"
 
 namespace qsr {
 

@@ -1,8 +1,8 @@
 #include "app/TMainForm.h"
 
-#include "app/ConsoleStartup.h"
+#include "startup/ConsoleStartup.h"
 #include "app/HelpViewer.h"
-#include "app/MibProgram.h"
+#include "startup/MibProgram.h"
 #include "app/TAboutForm.h"
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/FeatureWindow.h"

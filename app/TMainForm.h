@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StartupParameters.h"
+#include "startup/StartupParameters.h"
 #include "panel/TQSR7110FPanelForm.h"
 
 #include <QHash>

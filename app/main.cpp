@@ -1,11 +1,11 @@
 // The console executable: start-up from the command line, the device file and
 // the settings store, then the main window.
 
-#include "app/ConsoleStartup.h"
+#include "startup/ConsoleStartup.h"
 #include "app/DetachedProcessLauncher.h"
 #include "app/MessageBoxPrompts.h"
-#include "app/MibProgram.h"
-#include "app/SettingsStore.h"
+#include "startup/MibProgram.h"
+#include "startup/SettingsStore.h"
 #include "app/TMainForm.h"
 #include "catalog/tables/Model.h"
 #include "snmp/ErrorCatalog.h"

@@ -1,7 +1,7 @@
 #include "bench/ConsoleHarness.h"
 
-#include "app/ConsoleStartup.h"
-#include "app/SettingsStore.h"
+#include "startup/ConsoleStartup.h"
+#include "startup/SettingsStore.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -2,9 +2,9 @@
 
 // What the console benchmarks share: the console's main window in this
 // process, and the event loop for a while.
-#include "app/MibProgram.h"
+#include "startup/MibProgram.h"
 #include "app/TMainForm.h"
-#include "app/UserPrompts.h"
+#include "startup/UserPrompts.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -1,6 +1,6 @@
 // The console's command line: each line of the input is one argument.
-#include "app/SettingsStore.h"
-#include "app/StartupParameters.h"
+#include "startup/SettingsStore.h"
+#include "startup/StartupParameters.h"
 #include "fuzz/FuzzInput.h"
 #include "snmp/ErrorCatalog.h"
 

@@ -1,8 +1,8 @@
 // Device files and the settings store: the input is the device file of the
 // switch a start-up is given (read through KxIni), and it is read as a
 // settings store too.
-#include "app/SettingsStore.h"
-#include "app/StartupParameters.h"
+#include "startup/SettingsStore.h"
+#include "startup/StartupParameters.h"
 #include "fuzz/FuzzInput.h"
 #include "snmp/ErrorCatalog.h"
 

@@ -11,15 +11,16 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 declare -A allowed=(
   [snmp]=""
   [catalog/tables]="snmp"
+  [startup]="catalog/tables snmp"
   [binding]="snmp"
   [configwin]="binding snmp"
   [panel]="configwin binding catalog/tables snmp"
   [features]="configwin binding catalog/tables snmp"
   [catalog]="features panel configwin binding catalog/tables snmp"
-  [app]="catalog features panel configwin binding catalog/tables snmp"
+  [app]="catalog features panel configwin binding startup catalog/tables snmp"
   [sim]="catalog/tables snmp"
 )
-folders=(snmp binding configwin panel features catalog app sim tools tests bench)
+folders=(snmp startup binding configwin panel features catalog app sim tools tests bench)
 
 # The layer a path inside the tree belongs to (catalog/tables before catalog).
 layerOf() {

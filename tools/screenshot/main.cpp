@@ -6,10 +6,10 @@
 //
 //   console-screenshot <output directory> <console parameters...>
 
-#include "app/ConsoleStartup.h"
+#include "startup/ConsoleStartup.h"
 #include "app/MessageBoxPrompts.h"
-#include "app/MibProgram.h"
-#include "app/SettingsStore.h"
+#include "startup/MibProgram.h"
+#include "startup/SettingsStore.h"
 #include "app/TMainForm.h"
 #include "snmp/ErrorCatalog.h"
 

@@ -7,10 +7,10 @@
 //   window-shots <output dir> <component>... <console parameter>...
 //
 // Console parameters start with "/" (/I127.0.0.1 /Rrdcomm /Wwrcommx ...).
-#include "app/ConsoleStartup.h"
+#include "startup/ConsoleStartup.h"
 #include "app/MessageBoxPrompts.h"
-#include "app/MibProgram.h"
-#include "app/SettingsStore.h"
+#include "startup/MibProgram.h"
+#include "startup/SettingsStore.h"
 #include "app/TMainForm.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEngine.h"

@@ -1,4 +1,4 @@
-#include "app/SettingsStore.h"
+#include "startup/SettingsStore.h"
 
 #include <QStandardPaths>
 

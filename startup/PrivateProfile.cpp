@@ -1,4 +1,4 @@
-#include "app/PrivateProfile.h"
+#include "startup/PrivateProfile.h"
 
 #include "snmp/BoundedRead.h"
 #include "snmp/ErrorCatalog.h"

@@ -1,6 +1,6 @@
-#include "app/StartupParameters.h"
+#include "startup/StartupParameters.h"
 
-#include "app/SettingsStore.h"
+#include "startup/SettingsStore.h"
 #include "catalog/tables/Model.h"
 #include "snmp/ErrorCatalog.h"
 

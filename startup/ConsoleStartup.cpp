@@ -1,4 +1,4 @@
-#include "app/ConsoleStartup.h"
+#include "startup/ConsoleStartup.h"
 
 namespace qsr {
 

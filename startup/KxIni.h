@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PrivateProfile.h"
+#include "startup/PrivateProfile.h"
 
 #include <QString>
 #include <optional>

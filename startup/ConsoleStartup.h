@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/StartupParameters.h"
-#include "app/UserPrompts.h"
+#include "startup/StartupParameters.h"
+#include "startup/UserPrompts.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/KxIni.h"
+#include "startup/KxIni.h"
 
 
 namespace qsr {

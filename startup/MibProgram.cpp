@@ -1,6 +1,6 @@
-#include "app/MibProgram.h"
+#include "startup/MibProgram.h"
 
-#include "app/StartupParameters.h"
+#include "startup/StartupParameters.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/KxIni.h"
+#include "startup/KxIni.h"
 #include "snmp/SessionParameters.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
-#include "app/KxIni.h"
-#include "app/SettingsStore.h"
+#include "startup/KxIni.h"
+#include "startup/SettingsStore.h"
 #include "snmp/ErrorCatalog.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/TempDir.h"

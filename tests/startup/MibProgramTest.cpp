@@ -1,6 +1,6 @@
-#include "app/MibProgram.h"
-#include "app/SettingsStore.h"
-#include "app/StartupParameters.h"
+#include "startup/MibProgram.h"
+#include "startup/SettingsStore.h"
+#include "startup/StartupParameters.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
