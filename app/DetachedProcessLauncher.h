@@ -7,7 +7,7 @@ namespace qsr {
 // Starts programs as processes of their own and opens documents through the desktop.
 class DetachedProcessLauncher final : public ProcessLauncher {
 public:
-    bool StartDetached(const QString &program, const QStringList &arguments) override;
+    bool StartDetached(const QString &program, const QStringList &arguments, const QString &settingsFile) override;
     bool OpenInBrowser(const QUrl &url) override;
 };
 

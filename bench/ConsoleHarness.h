@@ -33,7 +33,7 @@ private:
     };
     class NoLauncher final : public ProcessLauncher {
     public:
-        bool StartDetached(const QString &, const QStringList &) override { return false; }
+        bool StartDetached(const QString &, const QStringList &, const QString &) override { return false; }
     };
 
     QTemporaryDir m_work;

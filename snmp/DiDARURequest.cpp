@@ -142,6 +142,7 @@ DiDARURequest::~DiDARURequest()
 void DiDARURequest::ReloadSessionParameters()
 {
     Timeout = DefaultRequestTimeout;
+    Retries = DefaultRequestRetries;
     Address = SessionDevice.Address;
     Port = SessionDevice.Port;
     ContextEngineID = SessionScope.ContextEngineID;

@@ -57,7 +57,7 @@ public:
 
 class RecordingLauncher : public ProcessLauncher {
 public:
-    bool StartDetached(const QString &program, const QStringList &arguments) override
+    bool StartDetached(const QString &program, const QStringList &arguments, const QString &) override
     {
         starts << QStringList{program} + arguments;
         return startable;

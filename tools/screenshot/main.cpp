@@ -31,7 +31,7 @@ namespace {
 
 class NoLauncher final : public ProcessLauncher {
 public:
-    bool StartDetached(const QString &, const QStringList &) override { return false; }
+    bool StartDetached(const QString &, const QStringList &, const QString &) override { return false; }
 };
 
 void settle(int ms)
