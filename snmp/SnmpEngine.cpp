@@ -685,7 +685,7 @@ QString SnmpEngine::Private::recoveryNote(const Transaction &t, int status) cons
     const bool known = !t.engineId.isEmpty() &&
                        get_enginetime(reinterpret_cast<const u_char *>(t.engineId.constData()),
                                       u_int(t.engineId.size()), &boots, &time, FALSE) == SNMPERR_SUCCESS;
-    if ((t.boots == ENGINEBOOT_MAX || outOfWindow.count({t.target.ipv4, t.target.port})) &&
+    if ((t.boots == uint32_t(ENGINEBOOT_MAX) || outOfWindow.count({t.target.ipv4, t.target.port})) &&
         status != EngineStatus::Success)
         return QStringLiteral("the switch's boot counter is latched at %1; the switch must be given a new engine "
                               "ID or reset its counter")

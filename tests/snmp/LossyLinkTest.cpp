@@ -12,8 +12,6 @@
 #include "tests/support/SystemGroupTables.h"
 #include "tests/support/TableWalks.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace qsr;
@@ -53,11 +51,7 @@ DiDARUError writeAsync(DiDARURequest &r, const QString &selection)
             done = true;
         },
         nullptr, false, selection);
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(test::RunUntil([&] { return done; }, 10000));
     return outcome;
 }
 
