@@ -289,8 +289,11 @@ QString TMainForm::HelpFile() const
 void TMainForm::Help2Click()
 {
     const QUrl contents = QUrl::fromLocalFile(HelpFile());
-    if (m_launcher.OpenInBrowser(contents))
-        return;
+    m_launcher.OpenInBrowser(contents, this, [this, contents] { ShowHelpViewer(contents); });
+}
+
+void TMainForm::ShowHelpViewer(const QUrl &contents)
+{
     if (!m_helpViewer)
         m_helpViewer = new HelpViewer(this, contents);
     m_helpViewer->show();

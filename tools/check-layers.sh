@@ -9,18 +9,19 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 # The layers each layer may include besides itself; tools, tests and bench
 # may include any of them.
 declare -A allowed=(
-  [snmp]=""
-  [catalog/tables]="snmp"
-  [startup]="catalog/tables snmp"
-  [binding]="snmp"
-  [configwin]="binding snmp"
-  [panel]="configwin binding catalog/tables snmp"
-  [features]="configwin binding catalog/tables snmp"
-  [catalog]="features panel configwin binding catalog/tables snmp"
-  [app]="catalog features panel configwin binding startup catalog/tables snmp"
-  [sim]="catalog/tables snmp"
+  [program]=""
+  [snmp]="program"
+  [catalog/tables]="snmp program"
+  [startup]="catalog/tables snmp program"
+  [binding]="snmp program"
+  [configwin]="binding snmp program"
+  [panel]="configwin binding catalog/tables snmp program"
+  [features]="configwin binding catalog/tables snmp program"
+  [catalog]="features panel configwin binding catalog/tables snmp program"
+  [app]="catalog features panel configwin binding startup catalog/tables snmp program"
+  [sim]="catalog/tables snmp program"
 )
-folders=(snmp startup binding configwin panel features catalog app sim tools tests bench)
+folders=(program snmp startup binding configwin panel features catalog app sim tools tests bench)
 
 # The layer a path inside the tree belongs to (catalog/tables before catalog).
 layerOf() {
