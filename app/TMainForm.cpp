@@ -1,16 +1,16 @@
 #include "app/TMainForm.h"
 
-#include "startup/ConsoleStartup.h"
 #include "app/HelpViewer.h"
-#include "startup/MibProgram.h"
 #include "app/TAboutForm.h"
 #include "binding/DiDARURequest2Edits.h"
-#include "catalog/FeatureWindow.h"
 #include "catalog/MenuTree.h"
 #include "catalog/tables/VariableTables.h"
+#include "opener/FeatureWindow.h"
 #include "panel/LedShape.h"
 #include "panel/TQSR7110FPanelForm.h"
 #include "snmp/ErrorCatalog.h"
+#include "startup/ConsoleStartup.h"
+#include "startup/MibProgram.h"
 
 #include <QCloseEvent>
 #include <QDir>
