@@ -24,7 +24,7 @@ declare -A allowed=(
   [app]="$below_programs"
   [sim]="catalog snmp program"
   [tools]="app $below_programs"
-  [fuzz]="$below_programs"
+  [fuzz]="tests $below_programs"
   [bench]="app sim tests $below_programs"
   [tests]="app sim $below_programs"
 )
