@@ -5,16 +5,21 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace qsr {
 
 namespace {
 
-// A device file value as the device file reader gives it back: in quotes,
-// which keep its blanks; empty for one it cannot carry (a line break).
+// A device file value in quotes, which the reader takes off again with
+// nothing else; empty for one it cannot carry: the reader drops blanks and
+// control characters around a value, and a line break would end it.
 QByteArray quoted(const QString &value)
 {
-    if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
+    const auto blankOrControl = [](QChar c) { return c.unicode() <= 0x20; };
+    if (!value.isEmpty() && (blankOrControl(value.front()) || blankOrControl(value.back())))
+        return {};
+    if (std::any_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
         return {};
     return '"' + value.toUtf8() + '"';
 }

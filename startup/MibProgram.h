@@ -34,8 +34,9 @@ struct MibProgramCommand {
     QString program;   // file path of the program, such as ".../MIB.EXE"
     QString switches;  // the parameters as one text, values glued to their switches
     // The device file the program reads its pass phrases from, which are on
-    // no command line; empty when there are none, or when one cannot be
-    // written there (a line break): then the program is not started.
+    // no command line; empty when there are none, or when a value cannot be
+    // written there (blanks around it, control characters): then the program
+    // is not started.
     QByteArray deviceFile;
     bool passPhrases = false;
 

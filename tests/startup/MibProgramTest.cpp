@@ -119,7 +119,7 @@ TEST_F(MibProgramTest, PassPhrasesGoByAPrivateDeviceFile)
 {
     dir.write(QStringLiteral("console.ini"), "[SOFTWARE\\Talvara\\Modules\\HelpPath]\n"
                                              "1.3.6.1.4.1.32473.10.63.1.1=/opt/qsr/QSR7110F.EXE\n");
-    const QStringList arguments = {"/I10.0.0.1", "/v3", "/t1161", "/m3", "/l3", "/nbob", "/a3", "/A a=b; \"c\" ",
+    const QStringList arguments = {"/I10.0.0.1", "/v3", "/t1161", "/m3", "/l3", "/nbob", "/a3", "/Aa=b; \"c\" 'd'",
                                    "/p3", "/Pgeheim\u00e4'", "/cctx"};
     const StartupParameters p = start(arguments);
     QFile program(dir.file(QStringLiteral("MIB.EXE")));
@@ -143,7 +143,7 @@ TEST_F(MibProgramTest, PassPhrasesGoByAPrivateDeviceFile)
     sibling.Process(launcher.starts.front().split(QLatin1Char('|')).mid(1));
     EXPECT_EQ(sibling.ModuleDirectory(), QStringLiteral("/opt/qsr/"));
     const DiDARUSecurity &got = sibling.Session().Security, &want = p.Session().Security;
-    EXPECT_EQ(got.AuthPassword, QStringLiteral(" a=b; \"c\" "));
+    EXPECT_EQ(got.AuthPassword, QStringLiteral("a=b; \"c\" 'd'"));
     EXPECT_EQ(got.PrivPassword, want.PrivPassword);
     EXPECT_EQ(got.SecurityName, want.SecurityName);
     EXPECT_EQ(std::tie(got.Version, got.SecurityLevel, got.AuthProtocol, got.PrivProtocol),
@@ -156,8 +156,12 @@ TEST_F(MibProgramTest, PassPhrasesGoByAPrivateDeviceFile)
 
     // A pass phrase that no device file can carry: the program is not started.
     PrivateDeviceFiles more(dir.file(QStringLiteral("console.ini")));
-    const StartupParameters broken = start({"/I10.0.0.1", "/v3", "/nbob", "/Aline\nbreak"});
-    EXPECT_EQ(LaunchMibProgram(QStringLiteral("/TMIB_Info"), dir.path(), broken, launcher, more), MibProgramStart::Failed);
+    for (const char *uncarried : {"/Aline\nbreak", "/A blank first", "/Ablank last "}) {
+        const StartupParameters broken = start({"/I10.0.0.1", "/v3", "/nbob", uncarried});
+        EXPECT_EQ(LaunchMibProgram(QStringLiteral("/TMIB_Info"), dir.path(), broken, launcher, more),
+                  MibProgramStart::Failed)
+            << uncarried;
+    }
 }
 
 } // namespace
