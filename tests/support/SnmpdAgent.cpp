@@ -109,7 +109,7 @@ bool SnmpdAgent::start(QString *error)
 
     for (int attempt = 0; attempt < 3; ++attempt) {
         m_port = freeUdpPort();
-        if (launch())
+        if (launch(false))
             return true;
         if (m_process.error() == QProcess::FailedToStart)
             return fail(QStringLiteral("snmpd does not start"));
@@ -117,14 +117,19 @@ bool SnmpdAgent::start(QString *error)
     return fail(QStringLiteral("snmpd does not answer"));
 }
 
-bool SnmpdAgent::launch()
+bool SnmpdAgent::launch(bool keepState)
 {
     const QString dir = m_dir.path();
     m_process.setProcessEnvironment(toolEnvironment(dir));
     EndWithTestProcess(m_process);
+    // With -C, snmpd reads only the files given, its persistent file (engine
+    // ID, boots) too: a restart that keeps its state names it.
+    QString configs = dir + QStringLiteral("/snmpd.conf");
+    if (keepState)
+        configs += QStringLiteral(",") + dir + QStringLiteral("/persist/snmpd.conf");
     m_process.start(QStringLiteral("/usr/sbin/snmpd"),
-                    {QStringLiteral("-f"), QStringLiteral("-Le"), QStringLiteral("-C"), QStringLiteral("-c"),
-                     dir + QStringLiteral("/snmpd.conf"), QStringLiteral("udp:127.0.0.1:%1").arg(m_port)});
+                    {QStringLiteral("-f"), QStringLiteral("-Le"), QStringLiteral("-C"), QStringLiteral("-c"), configs,
+                     QStringLiteral("udp:127.0.0.1:%1").arg(m_port)});
     if (!m_process.waitForStarted(5000))
         return false;
     QElapsedTimer clock;
@@ -164,7 +169,7 @@ bool SnmpdAgent::restartWithBoots(uint32_t boots, QString *error)
         return false;
     }
     persistent.close();
-    if (launch())
+    if (launch(true))
         return true;
     if (error)
         *error = QStringLiteral("snmpd does not answer after its restart (log: %1)")

@@ -50,8 +50,9 @@ public:
     static QByteArray FrontPanelLedOctets() { return QByteArray::fromHex("03058304050006030303030303030303030303050203"); }
 
 private:
-    // Starts snmpd on m_port and waits until it answers.
-    bool launch();
+    // Starts snmpd on m_port and waits until it answers; with keepState, with
+    // the engine ID and boots of its last run.
+    bool launch(bool keepState);
 
     QTemporaryDir m_dir;
     QProcess m_process;
