@@ -581,7 +581,11 @@ int SnmpEngine::Private::callback(int operation, netsnmp_session *, int, netsnmp
             if (answers(*t, *pdu))
                 d->takeReport(t, *pdu);
         } else {
-            d->finish(t, statusOfSnmpErrno(snmp_sess_session(d->session)->s_snmp_errno), nullptr);
+            // An answer that net-snmp found outside the time window: the
+            // agent's boots went back, or latched.
+            const int status = statusOfSnmpErrno(snmp_sess_session(d->session)->s_snmp_errno);
+            if (!(status == EngineStatus::UsmNotInTimeWindow && d->resynchronize(t, false)))
+                d->finish(t, status, nullptr);
         }
         return 1;
     case NETSNMP_CALLBACK_OP_DISCONNECT:
@@ -668,7 +672,9 @@ bool SnmpEngine::Private::resynchronize(Transaction *t, bool timedOut)
     if (get_enginetime(id, u_int(t->engineId.size()), &boots, &time, FALSE) == SNMPERR_SUCCESS)
         t->boots = boots;
     t->previousEngineId = t->engineId;
-    set_enginetime(id, u_int(t->engineId.size()), 0, 0, FALSE);
+    // Boots and time 0, as known from an authenticated message: any the agent
+    // sends next is newer and is taken.
+    set_enginetime(id, u_int(t->engineId.size()), 0, 0, TRUE);
     engineIds.erase({t->target.ipv4, t->target.port});
     outOfWindow.erase({t->target.ipv4, t->target.port});
     t->phase = Transaction::Probe;
