@@ -104,7 +104,7 @@ TEST_F(AgentFaultTest, Version3ReportsEndWithTheirMessages)
         {nullptr, {"noauthuser", 2, 2, 1, "noauthpass", ""}, -303, "(SNMPv3USM) Unsupported SecurityLevel!", 0},
         {"report=decryption-error", ShaDes, -306, "(SNMPv3USM) Decryption error!", 1},
         {"report=unknown-engine-id", ShaDes, -310, "(SNMPv3USM) Unknown EngineID!", 2},
-        {"report=not-in-time-window", ShaDes, -311, "(SNMPv3USM) Message not in TimeWindow!", 4},
+        {"report=not-in-time-window", ShaDes, -311, "(SNMPv3USM) Message not in TimeWindow!", 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.behaviour ? c.behaviour : c.user.name);
