@@ -14,7 +14,7 @@
 #include "program/CommandLine.h"
 #include "sim/ForwardingDatabase.h"
 #include "snmp/ErrorCatalog.h"
-#include "tests/support/SimulatorFixture.h"
+#include "testbed/SimulatorFixture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "snmp/DiDARURequest.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
-#include "tests/support/Ber.h"
+#include "testbed/Ber.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,5 +1,5 @@
 // The console executable as other users of the machine see it.
-#include "tests/support/SimulatorFixture.h"
+#include "testbed/SimulatorFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 #include "configwin/TSNMPListViewPanel.h"
 #include "configwin/TableText.h"
 #include "snmp/SessionParameters.h"
+#include "testbed/SimulatorFixture.h"
 #include "tests/support/GuiHelpers.h"
-#include "tests/support/SimulatorFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <QClipboard>

@@ -5,7 +5,7 @@
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
 #include "tests/support/AgentSuites.h"
-#include "tests/support/Ber.h"
+#include "testbed/Ber.h"
 #include "tests/support/HostileAgent.h"
 #include "tests/support/SystemGroupTables.h"
 #include "tests/support/TableWalks.h"

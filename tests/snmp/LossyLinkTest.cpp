@@ -7,8 +7,8 @@
 #include "snmp/SessionParameters.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/LossyLink.h"
-#include "tests/support/SnmpTool.h"
-#include "tests/support/SnmpdAgent.h"
+#include "testbed/SnmpTool.h"
+#include "testbed/SnmpdAgent.h"
 #include "tests/support/SystemGroupTables.h"
 #include "tests/support/TableWalks.h"
 

@@ -2,6 +2,7 @@
 #include "startup/PrivateDeviceFiles.h"
 #include "startup/SettingsStore.h"
 #include "startup/StartupParameters.h"
+#include "tests/support/RecordingLauncher.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -16,18 +17,7 @@ using namespace qsr;
 
 namespace {
 
-class RecordingLauncher : public ProcessLauncher {
-public:
-    bool StartDetached(const QString &program, const QStringList &arguments, const QString &settingsFile) override
-    {
-        starts << program + QLatin1Char('|') + arguments.join(QLatin1Char('|'));
-        settingsFiles << settingsFile;
-        return startable;
-    }
-    QStringList starts;
-    QStringList settingsFiles;
-    bool startable = true;
-};
+using test::RecordingLauncher;
 
 class MibProgramTest : public ::testing::Test {
 protected:
@@ -106,7 +96,8 @@ TEST_F(MibProgramTest, StartsAProgramThatIsThereWithTheLineSplitAtBlanks)
     rmon.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(launch(), MibProgramStart::Started);
     // A value with a blank arrives split; the program path stays whole.
-    EXPECT_EQ(launcher.starts, QStringList{programs + "/Rmon.EXE|/I10.0.0.1|/Rmy|community|/Wxyz|/TRmon_Statistics"});
+    EXPECT_EQ(launcher.starts, (QList<QStringList>{
+                                   {programs + "/Rmon.EXE", "/I10.0.0.1", "/Rmy", "community", "/Wxyz", "/TRmon_Statistics"}}));
     launcher.startable = false;
     EXPECT_EQ(launch(), MibProgramStart::Failed);
 }
@@ -128,8 +119,9 @@ TEST_F(MibProgramTest, PassPhrasesGoByAPrivateDeviceFile)
     std::optional<PrivateDeviceFiles> files{dir.file(QStringLiteral("console.ini"))};
     ASSERT_EQ(LaunchMibProgram(QStringLiteral("/TMIB_Info"), dir.path(), p, launcher, *files), MibProgramStart::Started);
     ASSERT_EQ(launcher.starts.size(), 1);
-    EXPECT_FALSE(launcher.starts.front().contains(QLatin1String("/A"))) << launcher.starts.front().toStdString();
-    EXPECT_FALSE(launcher.starts.front().contains(QLatin1String("geheim")));
+    const QString line = launcher.starts.front().join(QLatin1Char(' '));
+    EXPECT_FALSE(line.contains(QLatin1String(" /A"))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QLatin1String("geheim"))) << line.toStdString();
 
     const QString settings = launcher.settingsFiles.front();
     const QString privateDir = QFileInfo(settings).absolutePath();
@@ -140,7 +132,7 @@ TEST_F(MibProgramTest, PassPhrasesGoByAPrivateDeviceFile)
     // The sibling's start-up, as the console's: its settings and its command line.
     const SettingsStore siblingSettings(settings);
     StartupParameters sibling(siblingSettings, dir.path(), {{QStringLiteral("127.0.0.1"), 161}, {}, {0, {}, {}, 1, 1, {}, {}, {}, 1, 1}});
-    sibling.Process(launcher.starts.front().split(QLatin1Char('|')).mid(1));
+    sibling.Process(launcher.starts.front().mid(1));
     EXPECT_EQ(sibling.ModuleDirectory(), QStringLiteral("/opt/qsr/"));
     const DiDARUSecurity &got = sibling.Session().Security, &want = p.Session().Security;
     EXPECT_EQ(got.AuthPassword, QStringLiteral("a=b; \"c\" 'd'"));

@@ -4,7 +4,7 @@
 // column the text "row <n>". SNMPv1/v2c take any community; SNMPv3 has the
 // simulator's users. Each request is logged as "request <id>" on stdout.
 #include "sim/Credentials.h"
-#include "tests/support/Ber.h"
+#include "testbed/Ber.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>

@@ -1,6 +1,6 @@
 #include "tests/support/LossyLink.h"
 
-#include "tests/support/Ber.h"
+#include "testbed/Ber.h"
 
 #include <arpa/inet.h>
 #include <chrono>

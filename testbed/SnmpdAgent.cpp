@@ -1,15 +1,12 @@
-#include "tests/support/SnmpdAgent.h"
+#include "testbed/SnmpdAgent.h"
 
-#include "tests/support/ChildProcess.h"
+#include "testbed/ChildProcess.h"
+#include "testbed/FreeUdpPort.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace qsr::test {
 
@@ -74,21 +71,6 @@ SnmpdAgent::~SnmpdAgent()
     stop();
 }
 
-uint16_t SnmpdAgent::freeUdpPort()
-{
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof a;
-    uint16_t port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr *>(&a), &length) == 0)
-        port = ntohs(a.sin_port);
-    close(fd);
-    return port;
-}
-
 bool SnmpdAgent::start(QString *error)
 {
     auto fail = [&](const QString &why) {
@@ -101,14 +83,14 @@ bool SnmpdAgent::start(QString *error)
     const QString dir = m_dir.path();
     for (const char *sub : {"mibs", "conf", "persist"})
         QDir(dir).mkpath(QString::fromLatin1(sub));
-    const QString script = QStringLiteral(QSR_SOURCE_DIR "/tests/support/holes-table.sh");
+    const QString script = QStringLiteral(QSR_TESTBED_DIR "/holes-table.sh");
     QFile conf(dir + QStringLiteral("/snmpd.conf"));
     if (!conf.open(QIODevice::WriteOnly) || conf.write(QString::fromLatin1(Config).arg(script, QString::fromLatin1(FrontPanelLedOctets().toHex())).toLatin1()) < 0)
         return fail(QStringLiteral("cannot write the agent configuration"));
     conf.close();
 
     for (int attempt = 0; attempt < 3; ++attempt) {
-        m_port = freeUdpPort();
+        m_port = FreeUdpPort();
         if (launch(false))
             return true;
         if (m_process.error() == QProcess::FailedToStart)

@@ -42,8 +42,6 @@ public:
     // its standard output; empty on failure.
     QString tool(const QString &program, const QStringList &options, const QStringList &rest) const;
 
-    static uint16_t freeUdpPort();
-
     // Power green, console red; port 1 green blinking and blue, port 2 red
     // and white, port 3 black and green, green up to byte 17; port 9 (bytes
     // 18, 19) 03 and 05; port 10 02 and 03.
