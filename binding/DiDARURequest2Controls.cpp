@@ -233,7 +233,7 @@ void DiDARURequest2Controls::ReadBlocking()
     }
     SetValuesRead(true);
     if (m_statusTarget)
-        ShowStatus(ReadOutcome(Request.Variables.AbsentCount()));
+        ShowStatus(WithNote(ReadOutcome(Request.Variables.AbsentCount()), Request.Notice));
 }
 
 void DiDARURequest2Controls::StartWalk()
@@ -340,7 +340,11 @@ void DiDARURequest2Controls::FinishRead(const DiDARUError &outcome)
     if (!m_statusTarget)
         return;
     LastKind = 0;
-    ShowStatus(ReadOutcome(Request.Variables.AbsentCount()));
+    // The outcome's message is "Ok" with what the exchange found out beyond it.
+    QString text = outcome.Message.isEmpty() ? okText() : outcome.Message;
+    if (text.startsWith(okText()))
+        text.replace(0, okText().size(), ReadOutcome(Request.Variables.AbsentCount()));
+    ShowStatus(text);
     if (OnGetDone)
         OnGetDone(*this, outcome);
 }
@@ -371,7 +375,7 @@ void DiDARURequest2Controls::WriteBlocking()
         AfterWrite();
     }
     if (m_statusTarget)
-        ShowStatus(okText());
+        ShowStatus(WithNote(okText(), Request.Notice));
     if (Request.Variables.IsTable() && RefreshAfterSet)
         Read();
 }
@@ -392,7 +396,7 @@ void DiDARURequest2Controls::OnWriteAnswer(const DiDARUError &outcome)
         AfterWrite();
         LastKind = 1;
         if (m_statusTarget)
-            ShowStatus(okText());
+            ShowStatus(outcome.Message.isEmpty() ? okText() : outcome.Message);
         if (OnSetDone)
             OnSetDone(*this, outcome);
         if (Request.Variables.IsTable() && RefreshAfterSet)
