@@ -339,8 +339,6 @@ void TDedicatedForm::showEvent(QShowEvent *event)
 
 void TDedicatedForm::done(int result)
 {
-    if (!m_closed && !FormCloseQuery())
-        return;
     hide();
     FormClose();
     QDialog::done(result);

@@ -49,8 +49,13 @@ public:
     // The port grids; a grid is null once closing has freed it.
     const QList<QPointer<TPortUitForm>> &Grids() const { return m_grids; }
 
-    // Closing asks FormCloseQuery first and stays open when it refuses.
+    // Closing takes the window off the screen first, then abandons its bindings.
     void done(int result) override;
+
+    // For an edit dialog whose input another window writes: closes once the
+    // write went through, else says why in a message box and keeps what was
+    // typed.
+    void CloseWhenWritten(const DiDARUError &outcome);
 
     // A read of the window has run for a while: the bar with Cancel shows.
     static constexpr int BusyBarDelayMs = 300;
@@ -115,13 +120,6 @@ protected:
     // empty without one.
     static QString SelectedText(const DiDARURequest2Edits &binding, int var);
 
-public:
-    // For an edit dialog whose input another window writes: closes once the
-    // write went through, else says why in a message box and keeps what was
-    // typed.
-    void CloseWhenWritten(const DiDARUError &outcome);
-
-protected:
     // The input format of an edit for variable var of table: a whole number
     // in the range the switch states for it (advance: the focus moves on
     // once as many digits are typed as the longer end has).
@@ -136,8 +134,6 @@ protected:
     virtual void FormActivate() {}
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    // Asked before the window closes; false keeps it open.
-    virtual bool FormCloseQuery() { return true; }
     // Abandons every binding, then frees the grids.
     void FormClose();
 
