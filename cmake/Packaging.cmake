@@ -1,7 +1,7 @@
 # The Debian package: `cpack -G DEB` in the build directory makes
-# qsr7110f-console_<version>_<arch>.deb with the console, the switch simulator,
-# the help, the message catalogs, the artwork, the desktop entry and the icon,
-# installed under /usr. Its dependencies are the Debian packages of the shared
+# qsr7110f-console_<version>_<arch>.deb with the console, the switch list, the
+# switch simulator, the help, the message catalogs, the artwork, the desktop
+# entry (which starts the switch list) and the icon, installed under /usr. Its dependencies are the Debian packages of the shared
 # libraries both programs use, found by dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME qsr7110f-console)
 set(CPACK_PACKAGE_VENDOR "Talvara")
@@ -9,8 +9,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Management console for the Talvara QSR-7110F switch")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A desktop SNMP manager for one QSR-7110F Ethernet switch: the switch front with live port LEDs and the "
-    "windows that read and change its configuration over SNMPv1, SNMPv2c and SNMPv3. The switch simulator "
-    "qsr-switch-sim comes with it, to try the console and to train.")
+    "windows that read and change its configuration over SNMPv1, SNMPv2c and SNMPv3. The switch list "
+    "qsr7110f-switch-list keeps the switches with their credentials, tests and finds them, and opens the "
+    "console of one. The switch simulator qsr-switch-sim comes with it, to try the console and to train.")
 set(CPACK_PACKAGE_CONTACT "QSR-7110F console team <console@example.com>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -4,6 +4,7 @@
 #include "sim/SimData.h"
 
 #include <QCommandLineParser>
+#include <arpa/inet.h>
 
 namespace qsr::sim {
 
@@ -24,6 +25,14 @@ std::optional<int> number(const QCommandLineParser &parser, const QString &name,
     return std::nullopt;
 }
 
+// A loopback address (127.0.0.0/8) in dotted form: the simulator's well-known
+// communities and users never answer on a network.
+bool isLoopback(const QString &address)
+{
+    in_addr parsed{};
+    return inet_pton(AF_INET, address.toLatin1().constData(), &parsed) == 1 && (ntohl(parsed.s_addr) >> 24) == 127;
+}
+
 } // namespace
 
 std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QString *help, QString *error)
@@ -35,12 +44,18 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Simulated QSR-7110F switch: an SNMP agent on 127.0.0.1 for the management console and its tests.\n"
+        "Simulated QSR-7110F switch: an SNMP agent on a loopback address (127.0.0.1 unless --address says\n"
+        "otherwise) for the management console and its tests.\n"
         "Runs in the foreground; stop it with Ctrl+C or SIGTERM."));
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
     parser.addOption(helpOption);
+    parser.addOption({QStringLiteral("address"),
+                      QStringLiteral("Loopback address (127.x.y.z) to answer on (default %1); simulators on "
+                                     "different addresses are different switches.")
+                          .arg(o.address),
+                      QStringLiteral("address"), o.address});
     parser.addOption({{QStringLiteral("p"), QStringLiteral("port")},
-                      QStringLiteral("UDP port on 127.0.0.1 to answer on (default %1).").arg(o.port),
+                      QStringLiteral("UDP port to answer on (default %1).").arg(o.port),
                       QStringLiteral("port"), QString::number(o.port)});
     parser.addOption({QStringLiteral("state-dir"),
                       QStringLiteral("Directory that keeps the switch's values, rows, users and communities across "
@@ -95,6 +110,11 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
     o.port9 = parser.value(QStringLiteral("port9"));
     if (!choices.contains(o.port9)) {
         *error = QStringLiteral("--port9 takes one of %1, not \"%2\"").arg(choices.join(QStringLiteral(", ")), o.port9);
+        return std::nullopt;
+    }
+    o.address = parser.value(QStringLiteral("address"));
+    if (!isLoopback(o.address)) {
+        *error = QStringLiteral("--address takes a loopback address such as 127.0.0.2, not \"%1\"").arg(o.address);
         return std::nullopt;
     }
     o.stateDir = parser.value(QStringLiteral("state-dir"));

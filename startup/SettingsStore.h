@@ -16,9 +16,12 @@ public:
     // A missing file is an empty store; throws DiDARUException -15 for a file
     // that cannot be read or is too large.
     explicit SettingsStore(const QString &fileName);
+    // An empty store: every key is missing.
+    SettingsStore() = default;
 
     // $QSR_SETTINGS_FILE, else ${XDG_CONFIG_HOME:-~/.config}/Talvara/registry.ini.
     static QString DefaultFileName();
+    static constexpr const char *FileVariable = "QSR_SETTINGS_FILE";
 
     // Whether the key opens: its section is in the file.
     bool KeyExists(const QString &keyPath) const;

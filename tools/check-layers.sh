@@ -18,9 +18,10 @@ declare -A allowed=(
   [features]="configwin binding catalog/tables snmp"
   [catalog]="features panel configwin binding catalog/tables snmp"
   [app]="catalog features panel configwin binding startup catalog/tables snmp"
+  [switches]="startup catalog/tables snmp"
   [sim]="catalog/tables snmp"
 )
-folders=(snmp startup binding configwin panel features catalog app sim tools tests bench)
+folders=(snmp startup binding configwin panel features catalog app switches sim tools tests bench)
 
 # The layer a path inside the tree belongs to (catalog/tables before catalog).
 layerOf() {

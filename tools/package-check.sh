@@ -26,12 +26,13 @@ console_pid=
 trap '[ -z "$console_pid" ] || kill "$console_pid" 2>/dev/null; [ -z "$sim_pid" ] || kill "$sim_pid" 2>/dev/null; rm -rf "$work"' EXIT
 dpkg -x "$deb" "$work/root"
 usr=$work/root/usr
-for f in bin/qsr7110f-console bin/qsr-switch-sim share/qsr7110f-console/help/index.html \
+for f in bin/qsr7110f-console bin/qsr7110f-switch-list bin/qsr-switch-sim share/qsr7110f-console/help/index.html \
   share/qsr7110f-console/errmsg/common.err share/qsr7110f-console/artwork/switch-front.jpg \
   share/applications/qsr7110f-console.desktop share/icons/hicolor/32x32/apps/qsr7110f-console.png; do
   [ -s "$usr/$f" ] || fail "$f is missing"
 done
-grep -q '^Exec=qsr7110f-console ' "$usr/share/applications/qsr7110f-console.desktop" || fail "desktop entry runs another program"
+grep -q '^Exec=qsr7110f-switch-list$' "$usr/share/applications/qsr7110f-console.desktop" || fail "desktop entry runs another program than the switch list"
+"$usr/bin/qsr7110f-switch-list" --version | grep -q '^qsr7110f-switch-list ' || fail "the installed switch list does not start"
 
 # The installed simulator, and the console with the installed catalogs.
 sim_program=$usr/bin/qsr-switch-sim start_simulator "$usr" "$work"

@@ -13,13 +13,13 @@ namespace qsr::test {
 
 namespace {
 
-// A UDP port on 127.0.0.1 that nobody uses right now.
-quint16 freeUdpPort()
+// A UDP port on a loopback address that nobody uses right now.
+quint16 freeUdpPort(const QString &loopback)
 {
     const int fd = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    inet_pton(AF_INET, loopback.toLatin1().constData(), &address.sin_addr);
     socklen_t length = sizeof(address);
     quint16 port = 0;
     if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0 &&
@@ -34,12 +34,14 @@ constexpr int StartTimeoutMs = 20000;
 
 } // namespace
 
-AgentProcess::AgentProcess(QString program, const QStringList &arguments)
-    : m_program(std::move(program)), m_arguments(arguments)
+AgentProcess::AgentProcess(QString program, const QStringList &arguments, QString address, quint16 port)
+    : m_program(std::move(program)), m_arguments(arguments), m_address(std::move(address))
 {
+    if (m_address != QLatin1String("127.0.0.1"))
+        m_arguments = QStringList{QStringLiteral("--address"), m_address} + m_arguments;
     // another process may take the port between the probe and the start
-    for (int attempt = 0; attempt < 3 && !isRunning(); ++attempt) {
-        m_port = freeUdpPort();
+    for (int attempt = 0; attempt < (port ? 1 : 3) && !isRunning(); ++attempt) {
+        m_port = port ? port : freeUdpPort(m_address);
         start();
     }
 }

@@ -7,13 +7,15 @@
 
 namespace qsr::test {
 
-// An agent program for a test: started on a free 127.0.0.1 port ("--port
-// <n>" before the given arguments), waited for until it prints that it is
-// "listening on udp", and stopped by its PID (SIGTERM, so that it can save
-// its state) when the object goes.
+// An agent program for a test: started on a port of a loopback address
+// ("--port <n>" before the given arguments, a free one unless given, and
+// "--address <a>" for another address than 127.0.0.1), waited for until it prints that it is "listening
+// on udp", and stopped by its PID (SIGTERM, so that it can save its state)
+// when the object goes.
 class AgentProcess {
 public:
-    AgentProcess(QString program, const QStringList &arguments);
+    AgentProcess(QString program, const QStringList &arguments, QString address = QStringLiteral("127.0.0.1"),
+                 quint16 port = 0);
     virtual ~AgentProcess();
     AgentProcess(const AgentProcess &) = delete;
     AgentProcess &operator=(const AgentProcess &) = delete;
@@ -24,9 +26,9 @@ public:
     // What the program printed so far (stdout and stderr).
     QString output() const;
 
-    QString address() const { return QStringLiteral("127.0.0.1"); }
+    QString address() const { return m_address; }
     quint16 port() const { return m_port; }
-    // "udp:127.0.0.1:<port>", as net-snmp's tools take it.
+    // "udp:<address>:<port>", as net-snmp's tools take it.
     QString target() const;
 
     // SIGTERM and wait; then start again on the same port with the same arguments.
@@ -40,6 +42,7 @@ private:
 
     QString m_program;
     QStringList m_arguments;
+    QString m_address;
     quint16 m_port = 0;
     std::unique_ptr<QProcess> m_process;
     QString m_error;

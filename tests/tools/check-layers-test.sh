@@ -6,11 +6,12 @@ set -euo pipefail
 checker=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree"/{snmp,binding,configwin,panel,catalog/tables,sim,app,tests}
+mkdir -p "$tree"/{snmp,binding,configwin,panel,catalog/tables,sim,app,switches,tests}
 echo '#include "snmp/Varbind.h"' >"$tree/binding/Down.cpp"
 printf '#include "configwin/TConfigForm.h"\n#include "catalog/tables/PanelTables.h"\n' >"$tree/panel/Front.cpp"
 echo '#include "catalog/tables/VariableTables.h"' >"$tree/sim/Data.cpp"
 echo '#include "panel/TQSR7110FPanelForm.h"' >"$tree/app/Main.cpp"
+echo '#include "startup/DeviceFile.h"' >"$tree/switches/List.cpp"
 echo '#include "app/TMainForm.h"' >"$tree/tests/AnyTest.cpp"
 if ! out=$(bash "$checker" "$tree"); then
   echo "FAIL: a tree that follows the layering was refused: $out"
@@ -35,6 +36,7 @@ binding/Up.cpp|configwin/TConfigForm.h
 catalog/tables/Up.cpp|configwin/TEditsPanel.h
 sim/Up.cpp|binding/ValueConversions.h
 configwin/Sideways.cpp|panel/TQSR7110FPanelForm.h
+switches/Sideways.cpp|app/TMainForm.h
 CASES
 ((failed == 0)) && echo "passed"
 exit $failed
