@@ -1,5 +1,6 @@
 #pragma once
 
+#include "startup/SettingsStore.h"
 #include "startup/StartupParameters.h"
 
 #include <QByteArray>

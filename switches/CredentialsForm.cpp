@@ -3,6 +3,7 @@
 #include "switches/CheckedField.h"
 #include "snmp/SnmpEngine.h"
 
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>

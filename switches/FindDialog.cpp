@@ -5,6 +5,7 @@
 #include "switches/CredentialsForm.h"
 #include "switches/SwitchScan.h"
 
+#include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -6,6 +6,7 @@
 #include "switches/SwitchFields.h"
 #include "switches/SwitchProbe.h"
 
+#include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QMessageBox>

@@ -29,12 +29,8 @@ std::optional<int> takeCommandLine(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "The list of QSR-7110F switches: add, test, find and import switches, and open the management console "
-        "of one. The list is kept in %1.")
-                                         .arg(qsr::SwitchStore::DefaultDirectory()));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Shows the program's version."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
     parser.addOption(help);
     parser.addOption(version);
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
@@ -45,8 +41,13 @@ std::optional<int> takeCommandLine(int argc, char **argv)
         return 2;
     }
     if (parser.isSet(help)) {
-        std::printf("Usage: %s [--help] [--version]\n\n%s\n", ProgramName,
-                    qPrintable(parser.helpText().section(QLatin1Char('\n'), 1)));
+        std::printf("Usage: %s [--help] [--version]\n\n"
+                    "The list of QSR-7110F switches: add, test, find and import switches, and open the\n"
+                    "management console of one. The list is kept in %s/.\n\n"
+                    "Options:\n"
+                    "  -h, --help  Shows this help.\n"
+                    "  --version   Shows the program's version.\n",
+                    ProgramName, qPrintable(qsr::SwitchStore::DefaultDirectory()));
         return 0;
     }
     if (parser.isSet(version)) {

@@ -32,7 +32,7 @@ TEST(DeviceImportTest, TakesEachFileAsTheConsoleReadsIt)
     v3.securityName = QStringLiteral("alice");
     v3.authProtocol = 5;
     v3.privProtocol = 7;
-    v3.authPassword = QStringLiteral("a=b;\"c\"");
+    v3.authPassword = QStringLiteral("a=b;\"cd\"");
     v3.privPassword = QStringLiteral("pässwörd1");
     v3.contextName = QStringLiteral("ctx");
     QString problem;

@@ -51,6 +51,7 @@ TEST(SwitchStoreTest, KeepsEverySwitchAsItWasForItsOwnerAlone)
     v2c.credentials.port = 1161;
     v2c.credentials.readCommunity = QStringLiteral("pub=lic;");
     v2c.credentials.writeCommunity = QStringLiteral("wr'it\"e");
+    v2c.credentials = v2c.credentials.Used(); // as the edit dialog gives it
     v2c.lastTest = {QDateTime::currentDateTime(), true, {}, QStringLiteral("sw2"), QStringLiteral("QSR-7110F"),
                     QStringLiteral("1.3.6.1.4.1.32473.11.63.1.1")};
     const std::vector<SwitchEntry> entries = {
