@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 
 namespace qsr {
 
@@ -14,10 +16,19 @@ constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDev
 
 bool PrivateFiles::MakeDirectory(const QString &path, QString *error)
 {
-    if (!QDir().mkpath(path)
-        || !QFile::setPermissions(path, OwnerOnly | QFileDevice::ExeOwner)) {
-        *error = QStringLiteral("cannot make the private directory %1").arg(QDir::toNativeSeparators(path));
-        return false;
+    // The directories made here, from the outermost missing one in.
+    QStringList missing;
+    for (QString at = QDir::cleanPath(QDir(path).absolutePath()); !QFileInfo::exists(at);
+         at = QFileInfo(at).path())
+        missing.prepend(at);
+    if (missing.isEmpty())
+        missing << path;
+    for (const QString &directory : std::as_const(missing)) {
+        if ((!QFileInfo(directory).isDir() && !QDir().mkdir(directory))
+            || !QFile::setPermissions(directory, OwnerOnly | QFileDevice::ExeOwner)) {
+            *error = QStringLiteral("cannot make the private directory %1").arg(QDir::toNativeSeparators(directory));
+            return false;
+        }
     }
     return true;
 }

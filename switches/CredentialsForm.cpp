@@ -3,11 +3,11 @@
 #include "switches/CheckedField.h"
 #include "snmp/SnmpEngine.h"
 
-#include <QLineEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -80,7 +80,8 @@ CredentialsForm::CredentialsForm(QWidget *parent) : QWidget(parent), m_layout(ne
     AddField(user, Field::PrivPassword, tr("Pr&ivacy pass phrase:"), true);
     AddField(user, Field::ContextName, tr("&Context name:"), false);
     AddField(user, Field::ContextEngineId, tr("Context &engine ID:"), false);
-    m_fields[Field::ContextEngineId]->Edit()->setPlaceholderText(tr("the switch's own (or 0x and hex digits)"));
+    m_fields[Field::ContextEngineId]->Edit()->setPlaceholderText(tr("empty: the switch's own"));
+    m_fields[Field::ContextEngineId]->Edit()->setToolTip(tr("Empty for the switch's own engine ID, or 0x and hex digits"));
     column->addWidget(m_user);
     column->addStretch();
 

@@ -5,12 +5,12 @@
 #include "switches/CredentialsForm.h"
 #include "switches/SwitchScan.h"
 
-#include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -36,12 +36,12 @@ QString rangeProblem(const QString &text)
 FindDialog::FindDialog(const SwitchCredentials &credentials, QWidget *parent)
     : QDialog(parent), m_range(new CheckedField(rangeProblem, false, this)), m_credentials(new CredentialsForm(this)),
       m_inFlight(new QSpinBox(this)), m_find(new QPushButton(tr("&Find"), this)),
-      m_cancel(new QPushButton(tr("&Cancel find"), this)), m_add(new QPushButton(tr("&Add checked switches"), this)),
+      m_cancel(new QPushButton(tr("Cancel fin&d"), this)), m_add(new QPushButton(tr("Add chec&ked switches"), this)),
       m_progress(new QProgressBar(this)), m_status(new QLabel(this)), m_found(new QTreeWidget(this))
 {
     setWindowTitle(tr("Find switches"));
     m_range->Edit()->setPlaceholderText(tr("192.0.2.0/24 or 192.0.2.10-192.0.2.50"));
-    m_credentials->Layout()->insertRow(0, tr("Add&resses:"), m_range);
+    m_credentials->Layout()->insertRow(0, tr("Addresse&s:"), m_range);
     m_inFlight->setRange(1, AddressRange::MaxAddresses);
     m_inFlight->setValue(SwitchScan::DefaultInFlight);
     m_credentials->Layout()->insertRow(1, tr("Requests at &once:"), m_inFlight);
@@ -52,6 +52,7 @@ FindDialog::FindDialog(const SwitchCredentials &credentials, QWidget *parent)
     m_found->setSortingEnabled(true);
     m_found->sortByColumn(Address, Qt::AscendingOrder);
     m_found->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_found->setMinimumHeight(160);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_find);
@@ -80,7 +81,7 @@ FindDialog::FindDialog(const SwitchCredentials &credentials, QWidget *parent)
         m_add->setEnabled(any);
     });
     m_range->setFocus();
-    resize(720, 680);
+    resize(760, 860);
 }
 
 FindDialog::~FindDialog() = default;
@@ -105,14 +106,14 @@ void FindDialog::StartFind()
     });
     connect(m_scan.get(), &SwitchScan::Finished, this, [this] {
         if (m_scan && m_scan->Done() == m_scan->Total())
-            StopFind(tr("%n agent(s) answered.", nullptr, m_found->topLevelItemCount()));
+            StopFind(tr("Agents that answered: %1.").arg(m_found->topLevelItemCount()));
     });
     m_find->setEnabled(false);
     m_cancel->setEnabled(true);
     m_cancel->setFocus();
     m_progress->setRange(0, range->Count());
     m_progress->setValue(0);
-    m_status->setText(tr("Asking %n address(es) ...", nullptr, range->Count()));
+    m_status->setText(tr("Asking %1 ... (addresses: %2)").arg(m_range->Text()).arg(range->Count()));
     m_scan->Start();
 }
 
@@ -160,7 +161,7 @@ void FindDialog::AddChecked()
         }
     }
     emit SwitchesChosen(chosen);
-    m_status->setText(tr("%n switch(es) added to the list.", nullptr, int(chosen.size())));
+    m_status->setText(tr("Switches added to the list: %1.").arg(chosen.size()));
 }
 
 void FindDialog::reject()

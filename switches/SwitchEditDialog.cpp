@@ -6,9 +6,9 @@
 #include "switches/SwitchFields.h"
 #include "switches/SwitchProbe.h"
 
-#include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,6 +38,9 @@ SwitchEditDialog::SwitchEditDialog(const SwitchEntry &entry, const QStringList &
     column->addWidget(m_credentials);
     column->addLayout(testRow);
     column->addWidget(m_buttons);
+    // The dialog grows with the problems shown under the fields.
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    m_credentials->setMinimumWidth(520);
 
     connect(m_test, &QPushButton::clicked, this, [this] { StartTest(false); });
     connect(m_status, &ProbeStatus::CancelRequested, this, &SwitchEditDialog::CancelTest);

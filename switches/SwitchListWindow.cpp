@@ -47,7 +47,15 @@ SwitchListWindow::SwitchListWindow(const SwitchStore &store, const ConsoleLaunch
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The short columns fit their contents; the test and the switch's own
+    // texts get a width of their own (their whole text in a tooltip).
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(SwitchTableModel::LastTest, QHeaderView::Interactive);
+    header->setSectionResizeMode(SwitchTableModel::SysName, QHeaderView::Interactive);
+    header->resizeSection(SwitchTableModel::LastTest, 260);
+    header->resizeSection(SwitchTableModel::SysName, 120);
+    header->setStretchLastSection(true);
     m_table->setWordWrap(false);
     connect(m_table, &QTableView::activated, this, &SwitchListWindow::OpenSwitch);
 
@@ -70,7 +78,7 @@ SwitchListWindow::SwitchListWindow(const SwitchStore &store, const ConsoleLaunch
     connect(m_sorted, &QAbstractItemModel::modelReset, this, &SwitchListWindow::UpdateActions);
     UpdateActions();
     m_table->setFocus();
-    resize(1100, 520);
+    resize(1240, 520);
 }
 
 SwitchListWindow::~SwitchListWindow() = default;
@@ -130,6 +138,9 @@ bool SwitchListWindow::LoadStore()
     if (loaded.ok) {
         m_model->SetEntries(loaded.entries);
         SelectRow(m_model->rowCount() > 0 ? 0 : -1);
+        if (m_model->rowCount() == 0)
+            statusBar()->showMessage(
+                tr("No switches yet: add one (Ctrl+N), find switches (Ctrl+Shift+F) or import device files (Ctrl+I)."));
         return true;
     }
     const QString question =
@@ -185,7 +196,12 @@ void SwitchListWindow::AddSwitch()
 {
     SwitchEntry entry;
     entry.id = SwitchEntry::NewId();
-    SwitchEditDialog dialog(entry, m_model->NamesBesides(-1), this);
+    AddEdited(entry);
+}
+
+void SwitchListWindow::AddEdited(const SwitchEntry &start)
+{
+    SwitchEditDialog dialog(start, m_model->NamesBesides(-1), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     SelectRow(m_model->Add(dialog.Entry()));
@@ -211,14 +227,8 @@ void SwitchListWindow::EditSwitch()
 
 void SwitchListWindow::DuplicateSwitch()
 {
-    const int row = CurrentRow();
-    if (row < 0)
-        return;
-    SwitchEditDialog dialog(m_model->DuplicateOf(row), m_model->NamesBesides(-1), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    SelectRow(m_model->Add(dialog.Entry()));
-    Save();
+    if (const int row = CurrentRow(); row >= 0)
+        AddEdited(m_model->DuplicateOf(row));
 }
 
 void SwitchListWindow::DeleteSwitch()
@@ -328,7 +338,7 @@ void SwitchListWindow::ImportDeviceFiles()
         return;
     const DeviceImport import = DeviceImport::FromDirectory(directory, m_importDefaults);
     AddSwitches(import.entries);
-    QString report = tr("%n switch(es) imported from %1.", nullptr, int(import.entries.size())).arg(directory);
+    QString report = tr("Switches imported from %1: %2.").arg(directory).arg(import.entries.size());
     if (!import.skipped.isEmpty())
         report += QStringLiteral("\n\n") + tr("Skipped:") + QStringLiteral("\n") + import.skipped.join(QLatin1Char('\n'));
     QMessageBox::information(this, tr("Import device files"), report);

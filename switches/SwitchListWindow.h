@@ -48,6 +48,8 @@ private:
     bool Save();
 
     void AddSwitch();
+    // Opens the edit dialog on a new switch and adds what it gives.
+    void AddEdited(const SwitchEntry &start);
     void EditSwitch();
     void DuplicateSwitch();
     void DeleteSwitch();

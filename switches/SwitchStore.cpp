@@ -92,7 +92,7 @@ bool decode(const QJsonObject &o, SwitchEntry &e, QString *problem)
 {
     for (const TextMember &m : TextMembers) {
         const QJsonValue v = o.value(QLatin1String(m.key));
-        if (!v.isString() && !v.isUndefined()) {
+        if ((!v.isString() && !v.isUndefined()) || !v.toString().isValidUtf16()) {
             *problem = QStringLiteral("\"%1\" is not a text").arg(QLatin1String(m.key));
             return false;
         }
@@ -108,10 +108,9 @@ bool decode(const QJsonObject &o, SwitchEntry &e, QString *problem)
         m.set(e, int(n));
     }
     e.credentials.bulkWalk = o.value(QStringLiteral("bulkWalk")).toBool();
-    if (const QJsonValue time = o.value(QStringLiteral("testTime")); time.isString()) {
-        e.lastTest.time = QDateTime::fromString(time.toString(), Qt::ISODateWithMs);
-        e.lastTest.ok = o.value(QStringLiteral("testOk")).toBool();
-    }
+    e.credentials = e.credentials.Used(); // what the version and level do not use is not kept
+    e.lastTest.time = QDateTime::fromString(o.value(QStringLiteral("testTime")).toString(), Qt::ISODateWithMs);
+    e.lastTest.ok = e.lastTest.time.isValid() && o.value(QStringLiteral("testOk")).toBool();
     // The id names a directory: nothing but a UUID.
     if (QUuid::fromString(e.id).isNull() || e.id != QUuid::fromString(e.id).toString(QUuid::WithoutBraces)) {
         *problem = QStringLiteral("\"%1\" is not an id").arg(e.id);

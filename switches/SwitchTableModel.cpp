@@ -11,9 +11,9 @@ QString testText(const TestRecord &test)
     if (!test.time.isValid())
         return QStringLiteral("not tested");
     const QString when = QLocale().toString(test.time.toLocalTime(), QLocale::ShortFormat);
-    const QString outcome = test.ok ? (test.message.isEmpty() ? QStringLiteral("Ok") : QStringLiteral("Ok, with a warning"))
-                                    : test.message;
-    return QStringLiteral("%1 (%2)").arg(outcome, when);
+    if (!test.ok)
+        return QStringLiteral("Failed, %1: %2").arg(when, test.message);
+    return test.message.isEmpty() ? QStringLiteral("Ok, %1").arg(when) : QStringLiteral("Ok with a warning, %1").arg(when);
 }
 
 } // namespace
@@ -35,8 +35,10 @@ QVariant SwitchTableModel::data(const QModelIndex &index, int role) const
     const SwitchEntry &e = At(index.row());
     const SwitchCredentials &c = e.credentials;
     const bool testing = m_testing.contains(e.id);
-    if (role == Qt::ToolTipRole && index.column() == LastTest && !testing)
-        return e.lastTest.message;
+    if (role == Qt::ToolTipRole)
+        return index.column() == LastTest && !testing ? e.lastTest.message : data(index, Qt::DisplayRole);
+    if (role == Qt::TextAlignmentRole && index.column() == Port)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role == SortRole) {
         switch (index.column()) {
         case Port: return int(c.port);

@@ -135,6 +135,10 @@ TEST(DeviceFileTest, PrivateFilesAreTheOwnersAlone)
 
     EXPECT_EQ(mode(directory), 0700);
     EXPECT_EQ(mode(file), 0600);
+    const QString nested = dir.file(QStringLiteral("new/list/consoles"));
+    ASSERT_TRUE(PrivateFiles::MakeDirectory(nested, &error)) << error.toStdString();
+    for (const QString &made : {dir.file(QStringLiteral("new")), dir.file(QStringLiteral("new/list")), nested})
+        EXPECT_EQ(mode(made), 0700) << made.toStdString();
     QFile read(file);
     ASSERT_TRUE(read.open(QIODevice::ReadOnly));
     EXPECT_EQ(read.readAll(), QByteArray("new"));

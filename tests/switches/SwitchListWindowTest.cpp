@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
