@@ -3,14 +3,15 @@
 // the most requests it had out at once, beside the goal of one request's time
 // (retries + 1) x time-out + 10 %, whatever the number of addresses.
 // Prints figures only.
-#include "switches/SwitchScan.h"
+#include "program/CommandLine.h"
 #include "snmp/DiDARURequest.h"
 #include "snmp/SessionParameters.h"
-#include "tests/support/SimulatorFixture.h"
-#include "tests/support/TempDir.h"
+#include "switches/SwitchScan.h"
+#include "testbed/SimulatorFixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <cstdio>
 
 using namespace qsr;
@@ -28,13 +29,15 @@ struct Run {
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (app.arguments().size() > 1) {
-        std::printf("Usage: %s\n\nTimes the switch list's find over 127.0.2.0-127.0.2.255 and 127.0.4.0/22 with two\n"
-                    "simulated switches answering, over SNMPv2c and SNMPv3.\n",
-                    qPrintable(app.arguments().first()));
-        return app.arguments().at(1) == QLatin1String("--help") ? 0 : 2;
-    }
-    test::TempDir bootDir;
+    CommandLine commandLine(QStringLiteral(
+        "Times the switch list's find over 127.0.2.0-127.0.2.255 and 127.0.4.0/22 with two simulated switches\n"
+        "answering in each, over SNMPv2c and SNMPv3; prints the wall time and the most requests out at once."));
+    if (const std::optional<int> status = commandLine.Parse(QCoreApplication::arguments()))
+        return *status;
+    commandLine.LimitArguments(0);
+    if (commandLine.Failed())
+        return CommandLine::UsageErrorStatus;
+    QTemporaryDir bootDir;
     OpenSnmpSession(bootDir.path());
     test::SimulatorFixture first({}, QStringLiteral("127.0.2.10"));
     test::SimulatorFixture second({}, QStringLiteral("127.0.2.200"), first.port());

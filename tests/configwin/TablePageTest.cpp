@@ -3,8 +3,8 @@
 #include "configwin/TConfigForm.h"
 #include "configwin/TSNMPListViewPanel.h"
 #include "snmp/SessionParameters.h"
+#include "testbed/SimulatorFixture.h"
 #include "tests/support/GuiHelpers.h"
-#include "tests/support/SimulatorFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <QClipboard>

@@ -24,15 +24,15 @@ TEST(SimOptionsTest, ListensOnLoopbackAddressesOnly)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.arguments.join(QLatin1Char(' ')).toStdString());
-        QString help, error;
+        int status = -1;
         const std::optional<SimOptions> options =
-            SimOptions::parse(QStringList{QStringLiteral("qsr-switch-sim")} + row.arguments, &help, &error);
+            SimOptions::parse(QStringList{QStringLiteral("qsr-switch-sim")} + row.arguments, &status);
         if (!row.address) {
             EXPECT_FALSE(options);
-            EXPECT_TRUE(error.contains(QLatin1String("loopback"))) << error.toStdString();
+            EXPECT_EQ(status, 2);
             continue;
         }
-        ASSERT_TRUE(options) << error.toStdString();
+        ASSERT_TRUE(options) << status;
         EXPECT_EQ(options->address, QLatin1String(row.address));
     }
 }

@@ -2,8 +2,8 @@
 #include "catalog/tables/VariableTables.h"
 #include "snmp/SnmpCodes.h"
 #include "snmp/VendorRoot.h"
-#include "tests/support/SimulatorFixture.h"
-#include "tests/support/SnmpTool.h"
+#include "testbed/SimulatorFixture.h"
+#include "testbed/SnmpTool.h"
 #include "tests/support/TempDir.h"
 
 #include <QDeadlineTimer>

@@ -1,6 +1,7 @@
 #include "startup/MibProgram.h"
 #include "startup/SettingsStore.h"
 #include "startup/StartupParameters.h"
+#include "tests/support/RecordingLauncher.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -12,16 +13,7 @@ using namespace qsr;
 
 namespace {
 
-class RecordingLauncher : public ProcessLauncher {
-public:
-    bool StartDetached(const QString &program, const QStringList &arguments) override
-    {
-        starts << program + QLatin1Char('|') + arguments.join(QLatin1Char('|'));
-        return startable;
-    }
-    QStringList starts;
-    bool startable = true;
-};
+using test::RecordingLauncher;
 
 class MibProgramTest : public ::testing::Test {
 protected:
@@ -100,7 +92,8 @@ TEST_F(MibProgramTest, StartsAProgramThatIsThereWithTheLineSplitAtBlanks)
     rmon.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(launch(), MibProgramStart::Started);
     // A value with a blank arrives split; the program path stays whole.
-    EXPECT_EQ(launcher.starts, QStringList{programs + "/Rmon.EXE|/I10.0.0.1|/Rmy|community|/Wxyz|/TRmon_Statistics"});
+    EXPECT_EQ(launcher.starts, (QList<QStringList>{
+                                   {programs + "/Rmon.EXE", "/I10.0.0.1", "/Rmy", "community", "/Wxyz", "/TRmon_Statistics"}}));
     launcher.startable = false;
     EXPECT_EQ(launch(), MibProgramStart::Failed);
 }

@@ -1,8 +1,9 @@
+#include "snmp/ErrorCatalog.h"
+#include "snmp/VendorRoot.h"
 #include "startup/ConsoleStartup.h"
 #include "startup/SettingsStore.h"
 #include "startup/StartupParameters.h"
-#include "snmp/ErrorCatalog.h"
-#include "snmp/VendorRoot.h"
+#include "tests/support/RecordingPrompts.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -337,22 +338,7 @@ TEST(StartupDirectories, ComeFromTheSettings)
     }
 }
 
-class RecordingPrompts : public UserPrompts {
-public:
-    void ShowMessage(const QString &text) override { messages << text; }
-    bool AskYesNo(const QString &caption, const QString &question) override
-    {
-        messages << caption + QLatin1Char('|') + question;
-        return answer;
-    }
-    bool AskOkCancel(const QString &caption, const QString &question, DefaultButton) override
-    {
-        return AskYesNo(caption, question);
-    }
-    void ShowError(const QString &text) override { messages << text; }
-    QStringList messages;
-    bool answer = false;
-};
+using test::RecordingPrompts;
 
 class ConsoleStartupTest : public ::testing::Test {
 protected:
@@ -375,7 +361,7 @@ TEST_F(ConsoleStartupTest, PublishesTheSessionAndLoadsCatalogsFromTheModuleDirec
     const StartupParameters p = RunConsoleStartup({QStringLiteral("/I10.9.9.9"), QStringLiteral("/Rpub")}, settings,
                                                   dir.path(), prompts);
     EXPECT_TRUE(p.ParametersGiven());
-    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_EQ(SessionDevice.Address, "10.9.9.9");
     EXPECT_EQ(SessionSecurity.ReadCommunity, "pub");
     EXPECT_EQ(SessionSecurity.WriteCommunity, "wrcommx");
@@ -388,17 +374,18 @@ TEST_F(ConsoleStartupTest, WithoutParametersSaysSoAndKeepsTheDefaults)
     const StartupParameters p = RunConsoleStartup({}, SettingsStore(dir.file(QStringLiteral("none.ini"))), dir.path(),
                                                   prompts);
     EXPECT_FALSE(p.ParametersGiven());
-    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("No parameter input")});
+    EXPECT_EQ(prompts.shown, QStringList{QStringLiteral("No parameter input")});
     EXPECT_EQ(SessionDevice.Address, "127.0.0.1");
     EXPECT_EQ(p.Texts().AgentAddressText, "");
 }
 
 TEST_F(ConsoleStartupTest, ExitAsksFirst)
 {
+    prompts.answer = false;
     EXPECT_FALSE(ConfirmExit(prompts));
     prompts.answer = true;
     EXPECT_TRUE(ConfirmExit(prompts));
-    EXPECT_EQ(prompts.messages.front(), "Exit|Are you sure to exit?");
+    EXPECT_EQ(prompts.shown.front(), "Exit|Are you sure to exit?");
 }
 
 } // namespace
