@@ -8,7 +8,7 @@ namespace qsr {
 // windows without the desktop (screenshots, benchmarks).
 class NoProcessLauncher final : public ProcessLauncher {
 public:
-    bool StartDetached(const QString &, const QStringList &) override { return false; }
+    bool StartDetached(const QString &, const QStringList &, const QString &) override { return false; }
 };
 
 } // namespace qsr

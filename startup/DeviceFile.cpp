@@ -29,6 +29,8 @@ QByteArray DeviceFile::Text(const SessionRecords &records, QString *problem)
         {ContextNameKey, records.Scope.ContextName},
         {ContextEngineIdKey, records.Scope.ContextEngineID},
         {BulkWalkKey, number(records.BulkWalk ? 1 : 0)},
+        {TimeoutKey, number(records.Timeout)},
+        {RetriesKey, number(records.Retries)},
     };
     ProfileWriter writer;
     writer.AddSection(QLatin1String(Section));

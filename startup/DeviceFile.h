@@ -25,6 +25,8 @@ public:
     static constexpr const char *AuthPasswordKey = "AuthPassword";
     static constexpr const char *PrivPasswordKey = "PrivPassword";
     static constexpr const char *BulkWalkKey = BulkWalkValue;
+    static constexpr const char *TimeoutKey = TimeoutValue;
+    static constexpr const char *RetriesKey = RetriesValue;
 
     static QString FileName(const QString &switchAddress) { return switchAddress + QStringLiteral(".cfg"); }
 

@@ -1,5 +1,7 @@
 #include "startup/MibProgram.h"
 
+#include "startup/DeviceFile.h"
+#include "startup/PrivateDeviceFiles.h"
 #include "startup/StartupParameters.h"
 
 #include <QDir>
@@ -35,12 +37,15 @@ MibProgramCommand MibProgramCommandFor(const QString &viewSwitch, const QString 
             const QString &text;
         } optional[] = {
             {f.ContextNameGiven, " /c", t.ContextNameText},   {f.SecurityLevelGiven, " /l", t.SecurityLevelText},
-            {f.AuthProtocolGiven, " /a", t.AuthProtocolText}, {f.AuthPasswordGiven, " /A", t.AuthPasswordText},
-            {f.PrivProtocolGiven, " /p", t.PrivProtocolText}, {f.PrivPasswordGiven, " /P", t.PrivPasswordText},
+            {f.AuthProtocolGiven, " /a", t.AuthProtocolText}, {f.PrivProtocolGiven, " /p", t.PrivProtocolText},
         };
         for (const auto &o : optional)
             if (o.given)
                 s += QLatin1String(o.name) + o.text;
+        command.passPhrases = f.AuthPasswordGiven || f.PrivPasswordGiven;
+        QString problem; // a value the device file cannot keep: no device file, and so no start
+        if (command.passPhrases)
+            command.deviceFile = DeviceFile::Text(parameters.Session(), &problem);
     } else {
         s += QStringLiteral(" /R") + t.ReadCommunityText + QStringLiteral(" /W") + t.WriteCommunityText;
     }
@@ -49,14 +54,23 @@ MibProgramCommand MibProgramCommandFor(const QString &viewSwitch, const QString 
 }
 
 MibProgramStart LaunchMibProgram(const QString &viewSwitch, const QString &consoleDirectory,
-                                 const StartupParameters &parameters, ProcessLauncher &launcher)
+                                 const StartupParameters &parameters, ProcessLauncher &launcher,
+                                 PrivateDeviceFiles &privateFiles)
 {
     const MibProgramCommand command = MibProgramCommandFor(viewSwitch, consoleDirectory, parameters);
     const QFileInfo program(command.program);
     if (!program.isFile() || !program.isExecutable())
         return MibProgramStart::Missing;
-    return launcher.StartDetached(command.program, command.Arguments()) ? MibProgramStart::Started
-                                                                        : MibProgramStart::Failed;
+    QString settingsFile;
+    if (command.passPhrases) {
+        settingsFile = command.deviceFile.isEmpty()
+                           ? QString()
+                           : privateFiles.Write(parameters.Texts().AgentAddressText, command.deviceFile);
+        if (settingsFile.isEmpty())
+            return MibProgramStart::Failed;
+    }
+    return launcher.StartDetached(command.program, command.Arguments(), settingsFile) ? MibProgramStart::Started
+                                                                                      : MibProgramStart::Failed;
 }
 
 } // namespace qsr

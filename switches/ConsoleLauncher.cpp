@@ -79,7 +79,7 @@ std::optional<qint64> ConsoleLauncher::Start(const SwitchEntry &entry, QString *
     console.setArguments(Arguments(entry));
     console.setWorkingDirectory(directory); // its boot counter goes there
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(SettingsStore::FileVariable), QDir(directory).filePath(QLatin1String(SettingsFileName)));
+    environment.insert(QLatin1String(SettingsFileVariable), QDir(directory).filePath(QLatin1String(SettingsFileName)));
     console.setProcessEnvironment(environment);
     qint64 pid = 0;
     if (!console.startDetached(&pid)) {

@@ -54,6 +54,8 @@ void SwitchProbe::Start()
     exchange->probe = this;
     DiDARURequest &request = exchange->request;
     request.UseParameters(m_target.Device, m_target.Scope, m_target.Security);
+    request.Timeout = m_target.Timeout;
+    request.Retries = m_target.Retries;
     request.Variables = DiDARUVarList(tables::SwitchIdentityVars.definitions, SVT_SV, 0);
     m_exchange = exchange;
     try {

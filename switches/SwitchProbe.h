@@ -32,9 +32,9 @@ struct ProbeOutcome {
 };
 
 // Reads sysDescr, sysObjectID, sysUpTime and sysName of one switch in the
-// background, with parameters of its own (not the session's), through the
-// console's request engine: with the console's time-out and retries, and so
-// with the console's error texts. The answer comes through the SNMP event
+// background, with parameters of its own (not the session's, the time-out
+// and retries among them), through the console's request engine, and so with
+// the console's error texts. The answer comes through the SNMP event
 // pump.
 class SwitchProbe : public QObject {
     Q_OBJECT

@@ -91,27 +91,72 @@ bool SnmpdAgent::start(QString *error)
 
     for (int attempt = 0; attempt < 3; ++attempt) {
         m_port = FreeUdpPort();
-        m_process.setProcessEnvironment(toolEnvironment(dir));
-        EndWithTestProcess(m_process);
-        m_process.start(QStringLiteral("/usr/sbin/snmpd"),
-                        {QStringLiteral("-f"), QStringLiteral("-Le"), QStringLiteral("-C"), QStringLiteral("-c"),
-                         conf.fileName(), QStringLiteral("udp:127.0.0.1:%1").arg(m_port)});
-        if (!m_process.waitForStarted(5000))
+        if (launch(false))
+            return true;
+        if (m_process.error() == QProcess::FailedToStart)
             return fail(QStringLiteral("snmpd does not start"));
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 10000 && m_process.state() == QProcess::Running) {
-            if (!tool(QStringLiteral("snmpget"), {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("rdcomm"),
-                                                  QStringLiteral("-t"), QStringLiteral("0.2"), QStringLiteral("-r"),
-                                                  QStringLiteral("0")},
-                      {QStringLiteral(".1.3.6.1.2.1.1.3.0")})
-                     .isEmpty())
-                return true;
-            QThread::msleep(50);
-        }
-        stop();
     }
     return fail(QStringLiteral("snmpd does not answer"));
+}
+
+bool SnmpdAgent::launch(bool keepState)
+{
+    const QString dir = m_dir.path();
+    m_process.setProcessEnvironment(toolEnvironment(dir));
+    EndWithTestProcess(m_process);
+    // With -C, snmpd reads only the files given, its persistent file (engine
+    // ID, boots) too: a restart that keeps its state names it.
+    QString configs = dir + QStringLiteral("/snmpd.conf");
+    if (keepState)
+        configs += QStringLiteral(",") + dir + QStringLiteral("/persist/snmpd.conf");
+    m_process.start(QStringLiteral("/usr/sbin/snmpd"),
+                    {QStringLiteral("-f"), QStringLiteral("-Le"), QStringLiteral("-C"), QStringLiteral("-c"), configs,
+                     QStringLiteral("udp:127.0.0.1:%1").arg(m_port)});
+    if (!m_process.waitForStarted(5000))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000 && m_process.state() == QProcess::Running) {
+        if (!tool(QStringLiteral("snmpget"), {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("rdcomm"),
+                                              QStringLiteral("-t"), QStringLiteral("0.2"), QStringLiteral("-r"),
+                                              QStringLiteral("0")},
+                  {QStringLiteral(".1.3.6.1.2.1.1.3.0")})
+                 .isEmpty())
+            return true;
+        QThread::msleep(50);
+    }
+    stop();
+    return false;
+}
+
+bool SnmpdAgent::restartWithBoots(uint32_t boots, QString *error)
+{
+    stop();
+    // snmpd keeps its engine ID and boots in its persistent file and counts
+    // the start: the file says one less.
+    QFile persistent(m_dir.path() + QStringLiteral("/persist/snmpd.conf"));
+    if (!persistent.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("no persistent file of snmpd");
+        return false;
+    }
+    QByteArrayList lines = persistent.readAll().split('\n');
+    persistent.close();
+    for (QByteArray &line : lines)
+        if (line.startsWith("engineBoots "))
+            line = "engineBoots " + QByteArray::number(boots - 1);
+    if (!persistent.open(QIODevice::WriteOnly | QIODevice::Truncate) || persistent.write(lines.join('\n')) < 0) {
+        if (error)
+            *error = QStringLiteral("cannot write snmpd's persistent file");
+        return false;
+    }
+    persistent.close();
+    if (launch(true))
+        return true;
+    if (error)
+        *error = QStringLiteral("snmpd does not answer after its restart (log: %1)")
+                     .arg(QString::fromLocal8Bit(m_process.readAllStandardError()));
+    return false;
 }
 
 void SnmpdAgent::stop()

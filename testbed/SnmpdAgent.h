@@ -29,6 +29,9 @@ public:
     // Starts the agent and waits until it answers; false with a reason on failure.
     bool start(QString *error = nullptr);
     void stop();
+    // Stops the agent and starts it again on the same port, with the same
+    // engine ID and users, and with its boot counter at boots.
+    bool restartWithBoots(uint32_t boots, QString *error = nullptr);
 
     uint16_t port() const { return m_port; }
     QString address() const { return QStringLiteral("127.0.0.1"); }
@@ -45,6 +48,10 @@ public:
     static QByteArray FrontPanelLedOctets() { return QByteArray::fromHex("03058304050006030303030303030303030303050203"); }
 
 private:
+    // Starts snmpd on m_port and waits until it answers; with keepState, with
+    // the engine ID and boots of its last run.
+    bool launch(bool keepState);
+
     QTemporaryDir m_dir;
     QProcess m_process;
     uint16_t m_port = 0;

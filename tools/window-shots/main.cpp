@@ -37,7 +37,7 @@ constexpr int SettleMs = 300;   // quiet time before the picture
 
 class NoLauncher final : public ProcessLauncher {
 public:
-    bool StartDetached(const QString &program, const QStringList &) override
+    bool StartDetached(const QString &program, const QStringList &, const QString &) override
     {
         std::fprintf(stderr, "does not start %s\n", qPrintable(program));
         return false;
