@@ -6,7 +6,7 @@
 #include "app/TAboutForm.h"
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/FeatureWindow.h"
-#include "catalog/MenuTree.h"
+#include "catalog/tables/MenuTree.h"
 #include "catalog/tables/VariableTables.h"
 #include "panel/LedShape.h"
 #include "panel/TQSR7110FPanelForm.h"

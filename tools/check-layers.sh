@@ -12,6 +12,7 @@ declare -A allowed=(
   [snmp]=""
   [catalog/tables]="snmp"
   [startup]="catalog/tables snmp"
+  [snapshot]="catalog/tables snmp"
   [binding]="snmp"
   [configwin]="binding snmp"
   [panel]="configwin binding catalog/tables snmp"
@@ -19,8 +20,9 @@ declare -A allowed=(
   [catalog]="features panel configwin binding catalog/tables snmp"
   [app]="catalog features panel configwin binding startup catalog/tables snmp"
   [sim]="catalog/tables snmp"
+  [configtool]="snapshot startup catalog/tables snmp"
 )
-folders=(snmp startup binding configwin panel features catalog app sim tools tests bench)
+folders=(snmp startup snapshot binding configwin panel features catalog app configtool sim tools tests bench)
 
 # The layer a path inside the tree belongs to (catalog/tables before catalog).
 layerOf() {

@@ -1,7 +1,7 @@
 #include "startup/ConsoleStartup.h"
 #include "app/HelpViewer.h"
 #include "app/MessageBoxPrompts.h"
-#include "catalog/MenuTree.h"
+#include "catalog/tables/MenuTree.h"
 #include "startup/MibProgram.h"
 #include "startup/SettingsStore.h"
 #include "app/TAboutForm.h"

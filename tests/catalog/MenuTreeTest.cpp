@@ -1,4 +1,4 @@
-#include "catalog/MenuTree.h"
+#include "catalog/tables/MenuTree.h"
 
 #include <gtest/gtest.h>
 

@@ -263,7 +263,10 @@ TEST(VariableTables, RegistryListsEveryTableOnceInMenuOrder)
 TEST(VariableTables, EveryRecordIsWellFormed)
 {
     static const QRegularExpression dotted(QStringLiteral("^[0-9]+(\\.[0-9]+)+$"));
-    const QSet<uint32_t> accesses = {notaccess, readonly, readwrite, notaccess | implied};
+    // One mark at most, and only on a writable object.
+    const QSet<uint32_t> accesses = {notaccess,          readonly,           readwrite,
+                                     notaccess | implied, readwrite | action, readwrite | changing,
+                                     readwrite | unreadable};
     for (const VariableTable &t : AllVariableTables()) {
         const int n = DefinitionCount(t.definitions);
         QSet<QString> oids;

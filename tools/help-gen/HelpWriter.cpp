@@ -1,8 +1,9 @@
 #include "help-gen/HelpWriter.h"
 
-#include "catalog/MenuTree.h"
+#include "catalog/tables/MenuTree.h"
 #include "catalog-dump/VariableJson.h"
 #include "catalog/tables/FeatureCatalog.h"
+#include "snmp/CodeNames.h"
 #include "snmp/EditConstraintRule.h"
 #include "snmp/KxOptionList.h"
 
@@ -175,7 +176,7 @@ QString objectsTable(const CatalogEntry &entry, int pageIndex)
             values = QStringLiteral("Input: %1").arg(inputText(format));
         const QString oid = *d.oid ? esc(d.oid) : QStringLiteral("\u2014");
         html += QStringLiteral("<tr><td>%1</td><td class=\"oid\">%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
-                    .arg(esc(d.label), oid, esc(SyntaxName(d.syntax)), accessText(d.access), values);
+                    .arg(esc(d.label), oid, esc(CodeNames::SyntaxName(d.syntax)), accessText(d.access), values);
     }
     return html + QStringLiteral("</tbody>\n</table>\n");
 }
