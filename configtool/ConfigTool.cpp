@@ -11,6 +11,7 @@
 #include "startup/SettingsStore.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace qsr {
 
@@ -149,7 +150,8 @@ int ConfigTool::Diff(const QString &file, const QStringList &rest)
         return Fail(QStringLiteral("%1: %2").arg(file, first.ErrorText()));
     QString secondName = QStringLiteral("switch");
     std::optional<qsr::Snapshot> second;
-    if (rest.size() == 1 && !isSwitch(rest.first())) {
+    // An absolute path looks like a switch ("/t..."): an existing file is FILE2.
+    if (rest.size() == 1 && (!isSwitch(rest.first()) || QFileInfo(rest.first()).isFile())) {
         const SnapshotFile::ReadResult other = SnapshotFile::Load(rest.first(), scope);
         if (!other.snapshot)
             return Fail(QStringLiteral("%1: %2").arg(rest.first(), other.ErrorText()));

@@ -124,6 +124,7 @@ void SnapshotReader::ReadTable()
 
 void SnapshotReader::Ask(bool first)
 {
+    m_firstStep = first;
     try {
         m_request->ReadAsync([this](void *, const DiDARUError &error, DiDARUVarList &) { OnAnswer(error); }, nullptr,
                              first);
@@ -146,7 +147,7 @@ void SnapshotReader::OnAnswer(const DiDARUError &error)
     if (m_cancelled)
         return;
     if (error.Code != 0) {
-        if (!SkipMissingScalar(error))
+        if (!SkipMissing(error))
             Fail(error.Message);
         else if (AnythingToRead())
             Ask(true);
@@ -192,11 +193,18 @@ void SnapshotReader::TakeValues()
     }
 }
 
-bool SnapshotReader::SkipMissingScalar(const DiDARUError &error)
+bool SnapshotReader::SkipMissing(const DiDARUError &error)
 {
     DiDARUVarList &list = m_request->Variables;
-    if (list.IsTable() || error.Code != CodeNoSuchName || error.ErrorIndex <= 0)
+    if (error.Code != CodeNoSuchName)
         return false;
+    if (list.IsTable()) {
+        if (!m_firstStep)
+            return false;
+        for (int i = 0; i < list.Count(); ++i)
+            list.EntryAt(i).access |= invalid;
+        return true;
+    }
     int asked = 0;
     for (int i = 0; i < list.Count(); ++i) {
         if (list.IsReadable(i) && ++asked == error.ErrorIndex) {

@@ -57,9 +57,11 @@ private:
     void Ask(bool first);
     void OnAnswer(const DiDARUError &error);
     void TakeValues();
-    // Leaves out the scalar an SNMPv1 get named as missing; false when the
-    // failure is not that.
-    bool SkipMissingScalar(const DiDARUError &error);
+    // SNMPv1 says noSuchName for what an agent lacks: the scalar a get
+    // names, or, at a walk's first step, the table (past the end of the
+    // agent's objects). Leaves out that scalar and returns true for such a
+    // failure.
+    bool SkipMissing(const DiDARUError &error);
     bool AnythingToRead() const;
     // On to the next table, or to the end.
     void Advance();
@@ -76,6 +78,7 @@ private:
     Finished m_finished;
     std::unique_ptr<Request> m_request;
     int m_table = -1; // -1 while the header is read
+    bool m_firstStep = false;
     Snapshot m_snapshot;
     QElapsedTimer m_clock;
     bool m_cancelled = false;
