@@ -62,7 +62,8 @@ public:
     // The device actions of the catalog entries "SaveChanges1" and "Reset2".
     void SaveChanges1Click(const CatalogEntry &entry);
     void Reset2Click(const CatalogEntry &entry);
-    // Opens the help in the desktop's browser, else in the console's own help viewer.
+    // Opens the help in the desktop's browser; where none shows it, in the
+    // console's own help viewer, every time.
     void Help2Click();
     void About1Click();
 
@@ -82,6 +83,7 @@ private:
     void ConnectEntry(const CatalogEntry &entry, QAction *entryAction);
     void FormCreate();
     void FormActivate();
+    void ShowHelpViewer(const QUrl &contents);
 
     StartupParameters m_parameters;
     UserPrompts &m_prompts;

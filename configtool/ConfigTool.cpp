@@ -1,5 +1,6 @@
 #include "configtool/ConfigTool.h"
 
+#include "program/CommandLine.h"
 #include "snapshot/RestorePlan.h"
 #include "snapshot/RestoreRun.h"
 #include "snapshot/SnapshotComparison.h"
@@ -22,14 +23,15 @@ const char *const ProgramName = "qsr7110f-config";
 const char *const Description =
     "Saves, compares and restores the configuration of a QSR-7110F switch.\n"
     "\n"
-    "  snapshot [-o FILE] SWITCHES       reads the switch into a snapshot\n"
-    "  diff FILE [FILE2 | SWITCHES]      compares a snapshot with another or with the switch\n"
-    "  restore FILE [--dry-run] SWITCHES writes the snapshot's settings back to the switch\n"
+    "  snapshot [-o FILE] SWITCHES          reads the switch into a snapshot\n"
+    "  diff FILE [FILE2 | SWITCHES]         compares a snapshot with another, or with the switch\n"
+    "  restore FILE [--dry-run] [--remove-rows] SWITCHES\n"
+    "                                       writes the snapshot's settings back to the switch\n"
     "\n"
     "SWITCHES are the console's own: /I<address> /R<read community> /W<write community>\n"
     "/v<version> and the SNMPv3 switches; the agent's port and the SNMPv3 pass phrases\n"
-    "come from the device file <address>.cfg as for the console. Exit status: 0 equal\n"
-    "(or done), 1 different, 2 error.";
+    "come from the device file <address>.cfg, found as the console finds it. Exit\n"
+    "status: 0 equal (or done), 1 different, 2 error.";
 
 // Messages of start-up go to standard error; there is nobody to ask.
 class StreamPrompts final : public UserPrompts {
@@ -58,43 +60,34 @@ ConfigTool::ConfigTool(QTextStream &out, QTextStream &err, QString workingDirect
 
 int ConfigTool::Run(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QLatin1String(Description));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Shows the program's version."));
+    CommandLine commandLine{QLatin1String(Description)};
+    QCommandLineParser &parser = commandLine.Parser();
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("snapshot: writes the snapshot to FILE."), QStringLiteral("FILE"));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"),
                                     QStringLiteral("restore: shows the set requests without writing."));
     const QCommandLineOption removeRows(QStringLiteral("remove-rows"),
                                         QStringLiteral("restore: also removes rows the snapshot does not have."));
-    parser.addOptions({help, version, output, dryRun, removeRows});
+    parser.addOptions({output, dryRun, removeRows});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("snapshot, diff or restore"));
-    if (!parser.parse(arguments))
-        return Fail(parser.errorText());
-    if (parser.isSet(help)) {
-        m_out << parser.helpText();
-        return Equal;
-    }
-    if (parser.isSet(version)) {
-        m_out << ProgramName << ' ' << QSR_PROJECT_VERSION << Qt::endl;
-        return Equal;
-    }
+    if (const std::optional<int> status = commandLine.Parse(arguments))
+        return *status;
     QStringList words = parser.positionalArguments();
     const QString command = words.isEmpty() ? QString() : words.takeFirst();
     const auto onlyFor = [&](const QCommandLineOption &option, const char *name) {
         return !parser.isSet(option) || command == QLatin1String(name);
     };
     if (!onlyFor(output, "snapshot") || !onlyFor(dryRun, "restore") || !onlyFor(removeRows, "restore"))
-        return Fail(QStringLiteral("an option does not go with \"%1\"").arg(command));
+        return commandLine.Fail(QStringLiteral("an option does not go with \"%1\"").arg(command));
     if (command == QLatin1String("snapshot"))
         return Snapshot(parser.value(output), words);
     if (command == QLatin1String("diff") && !words.isEmpty())
         return Diff(words.first(), words.mid(1));
     if (command == QLatin1String("restore") && !words.isEmpty())
         return Restore(words.first(), parser.isSet(dryRun), parser.isSet(removeRows), words.mid(1));
-    return Fail(command.isEmpty() ? QStringLiteral("no command; see --help")
-                                  : QStringLiteral("\"%1\" is no command, or lacks its file; see --help").arg(command));
+    return commandLine.Fail(command.isEmpty()
+                                ? QStringLiteral("no command")
+                                : QStringLiteral("\"%1\" is no command, or lacks its file").arg(command));
 }
 
 int ConfigTool::Fail(const QString &message)

@@ -1,6 +1,7 @@
 #include "snapshot/SnapshotReader.h"
 
 #include "catalog/tables/Model.h"
+#include "program/ProjectVersion.h"
 #include "catalog/tables/VariableTables.h"
 #include "snapshot/SnapshotScope.h"
 #include "snmp/DiDARURequest.h"
@@ -56,7 +57,7 @@ public:
 };
 
 SnapshotReader::SnapshotReader(const SnapshotScope &scope, QString program)
-    : m_scope(scope), m_program(program + QLatin1Char(' ') + QLatin1String(QSR_PROJECT_VERSION))
+    : m_scope(scope), m_program(program + QLatin1Char(' ') + QLatin1String(ProjectVersion()))
 {
 }
 

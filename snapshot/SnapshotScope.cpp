@@ -1,7 +1,7 @@
 #include "snapshot/SnapshotScope.h"
 
 #include "catalog/tables/FeatureCatalog.h"
-#include "catalog/tables/MenuTree.h"
+#include "catalog/MenuTree.h"
 #include "catalog/tables/RowLifecycle.h"
 #include "catalog/tables/VariableTables.h"
 #include "snmp/ErrorCatalog.h"

@@ -52,8 +52,8 @@ enum Access : uint32_t {
     unreadable = 0x400, // reads back empty or as a constant, never as what was written (key changes, secrets)
 };
 
-// The marks a snapshot honours: such objects are not saved, or not compared.
-inline constexpr uint32_t SnapshotMarks = action | changing | unreadable;
+// The console's own marks together, beside the flags of the access value.
+inline constexpr uint32_t AccessMarks = action | changing | unreadable;
 
 // Kind of a variable list.
 enum ListKind : uint8_t {

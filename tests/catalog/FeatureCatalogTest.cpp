@@ -1,4 +1,4 @@
-#include "catalog/tables/MenuTree.h"
+#include "catalog/MenuTree.h"
 #include "catalog/tables/FeatureCatalog.h"
 #include "catalog/tables/VariableTables.h"
 #include "snmp/KxOptionList.h"

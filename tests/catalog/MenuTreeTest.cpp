@@ -1,4 +1,4 @@
-#include "catalog/tables/MenuTree.h"
+#include "catalog/MenuTree.h"
 
 #include <gtest/gtest.h>
 

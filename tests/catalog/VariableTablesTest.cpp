@@ -125,7 +125,7 @@ TEST(VariableTables, SpotChecksRecordsLetterForLetter)
         EXPECT_STREQ(d.oid, c.oid);
         EXPECT_STREQ(d.label, c.label);
         EXPECT_EQ(d.syntax, c.syntax);
-        EXPECT_EQ(d.access, c.access);
+        EXPECT_EQ(d.access & ~AccessMarks, c.access); // the marks are the console's own
         if (std::string_view(c.options) == "-") {
             EXPECT_EQ(d.options, nullptr);
         } else if (std::string_view(c.options) == "own") {

@@ -129,7 +129,7 @@ TEST_F(ConfigToolRuns, SaysWhatIsWrongAndEndsWithStatusTwo)
 
     const ToolRun help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.contains("restore FILE [--dry-run] SWITCHES"));
+    EXPECT_TRUE(help.out.contains("restore FILE [--dry-run] [--remove-rows] SWITCHES"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "help-gen/HelpWriter.h"
 
-#include "catalog/tables/MenuTree.h"
+#include "catalog/MenuTree.h"
 #include "catalog-dump/VariableJson.h"
 #include "catalog/tables/FeatureCatalog.h"
 #include "snmp/CodeNames.h"
@@ -459,7 +459,9 @@ QString indexPage()
         "<code>[Program Information]</code>, kept by the host application, holds the port, the SNMP version and "
         "the SNMPv3 parameters under the keys AgentPort, Version, ContextName, ContextEngineID, SecurityModel, "
         "SecurityLevel, SecurityName, AuthProtocol, PrivProtocol, AuthPassword and PrivPassword; there security "
-        "level and protocols count from 0. It is read again for every parameter other than <code>/I</code>, just before that parameter "
+        "level and protocols count from 0. AgentPort, Version, SecurityModel, SecurityLevel, AuthProtocol and "
+        "PrivProtocol must be present and whole numbers (0 for a level or protocol not given): a device file "
+        "without one of them stops the start with an error. It is read again for every parameter other than <code>/I</code>, just before that parameter "
         "is taken, so a switch on the command line overrides the file's value.</p>\n"
         "<p>Tables are read one row per request. With <code>BulkWalk=1</code> in the device file, or in the "
         "section <code>SOFTWARE\\Talvara\\Modules\\QSR7110F</code> of the settings store, SNMPv2c and SNMPv3 "

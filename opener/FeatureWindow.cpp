@@ -1,12 +1,11 @@
-#include "catalog/FeatureWindow.h"
+#include "opener/FeatureWindow.h"
 
 #include "binding/DiDARURequest2Edits.h"
 #include "configwin/TConfigForm.h"
-#include "configwin/TSNMPListViewPanel.h"
-#include "configwin/TSNMPEditorPanel.h"
-#include "features/DedicatedWindows.h"
-
 #include "configwin/TCounterWatch.h"
+#include "configwin/TSNMPEditorPanel.h"
+#include "configwin/TSNMPListViewPanel.h"
+#include "features/DedicatedWindows.h"
 
 #include <QPointer>
 
