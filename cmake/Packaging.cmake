@@ -2,9 +2,10 @@
 # qsr7110f-console_<version>_<arch>.deb with the console, the switch simulator,
 # the configuration tool qsr7110f-config, their manual pages, the help, the
 # message catalogs, the artwork, the desktop entry, the icons, the AppStream
-# metainfo, the copyright file and the changelog, installed under /usr (packaging/ installs the desktop's and
-# Debian's files). Its dependencies are the Debian packages of the shared
-# libraries both programs use, found by dpkg-shlibdeps.
+# metainfo, the copyright file and the changelog, installed under /usr
+# (packaging/ installs the desktop's and Debian's files). Its dependencies are
+# the Debian packages of the shared libraries the programs use, found by
+# dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME qsr7110f-console)
 set(CPACK_PACKAGE_VENDOR "Talvara")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
