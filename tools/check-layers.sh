@@ -10,13 +10,14 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 
 # Bottom up: a layer includes only the layers it stands on; the programs and
 # what drives them (tools, tests, benchmarks, fuzz targets) sit on top.
-below_programs="opener panel features configwin binding snapshot startup catalog snmp program"
+below_programs="opener panel features configwin binding snapshotwin snapshot startup catalog snmp program"
 declare -A allowed=(
   [program]=""
   [snmp]="program"
   [catalog]="snmp program"
   [startup]="catalog snmp program"
   [snapshot]="catalog snmp program"
+  [snapshotwin]="snapshot startup catalog snmp program"
   [binding]="snmp program"
   [configwin]="binding snmp program"
   [panel]="configwin binding catalog snmp program"
