@@ -73,16 +73,17 @@ SnapshotMenu::SnapshotMenu(QMainWindow *window, QString address, UserPrompts &pr
     menuBar->setNativeMenuBar(false);
     m_bar->addWidget(menuBar);
     window->addToolBar(Qt::TopToolBarArea, m_bar);
-    QMenu *menu = menuBar->addMenu(QStringLiteral("Snapshot"));
+    // Alt+S opens it from the keyboard: the switch's menus above have no mnemonics.
+    QMenu *menu = menuBar->addMenu(QStringLiteral("&Snapshot"));
     menu->menuAction()->setObjectName(QStringLiteral("SnapshotMenu"));
     const auto add = [&](const char *name, const char *caption, void (SnapshotMenu::*handler)()) {
         QAction *action = menu->addAction(QLatin1String(caption));
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    add("SaveConfigurationSnapshot", "Save Configuration Snapshot...", &SnapshotMenu::SaveConfigurationSnapshot);
-    add("CompareWithSnapshot", "Compare with Snapshot...", &SnapshotMenu::CompareWithSnapshot);
-    add("RestoreFromSnapshot", "Restore from Snapshot...", &SnapshotMenu::RestoreFromSnapshot);
+    add("SaveConfigurationSnapshot", "&Save Configuration Snapshot...", &SnapshotMenu::SaveConfigurationSnapshot);
+    add("CompareWithSnapshot", "&Compare with Snapshot...", &SnapshotMenu::CompareWithSnapshot);
+    add("RestoreFromSnapshot", "&Restore from Snapshot...", &SnapshotMenu::RestoreFromSnapshot);
 }
 
 QString SnapshotMenu::Caption(const char *title) const

@@ -1,6 +1,7 @@
 #include "snapshotwin/TRestorePreviewForm.h"
 
 #include "snapshot/SnapshotComparison.h"
+#include "snapshotwin/ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -18,7 +19,7 @@ TRestorePreviewForm::TRestorePreviewForm(QWidget *parent, const SnapshotScope &s
 {
     setObjectName(QStringLiteral("RestorePreviewForm"));
     setWindowTitle(QStringLiteral("Restore from Snapshot"));
-    resize(820, 480);
+    ResizeWithinScreen(this, {820, 480});
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Memo_Plan"));

@@ -3,6 +3,7 @@
 #include "snapshot/RestorePlan.h"
 #include "snapshot/SnapshotFile.h"
 #include "snapshot/SnapshotScope.h"
+#include "snapshotwin/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,7 +52,7 @@ TSnapshotCompareForm::TSnapshotCompareForm(QWidget *parent, const SnapshotScope 
 {
     setObjectName(QStringLiteral("SnapshotCompareForm"));
     setWindowTitle(QStringLiteral("Compare with Snapshot"));
-    resize(860, 520);
+    ResizeWithinScreen(this, {860, 520});
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("ST_Summary"));

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
@@ -83,7 +84,13 @@ const QString Location = QStringLiteral("1.3.6.1.2.1.1.6.0");
 
 TEST_F(SnapshotMenuWindows, SaveCompareAndRestoreThroughTheMenu)
 {
-    EXPECT_EQ(menu.Bar()->findChild<QMenuBar *>()->actions().first()->text(), "Snapshot");
+    const QMenu *own = menu.Bar()->findChild<QMenuBar *>()->actions().first()->menu();
+    EXPECT_EQ(own->title(), "&Snapshot");
+    QStringList entries;
+    for (const QAction *a : own->actions())
+        entries << a->text().remove('&');
+    EXPECT_EQ(entries, QStringList({"Save Configuration Snapshot...", "Compare with Snapshot...",
+                                    "Restore from Snapshot..."}));
     files.saveTo = dir.file(QStringLiteral("switch.snapshot"));
     trigger("SaveConfigurationSnapshot");
     ASSERT_EQ(prompts.shown.size(), 1);
