@@ -1,5 +1,7 @@
 #pragma once
 
+#include "startup/PrivateDeviceFiles.h"
+#include "startup/SettingsStore.h"
 #include "startup/StartupParameters.h"
 #include "panel/TQSR7110FPanelForm.h"
 #include "snapshotwin/SnapshotMenu.h"
@@ -92,6 +94,8 @@ private:
     UserPrompts &m_prompts;
     ProcessLauncher &m_launcher;
     QString m_consoleDirectory;
+    // The device files of the sibling programs started (their pass phrases).
+    PrivateDeviceFiles m_siblingFiles{SettingsStore::DefaultFileName()};
 
     QHash<QString, QAction *> m_actions;
     QWidget *m_scrollBox = nullptr;

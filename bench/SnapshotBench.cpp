@@ -9,7 +9,7 @@
 #include "snapshot/SnapshotScope.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/ValueText.h"
-#include "tests/support/SimulatorFixture.h"
+#include "testbed/SimulatorFixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "snapshot/SnapshotFile.h"
 #include "snapshot/SnapshotScope.h"
+#include "testbed/FreeUdpPort.h"
 #include "tests/support/AgentSuites.h"
-#include "tests/support/SnmpTool.h"
 
 #include <QFile>
 #include <QProcess>
@@ -117,7 +117,7 @@ TEST_F(ConfigToolRuns, SaysWhatIsWrongAndEndsWithStatusTwo)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        writeDeviceFile(c.unreachable ? SnmpdAgent::freeUdpPort() : sim->port());
+        writeDeviceFile(c.unreachable ? FreeUdpPort() : sim->port());
         const ToolRun r = run(c.arguments);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");

@@ -4,9 +4,10 @@
 #include "snapshotwin/TRestorePreviewForm.h"
 #include "snapshotwin/TSnapshotCompareForm.h"
 #include "snmp/SessionParameters.h"
-#include "startup/UserPrompts.h"
+#include "testbed/FreeUdpPort.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
+#include "tests/support/RecordingPrompts.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -21,16 +22,6 @@ using namespace qsr;
 using namespace qsr::test;
 
 namespace {
-
-class RecordingPrompts : public UserPrompts {
-public:
-    void ShowMessage(const QString &text) override { shown << text; }
-    bool AskYesNo(const QString &, const QString &) override { return false; }
-    bool AskOkCancel(const QString &, const QString &, DefaultButton) override { return false; }
-    void ShowError(const QString &text) override { shown << QStringLiteral("error|") + text; }
-
-    QStringList shown;
-};
 
 // Hands out the files a test names instead of asking.
 class GivenFiles : public SnapshotFileChooser {
@@ -154,7 +145,7 @@ TEST_F(SnapshotMenuWindows, SaysWhyAFileOrTheSwitchCannotBeRead)
     EXPECT_EQ(prompts.shown[0], "error|device.cfg is no snapshot this console can read: "
                                 "line 1: not a configuration snapshot");
 
-    SessionDevice.Port = SnmpdAgent::freeUdpPort();
+    SessionDevice.Port = FreeUdpPort();
     files.saveTo = dir.file(QStringLiteral("never.snapshot"));
     trigger("SaveConfigurationSnapshot");
     ASSERT_EQ(prompts.shown.size(), 2);
