@@ -1,11 +1,11 @@
 # The Debian package: `cpack -G DEB` in the build directory makes
-# qsr7110f-console_<version>_<arch>.deb with the console, the switch simulator,
-# the configuration tool qsr7110f-config, their manual pages, the help, the
-# message catalogs, the artwork, the desktop entry, the icons, the AppStream
-# metainfo, the copyright file and the changelog, installed under /usr
-# (packaging/ installs the desktop's and Debian's files). Its dependencies are
-# the Debian packages of the shared libraries the programs use, found by
-# dpkg-shlibdeps.
+# qsr7110f-console_<version>_<arch>.deb with the console, the switch list, the
+# configuration tool qsr7110f-config, the switch simulator, their manual pages,
+# the help, the message catalogs, the artwork, the desktop entry (which starts
+# the switch list), the icons, the AppStream metainfo, the copyright file and
+# the changelog, installed under /usr (packaging/ installs the desktop's and
+# Debian's files). Its dependencies are the Debian packages of the shared
+# libraries the programs use, found by dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME qsr7110f-console)
 set(CPACK_PACKAGE_VENDOR "Talvara")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -17,6 +17,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "\n"
     "qsr7110f-config saves, compares and restores a switch's whole configuration\n"
     "from the command line, for scheduled backups.\n"
+    "\n"
+    "The switch list qsr7110f-switch-list keeps the switches with their\n"
+    "credentials, tests and finds them, and opens the console of one.\n"
     "\n"
     "The switch simulator qsr-switch-sim comes with it, to try the console and\n"
     "to train without a switch.")
