@@ -4,6 +4,7 @@
 #include "startup/SettingsStore.h"
 #include "startup/StartupParameters.h"
 #include "panel/TQSR7110FPanelForm.h"
+#include "snapshotwin/SnapshotMenu.h"
 
 #include <QHash>
 #include <QList>
@@ -81,6 +82,8 @@ protected:
 
 private:
     void BuildMenu();
+    // The height of the menu rows above the client area.
+    int MenuHeight() const;
     // Runs what the catalog says an entry does when its menu item is chosen.
     void ConnectEntry(const CatalogEntry &entry, QAction *entryAction);
     void FormCreate();
@@ -107,6 +110,8 @@ private:
     QPointer<QWidget> m_lastEmbeddedPanel;
     QPointer<TQSR7110FPanelForm> m_frontPanel;
     QPointer<HelpViewer> m_helpViewer;
+    DialogFileChooser m_snapshotFiles;
+    SnapshotMenu *m_snapshotMenu = nullptr;
     bool m_activated = false;
 };
 
