@@ -52,6 +52,10 @@ public:
             DiDARURequest::StoreValue(entry, vb);
     }
 
+    // Entry i has no value: its answer was noSuchObject or noSuchInstance,
+    // or the read left it out as one the switch lacks.
+    bool Absent(int i) const { return absent[size_t(i)] || Variables.EntryAt(i).absent; }
+
     std::vector<int> position; // by entry: the snapshot column it keeps, -1 none
     std::vector<bool> absent;
 };
@@ -172,7 +176,7 @@ void SnapshotReader::TakeValues()
         SnapshotHeader &h = m_snapshot.Header;
         for (int i = 0; i < list.Count(); ++i) {
             const VarEntry &entry = list.EntryAt(i);
-            if (m_request->position[size_t(i)] < 0 || m_request->absent[size_t(i)])
+            if (m_request->position[size_t(i)] < 0 || m_request->Absent(i))
                 continue;
             if (entry.oid == QLatin1String(SysObjectIdOid))
                 h.sysObjectID = entry.value;
@@ -187,7 +191,7 @@ void SnapshotReader::TakeValues()
     for (int i = 0; i < list.Count(); ++i) {
         const VarEntry &entry = list.EntryAt(i);
         const int position = m_request->position[size_t(i)];
-        if (position < 0 || m_request->absent[size_t(i)] || entry.value == QLatin1String(NotDoneMarker))
+        if (position < 0 || m_request->Absent(i) || entry.value == QLatin1String(NotDoneMarker))
             continue;
         const QString instance = list.IsTable() ? entry.currentName.mid(entry.oid.size() + 1) : QStringLiteral("0");
         m_snapshot.Set(table, instance, position, entry.value);
