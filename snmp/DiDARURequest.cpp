@@ -207,6 +207,11 @@ bool DiDARURequest::UsesBulk() const
     return BulkWalk && !m_bulkRefused && Variables.IsTable() && (Version == 1 || Version == 3);
 }
 
+int DiDARURequest::BulkRepetitions() const
+{
+    return BulkSteps::Repetitions(Variables);
+}
+
 bool DiDARURequest::ReadNow(bool first)
 {
     if (!Active)
@@ -222,7 +227,7 @@ bool DiDARURequest::ReadNow(bool first)
     const PduKind kind = readKind(Variables.Kind);
     SnmpAnswer answer;
     if (UsesBulk() && !pdu.empty()) {
-        const int repetitions = BulkSteps::Repetitions(Variables);
+        const int repetitions = BulkRepetitions();
         const int status = openEngine().Exchange(PduKind::GetBulk, target, pdu, answer, repetitions);
         if (status == 0 && m_bulk.Take(answer, pdu, repetitions))
             return TakeBulkStep(*m_bulk.StepFor(pdu), nullptr);
@@ -255,7 +260,7 @@ void DiDARURequest::ReadAsync(Callback callback, void *userData, bool first)
     const PduKind kind = readKind(Variables.Kind);
     if (UsesBulk() && !pdu.empty())
         SendAsync(PduKind::GetBulk, target, std::move(pdu), true, std::move(callback), userData,
-                  BulkSteps::Repetitions(Variables));
+                  BulkRepetitions());
     else
         SendAsync(kind, target, std::move(pdu), true, std::move(callback), userData);
 }

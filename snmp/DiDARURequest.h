@@ -83,6 +83,8 @@ public:
 
     // The next read of a table asks with GETBULK.
     bool UsesBulk() const;
+    // The max-repetitions a GETBULK of this list asks for.
+    int BulkRepetitions() const;
 
     bool ConditionHolds(const QString &text) { return MatchesFilter(text); }
     bool RowAccepted() { return MatchesFilter(RowFilter); }

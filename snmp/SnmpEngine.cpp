@@ -326,6 +326,7 @@ struct SnmpEngine::Private {
     bool inProcess = false;
     long lastRequestId = 0;
     int blockingWaits = 0; // waits of blocking exchanges so far
+    int sentMessages = 0;
     static constexpr long MaxIdleWaitUs = 100000;
 
     std::unique_ptr<Transaction> release(Transaction *t);
@@ -578,8 +579,10 @@ int SnmpEngine::Private::callback(int operation, netsnmp_session *, int, netsnmp
         d->finish(t, EngineStatus::SessionClosed, nullptr);
         return 1;
     case NETSNMP_CALLBACK_OP_RESEND:
-    case NETSNMP_CALLBACK_OP_CONNECT:
+        ++d->sentMessages;
         return 1; // a retry went out; the exchange goes on
+    case NETSNMP_CALLBACK_OP_CONNECT:
+        return 1;
     default:
         d->finish(t, EngineStatus::OperationFailed, nullptr);
         return 1;
@@ -790,6 +793,7 @@ int SnmpEngine::Private::sendPhase(Transaction *t)
         snmp_free_pdu(pdu);
         return status;
     }
+    ++sentMessages;
     return EngineStatus::Success;
 }
 
@@ -936,6 +940,11 @@ int SnmpEngine::Socket() const
 int SnmpEngine::BlockingWaits() const
 {
     return d->blockingWaits;
+}
+
+int SnmpEngine::SentMessages() const
+{
+    return d->sentMessages;
 }
 
 int SnmpEngine::Outstanding() const

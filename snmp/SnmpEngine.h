@@ -111,6 +111,9 @@ public:
     int Outstanding() const;
     // How often blocking exchanges have waited for the socket or a time-out so far.
     int BlockingWaits() const;
+    // Request messages sent so far: first sends, resends after a time-out and
+    // SNMPv3 discovery probes, each one round trip on the wire.
+    int SentMessages() const;
 
     // Closes the session; outstanding exchanges complete with status -8.
     static void Shutdown();
