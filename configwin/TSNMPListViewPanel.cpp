@@ -5,7 +5,6 @@
 #include "configwin/TCtrlBtnPanel.h"
 #include "configwin/TEditsPanel.h"
 #include "snmp/ErrorCatalog.h"
-#include "snmp/SessionParameters.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -96,7 +95,6 @@ void TListViewPanel::ArrangeCtrlBtn(TCtrlBtnPanel *buttons)
 TSNMPListViewPanel::TSNMPListViewPanel(QWidget *owner, DiDARURequest2Edits *binding)
     : TSNMPEditorPanel(owner, binding), m_walkWatch(new QTimer(this))
 {
-    binding->Request.BulkWalk = SessionBulkWalk;
     ListPanel = new TListViewPanel(ClientPanel, binding);
     QTreeWidget *list = ListPanel->ListView;
     // Several rows may be selected to be copied; Edit and Delete take one.

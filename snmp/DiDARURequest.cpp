@@ -116,6 +116,7 @@ void DiDARURequest::ReloadSessionParameters()
     PrivPassword = SessionSecurity.PrivPassword;
     AuthProtocol = SessionSecurity.AuthProtocol;
     PrivProtocol = SessionSecurity.PrivProtocol;
+    BulkWalk = SessionBulkWalk;
 }
 
 SnmpTarget DiDARURequest::BuildTarget()

@@ -59,7 +59,8 @@ public:
     bool Active = true;
     int32_t Outstanding = 0;
     // Table walks take their steps from GETBULK answers on SNMPv2c and
-    // SNMPv3: the same rows, in the same order, with fewer exchanges. An agent
+    // SNMPv3: the same rows, in the same order, with fewer exchanges; from
+    // SessionBulkWalk with the other session parameters. An agent
     // that answers a GETBULK with an error status (tooBig among them) or with
     // varbinds that cannot be its answer is walked with get-next from that
     // step on, for as long as the request lives.

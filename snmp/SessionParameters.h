@@ -36,7 +36,7 @@ extern DiDARUDevice SessionDevice;
 extern DiDARUScope SessionScope;
 extern DiDARUSecurity SessionSecurity;
 extern int32_t DefaultRequestTimeout; // hundredths of a second
-// Table pages walk with GETBULK (DiDARURequest::BulkWalk); false: one get-next per row.
+// Every table walk uses GETBULK (DiDARURequest::BulkWalk); false: one get-next per row.
 extern bool SessionBulkWalk;
 
 inline constexpr const char *LocalEngineId = "DiDARU_PP_Application";

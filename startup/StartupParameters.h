@@ -17,7 +17,7 @@ struct SessionRecords {
     DiDARUDevice Device;
     DiDARUScope Scope;
     DiDARUSecurity Security;
-    bool BulkWalk = false; // table pages walk with GETBULK
+    bool BulkWalk = false; // table walks use GETBULK
 
     static SessionRecords Current(); // the process-wide records
     void Publish() const;            // makes these the process-wide records

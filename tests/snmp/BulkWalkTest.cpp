@@ -1,6 +1,7 @@
 #include "catalog/tables/VariableTables.h"
 #include "snmp/DiDARURequest.h"
 #include "snmp/SessionParameters.h"
+#include "snmp/SnmpEngine.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/HolesTables.h"
 #include "tests/support/SnmpTool.h"
@@ -135,6 +136,23 @@ TEST_F(BulkWalkSimulatorTest, RowsComeManyToAnExchange)
     EXPECT_EQ(int(rows.size()), FdbSize);
     EXPECT_LT(exchanges, FdbSize / 4);
     expectRowsOfGetNextWalk(make);
+}
+
+TEST_F(BulkWalkSimulatorTest, RequestsWalkAsTheSessionSays)
+{
+    for (const bool bulk : {false, true}) {
+        SCOPED_TRACE(bulk ? "BulkWalk=1" : "BulkWalk=0");
+        SessionBulkWalk = bulk;
+        auto r = maker(QFdbTable, 2)();
+        SessionBulkWalk = false;
+        const int before = SnmpEngine::Instance()->SentMessages();
+        EXPECT_EQ(int(WalkAsync(*r).size()), FdbSize);
+        const int messages = SnmpEngine::Instance()->SentMessages() - before;
+        if (bulk)
+            EXPECT_LT(messages, FdbSize / 4);
+        else
+            EXPECT_EQ(messages, FdbSize + 1);
+    }
 }
 
 TEST_F(BulkWalkSimulatorTest, HolesKeepTheirPlaces)
