@@ -66,6 +66,11 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
     parser.addOption({QStringLiteral("backwards-table"),
                       QStringLiteral("A table whose get-next answers with the row before the requested one."),
                       QStringLiteral("table")});
+    parser.addOption({QStringLiteral("max-message"),
+                      QStringLiteral("Answers larger than this many octets with tooBig, as an agent of a smaller "
+                                     "buffer (484 to %1).")
+                          .arg(o.maxMessage),
+                      QStringLiteral("octets"), QString::number(o.maxMessage)});
     parser.addOption({QStringLiteral("no-bulk-table"),
                       QStringLiteral("A table that answers GETBULK requests with tooBig, as an agent that cannot."),
                       QStringLiteral("table")});
@@ -86,12 +91,15 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
     const std::optional<int> fdb = port ? number(parser, QStringLiteral("fdb-size"), 0, MaxForwardingEntries, error) : std::nullopt;
     const std::optional<int> delay = fdb ? number(parser, QStringLiteral("delay"), 0, 60000, error) : std::nullopt;
     const std::optional<int> drop = delay ? number(parser, QStringLiteral("drop"), 0, 100, error) : std::nullopt;
-    if (!drop)
+    const std::optional<int> maxMessage =
+        drop ? number(parser, QStringLiteral("max-message"), 484, o.maxMessage, error) : std::nullopt;
+    if (!maxMessage)
         return std::nullopt;
     o.port = quint16(*port);
     o.fdbSize = *fdb;
     o.delayMs = *delay;
     o.dropShare = *drop / 100.0;
+    o.maxMessage = *maxMessage;
     o.port9 = parser.value(QStringLiteral("port9"));
     if (!choices.contains(o.port9)) {
         *error = QStringLiteral("--port9 takes one of %1, not \"%2\"").arg(choices.join(QStringLiteral(", ")), o.port9);

@@ -17,6 +17,7 @@ struct SimOptions {
     QString stuckTable;    // get-next repeats the requested name
     QString backwardsTable; // get-next goes back one row
     QString noBulkTable;    // GETBULK answered with tooBig
+    int maxMessage = 65507; // larger answers become tooBig
 
     // Parses arguments (the program name first). On --help, fills help and
     // returns nothing; on an error, fills error and returns nothing.

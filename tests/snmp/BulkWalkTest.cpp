@@ -135,6 +135,10 @@ TEST_F(BulkWalkSimulatorTest, RowsComeManyToAnExchange)
     const qint64 exchanges = packetsIn() - before - 1;
     EXPECT_EQ(int(rows.size()), FdbSize);
     EXPECT_LT(exchanges, FdbSize / 4);
+    // The simulator cuts its GETBULK answers short at 100 varbinds; later
+    // requests ask for no more.
+    EXPECT_LE(bulk->BulkRepetitions() * 2, 100);
+    EXPECT_GE(bulk->BulkRepetitions() * 2, 90);
     expectRowsOfGetNextWalk(make);
 }
 

@@ -352,6 +352,7 @@ TEST_F(RequestAgentTest, PumpKeepsWorkingAfterAHandlerThrowsAnything)
         throw 42; // not a std::exception: it leaves the step
     };
     r->ReadAsync(throwing, nullptr, true);
+    r->Timeout += 1; // another target: an exchange of its own, not a share of the first one's
     r->ReadAsync(throwing, nullptr, true);
     QElapsedTimer clock;
     clock.start();
