@@ -1,8 +1,10 @@
 #include "app/HelpViewer.h"
 
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qsr {
 
@@ -20,8 +22,17 @@ HelpViewer::HelpViewer(QWidget *owner, const QUrl &contents) : QWidget(owner, Qt
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(ViewerSize);
-    if (owner)
-        move(owner->geometry().center() - rect().center());
+    if (owner) {
+        // Over the owner's middle, but whole on its screen.
+        QRect placed = rect();
+        placed.moveCenter(owner->geometry().center());
+        if (const QScreen *screen = owner->screen()) {
+            const QRect room = screen->availableGeometry();
+            placed.moveLeft(std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width())));
+            placed.moveTop(std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height())));
+        }
+        move(placed.topLeft());
+    }
 
     // The window is named after the page it shows.
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(m_browser->documentTitle()); });

@@ -1,16 +1,16 @@
 #include "app/TMainForm.h"
 
-#include "startup/ConsoleStartup.h"
 #include "app/HelpViewer.h"
-#include "startup/MibProgram.h"
 #include "app/TAboutForm.h"
 #include "binding/BackgroundRead.h"
-#include "catalog/FeatureWindow.h"
 #include "catalog/MenuTree.h"
 #include "catalog/tables/VariableTables.h"
+#include "opener/FeatureWindow.h"
 #include "panel/LedShape.h"
 #include "panel/TQSR7110FPanelForm.h"
 #include "snmp/ErrorCatalog.h"
+#include "startup/ConsoleStartup.h"
+#include "startup/MibProgram.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -256,7 +256,7 @@ void TMainForm::RMON1Click()
 
 void TMainForm::LaunchMibProgram(const QString &viewSwitch)
 {
-    switch (qsr::LaunchMibProgram(viewSwitch, m_consoleDirectory, m_parameters, m_launcher)) {
+    switch (qsr::LaunchMibProgram(viewSwitch, m_consoleDirectory, m_parameters, m_launcher, m_siblingFiles)) {
     case MibProgramStart::Started:
         return;
     case MibProgramStart::Failed:
@@ -306,8 +306,11 @@ QString TMainForm::HelpFile() const
 void TMainForm::Help2Click()
 {
     const QUrl contents = QUrl::fromLocalFile(HelpFile());
-    if (m_launcher.OpenInBrowser(contents))
-        return;
+    m_launcher.OpenInBrowser(contents, this, [this, contents] { ShowHelpViewer(contents); });
+}
+
+void TMainForm::ShowHelpViewer(const QUrl &contents)
+{
     if (!m_helpViewer)
         m_helpViewer = new HelpViewer(this, contents);
     m_helpViewer->show();

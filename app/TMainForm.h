@@ -1,5 +1,7 @@
 #pragma once
 
+#include "startup/PrivateDeviceFiles.h"
+#include "startup/SettingsStore.h"
 #include "startup/StartupParameters.h"
 #include "panel/TQSR7110FPanelForm.h"
 
@@ -69,7 +71,8 @@ public:
     // The device actions of the catalog entries "SaveChanges1" and "Reset2".
     void SaveChanges1Click(const CatalogEntry &entry);
     void Reset2Click(const CatalogEntry &entry);
-    // Opens the help in the desktop's browser, else in the console's own help viewer.
+    // Opens the help in the desktop's browser; where none shows it, in the
+    // console's own help viewer, every time.
     void Help2Click();
     void About1Click();
 
@@ -92,11 +95,14 @@ private:
     void FormActivate();
     // The RMON state's read ended; failure: empty after a good read.
     void RmonStateRead(const QString &failure);
+    void ShowHelpViewer(const QUrl &contents);
 
     StartupParameters m_parameters;
     UserPrompts &m_prompts;
     ProcessLauncher &m_launcher;
     QString m_consoleDirectory;
+    // The device files of the sibling programs started (their pass phrases).
+    PrivateDeviceFiles m_siblingFiles{SettingsStore::DefaultFileName()};
 
     QHash<QString, QAction *> m_actions;
     QWidget *m_scrollBox = nullptr;

@@ -18,19 +18,20 @@
 //   slow_link_bench [--delays 10,50] [--sizes 500,5000] [--no-get-next]
 #include "bench/ConsoleHarness.h"
 #include "binding/DiDARURequest2Edits.h"
-#include "catalog/FeatureWindow.h"
+#include "opener/FeatureWindow.h"
 #include "configwin/TConfigForm.h"
 #include "features/TForwarding_Table.h"
 #include "panel/TQSR7110FPanelForm.h"
+#include "program/CommandLine.h"
+#include "sim/ForwardingDatabase.h"
 #include "snmp/DiDARURequest.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
-#include "tests/support/SimulatorFixture.h"
-#include "tests/support/SnmpTool.h"
+#include "testbed/SimulatorFixture.h"
+#include "testbed/SnmpTool.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
@@ -301,11 +302,12 @@ int unreachableStartUp()
     return 0;
 }
 
-QList<int> numbers(const QString &text)
+// A comma-separated list of whole numbers within [low, high]; a wrong one is reported.
+QList<int> numbers(CommandLine &commandLine, const QString &option, int low, int high)
 {
     QList<int> list;
-    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        list << part.toInt();
+    for (const QString &part : commandLine.Parser().value(option).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        list << commandLine.Number(QStringLiteral("--") + option, part, low, high);
     return list;
 }
 
@@ -314,24 +316,38 @@ QList<int> numbers(const QString &text)
 int main(int argc, char **argv)
 {
     processClock.start();
+    CommandLine commandLine(QStringLiteral(
+        "Times the console's reads against the switch simulator answering a round trip late, and counts their\n"
+        "request messages beside their floor and snmpbulkwalk; then the main window's start with the switch silent."));
+    QCommandLineParser &parser = commandLine.Parser();
+    parser.addOptions({{QStringLiteral("delays"), QStringLiteral("Round trips in milliseconds (default 10,50)."),
+                        QStringLiteral("ms,..."), QStringLiteral("10,50")},
+                       {QStringLiteral("sizes"), QStringLiteral("Forwarding table sizes (default 500,5000)."),
+                        QStringLiteral("entries,..."), QStringLiteral("500,5000")},
+                       {QStringLiteral("no-get-next"), QStringLiteral("Leaves out the forwarding window's get-next walks.")}});
+    // One start-up against a silent port, in a process of its own.
+    QCommandLineOption startUpOption(QStringLiteral("startup-unreachable"));
+    startUpOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(startUpOption);
+    if (const std::optional<int> status = commandLine.Parse(CommandLine::Arguments(argc, argv)))
+        return *status;
+    commandLine.LimitArguments(0);
+    const QList<int> delays = numbers(commandLine, QStringLiteral("delays"), 1, 60000);
+    const QList<int> sizes = numbers(commandLine, QStringLiteral("sizes"), 0, sim::MaxForwardingEntries);
+    if (commandLine.Failed())
+        return CommandLine::UsageErrorStatus;
+
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addOption({"delays", "Round trips in milliseconds, comma-separated.", "ms", "10,50"});
-    parser.addOption({"sizes", "Forwarding table sizes, comma-separated.", "entries", "500,5000"});
-    parser.addOption({"no-get-next", "Leaves out the forwarding window's get-next walks."});
-    parser.addOption({"startup-unreachable", "Internal: one start-up against a silent port."});
-    parser.process(app);
-    if (parser.isSet("startup-unreachable"))
+    if (parser.isSet(startUpOption))
         return unreachableStartUp();
 
     QTemporaryDir boots;
     OpenSnmpSession(boots.path());
     std::printf("Reads over a slow link: wall time, request messages sent, floor = messages x round trip\n");
-    for (int delayMs : numbers(parser.value("delays")))
-        measureDelay(delayMs, numbers(parser.value("sizes")), !parser.isSet("no-get-next"));
+    for (int delayMs : delays)
+        measureDelay(delayMs, sizes, !parser.isSet(QStringLiteral("no-get-next")));
 
     QProcess startUp;
     startUp.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-unreachable")});

@@ -5,6 +5,7 @@
 #include "configwin/TCtrlBtnPanel.h"
 #include "configwin/TEditsPanel.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/LeaveOut.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -258,8 +259,12 @@ void TSNMPListViewPanel::CopyClick()
         QGuiApplication::clipboard()->setText(TableText::TabSeparated(Captions(), rows));
 }
 
-bool TSNMPListViewPanel::ExportCsv(const QString &path, QString *error) const
+bool TSNMPListViewPanel::ExportCsv(const QString &path, QString *error, bool throughLink) const
 {
+    if (!throughLink && QFileInfo(path).isSymLink()) {
+        *error = QStringLiteral("it is a symbolic link, not the file chosen");
+        return false;
+    }
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(TableText::Csv(Captions(), Rows(false)).toUtf8()) >= 0 &&
         file.commit())
@@ -275,8 +280,11 @@ void TSNMPListViewPanel::ExportClick()
     const QString path = QFileDialog::getSaveFileName(window(), QStringLiteral("Export to CSV"),
                                                       name.trimmed() + QStringLiteral(".csv"),
                                                       QStringLiteral("CSV files (*.csv)"));
+    // A link shown in the dialog and chosen there is the user's choice; one
+    // that takes the file's place afterwards is not.
+    const bool chosenLink = QFileInfo(path).isSymLink();
     QString error;
-    if (!path.isEmpty() && !ExportCsv(path, &error))
+    if (!path.isEmpty() && !ExportCsv(path, &error, chosenLink))
         QMessageBox::warning(window(), QStringLiteral("Export to CSV"),
                              QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), error));
 }
@@ -457,13 +465,12 @@ void TSNMPListViewPanel::DeleteClick()
     const auto mode = Binding->RequestMode;
     Binding->RequestMode = DiDARURequest2Controls::rmBlocking;
     DiDARUVarList &list = Binding->Request.Variables;
-    std::vector<int> marked;
+    std::vector<int> values; // every column but the keys and the row status
     for (int i = list.KeyCount; i < list.Count(); ++i)
-        if (i != ListPanel->DeleteStatusVar && !(list.EntryAt(i).access & invalid)) {
-            list.EntryAt(i).access |= invalid;
-            marked.push_back(i);
-        }
+        if (i != ListPanel->DeleteStatusVar)
+            values.push_back(i);
     try {
+        const LeaveOut leave(list, values);
         Binding->CollectValues();
         if (ListPanel->DeleteStatusVar >= 0)
             list.EntryAt(ListPanel->DeleteStatusVar).value = ListPanel->DeleteStatusText;
@@ -472,8 +479,6 @@ void TSNMPListViewPanel::DeleteClick()
         Binding->LastKind = 1;
         Binding->ShowStatus(e.Message());
     }
-    for (int i : marked)
-        list.EntryAt(i).access &= ~uint32_t(invalid);
     RefreshClick();
     Binding->RequestMode = mode;
 }

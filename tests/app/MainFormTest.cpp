@@ -1,31 +1,38 @@
-#include "startup/ConsoleStartup.h"
+#include "app/DetachedProcessLauncher.h"
 #include "app/HelpViewer.h"
 #include "app/MessageBoxPrompts.h"
-#include "catalog/MenuTree.h"
-#include "startup/MibProgram.h"
-#include "startup/SettingsStore.h"
 #include "app/TAboutForm.h"
 #include "app/TMainForm.h"
 #include "binding/DiDARURequest2Edits.h"
+#include "catalog/MenuTree.h"
 #include "catalog/tables/FeatureCatalog.h"
 #include "configwin/TConfigForm.h"
 #include "features/DedicatedWindows.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEngine.h"
 #include "snmp/VendorRoot.h"
+#include "startup/ConsoleStartup.h"
+#include "startup/MibProgram.h"
+#include "startup/SettingsStore.h"
+#include "testbed/FreeUdpPort.h"
+#include "testbed/SnmpTool.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
-#include "tests/support/SnmpTool.h"
+#include "tests/support/RecordingLauncher.h"
+#include "tests/support/RecordingPrompts.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace qsr;
@@ -36,42 +43,8 @@ const QString ConsoleDirectory = QStringLiteral(QSR_BINARY_DIR "/bin");
 const QString RmonState = QStringLiteral("." QSR_VENDOR_ROOT ".11.63.1.1.2.1.2.16.0");
 const QString SystemReset = QStringLiteral("." QSR_VENDOR_ROOT ".12.1.2.3.0");
 
-class RecordingPrompts : public UserPrompts {
-public:
-    void ShowMessage(const QString &text) override { shown << text; }
-    bool AskYesNo(const QString &caption, const QString &question) override { return ask(caption, question); }
-    bool AskOkCancel(const QString &caption, const QString &question, DefaultButton defaultButton) override
-    {
-        return ask(caption, question + (defaultButton == DefaultButton::Cancel ? "|Cancel" : "|OK"));
-    }
-    void ShowError(const QString &text) override { shown << QStringLiteral("error|") + text; }
-
-    bool ask(const QString &caption, const QString &question)
-    {
-        shown << caption + QLatin1Char('|') + question;
-        return answer;
-    }
-    QStringList shown;
-    bool answer = true;
-};
-
-class RecordingLauncher : public ProcessLauncher {
-public:
-    bool StartDetached(const QString &program, const QStringList &arguments) override
-    {
-        starts << QStringList{program} + arguments;
-        return startable;
-    }
-    bool OpenInBrowser(const QUrl &url) override
-    {
-        browsed << url;
-        return browser;
-    }
-    QList<QStringList> starts;
-    QList<QUrl> browsed;
-    bool startable = true;
-    bool browser = true; // a desktop browser is configured
-};
+using test::RecordingLauncher;
+using test::RecordingPrompts;
 
 // The main window started with a device file that points it at the
 // simulator, as the host application starts it.
@@ -92,7 +65,7 @@ protected:
             SettingsStore(dir.file(QStringLiteral("none.ini"))), dir.path(), prompts);
         if (timeout)
             DefaultRequestTimeout = timeout;
-        return std::make_unique<TMainForm>(parameters, prompts, launcher, consoleDirectory);
+        return std::make_unique<TMainForm>(parameters, prompts, *formLauncher, consoleDirectory);
     }
 
     static QString get(const QString &oid)
@@ -114,6 +87,7 @@ protected:
     test::TempDir dir;
     RecordingPrompts prompts;
     RecordingLauncher launcher;
+    ProcessLauncher *formLauncher = &launcher;
     QString consoleDirectory = ConsoleDirectory; // holds no sibling program
 };
 
@@ -159,7 +133,7 @@ TEST_F(MainFormTest, SnmpV3MenuIsEnabledForSnmpV3Only)
 
 TEST_F(MainFormTest, FailedStartReadsShowTheirMessageAndLeaveTheRmonEntries)
 {
-    const std::unique_ptr<TMainForm> form = start(1, test::SnmpdAgent::freeUdpPort(), 5); // nobody answers
+    const std::unique_ptr<TMainForm> form = start(1, test::FreeUdpPort(), 5); // nobody answers
     // The window is there before the reads end, and says what it does.
     EXPECT_EQ(form->StatusPanel()->text(), form->ReadingText());
     const QString timeout = TranslateStatus(EngineStatus::Timeout).second;
@@ -462,6 +436,54 @@ TEST_F(MainFormTest, HelpOpensTheContentsOfTheShippedHelp)
         // Asked again, the same window comes to the front.
         form->action(QStringLiteral("Help1"))->trigger();
         EXPECT_EQ(form->findChildren<HelpViewer *>().size(), 1);
+    }
+}
+
+// Through the desktop's opener: where xdg-open fails (no browser, no desktop),
+// the console's own viewer shows the help, each time it is asked for; where
+// it succeeds, nothing more.
+TEST_F(MainFormTest, HelpViewerOpensWhenTheDesktopOpenerFails)
+{
+    const QString opened = dir.file(QStringLiteral("opened"));
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", dir.path().toLocal8Bit() + ':' + path);
+    DetachedProcessLauncher desktop;
+    formLauncher = &desktop;
+    for (const int exitCode : {3, 0}) {
+        SCOPED_TRACE(exitCode);
+        QFile::remove(opened);
+        QFile::remove(dir.file(QStringLiteral("xdg-open")));
+        const QString opener = dir.write(QStringLiteral("xdg-open"), "#!/bin/sh\necho \"$1\" >>'" + opened.toLocal8Bit() +
+                                                                          "'\nexit " + QByteArray::number(exitCode) + "\n");
+        QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const std::unique_ptr<TMainForm> form = start();
+        auto openedLines = [&] {
+            QFile file(opened);
+            return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                                  : QStringList();
+        };
+        for (int asked = 1; asked <= 2; ++asked) {
+            form->action(QStringLiteral("Help1"))->trigger();
+            ASSERT_TRUE(test::WaitFor([&] { return openedLines().size() == asked; }));
+            EXPECT_EQ(QUrl(openedLines().back()), QUrl::fromLocalFile(form->HelpFile()));
+            if (exitCode != 0) {
+                ASSERT_TRUE(test::WaitFor([&] {
+                    const auto *viewer = form->findChild<HelpViewer *>();
+                    return viewer && viewer->isVisible();
+                }));
+                EXPECT_EQ(form->findChildren<HelpViewer *>().size(), 1);
+                form->findChild<HelpViewer *>()->hide(); // closed; asked again, it shows again
+            } else {
+                // The opener has ended, and its outcome is in.
+                ASSERT_TRUE(test::WaitFor([&] {
+                    const QList<QProcess *> openers = form->findChildren<QProcess *>();
+                    return std::all_of(openers.begin(), openers.end(),
+                                       [](const QProcess *p) { return p->state() == QProcess::NotRunning; });
+                }));
+                EXPECT_EQ(form->findChild<HelpViewer *>(), nullptr);
+            }
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "snmp/SnmpEngine.h"
 #include "snmp/SnmpEventProcessor.h"
 #include "snmp/VendorRoot.h"
+#include "testbed/FreeUdpPort.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
 
@@ -182,7 +183,7 @@ TEST_F(FrontPanelTest, PollOfASilentSwitchLeavesTheWindowResponsive)
     ASSERT_NE(leds, nullptr);
     ASSERT_NE(colors(panel, "PowerLedPanel").front(), LedBlack);
 
-    leds->Request.Port = test::SnmpdAgent::freeUdpPort(); // nobody answers there
+    leds->Request.Port = test::FreeUdpPort(); // nobody answers there
     leds->Request.Timeout = 30;
     leds->Request.Retries = 0;
     leds->PollTimer()->setInterval(20);
@@ -248,7 +249,9 @@ TEST_F(FrontPanelTest, ClosedFromInsideARowHandlerEnds)
     TQSR7110FPanelForm *panel = showPanel();
     DiDARURequest2Leds *leds = panel->LedBinding();
     ASSERT_NE(leds, nullptr);
+    // Only the answer may show the LEDs: no poll, no blink repaint.
     leds->PollTimer()->stop();
+    leds->BlinkTimer()->stop();
     leds->RequestMode = DiDARURequest2Controls::rmAsync;
     // The row handler shows its LEDs: a hidden one calls for the close.
     leds->Shape(0)->hide();

@@ -2,9 +2,9 @@
 #include "snmp/DiDARURequest.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
+#include "testbed/SnmpTool.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/HolesTables.h"
-#include "tests/support/SnmpTool.h"
 #include "tests/support/SystemGroupTables.h"
 #include "tests/support/TableWalks.h"
 

@@ -7,7 +7,7 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
-#include "tests/support/SimulatorFixture.h"
+#include "testbed/SimulatorFixture.h"
 #include "tests/support/TableWalks.h"
 #include "tests/support/TempDir.h"
 

@@ -1,11 +1,16 @@
+#include "testbed/AgentProcess.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test runs inside one application object on the offscreen platform.
+// Every test runs inside one application object on the offscreen platform;
+// an agent of a test that does not end cleanly fails that test.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    qsr::test::AgentProcess::setUncleanEndReport(
+        [](const QString &message) { ADD_FAILURE() << message.toStdString(); });
     return RUN_ALL_TESTS();
 }
