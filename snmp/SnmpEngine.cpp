@@ -363,9 +363,10 @@ struct SnmpEngine::Private {
     std::vector<Transaction *> waiting;  // asynchronous, until fewer of their agent's are in flight
     std::vector<Transaction *> ready;    // answered, to be handed out
     std::vector<std::unique_ptr<Transaction>> owned; // asynchronous exchanges until handed out
-    // GETs of this turn of the event loop, one batch per target.
+    // GETs of this turn of the event loop, one batch per target and credentials.
     struct PendingGets {
         SnmpTarget target;
+        std::optional<Credentials> credentials;
         std::vector<GetBatch::Request> requests;
     };
     std::vector<PendingGets> pendingGets;
@@ -390,6 +391,8 @@ struct SnmpEngine::Private {
     // that failed at once, leaving the exchange with the caller.
     int take(std::unique_ptr<Transaction> &t);
     int start(Transaction *t);
+    // The credentials registered now under the target's SNMPv3 user name.
+    std::optional<Credentials> registeredFor(const SnmpTarget &target) const;
     int inFlightTo(const SnmpTarget &target) const;
     // Sends the waiting exchanges whose agents have room.
     void sendWaiting();
@@ -874,11 +877,13 @@ bool SnmpEngine::Private::queueGet(const SnmpTarget &target, const std::vector<V
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &flushContext,
                          [this] { sendBatches(); });
     }
-    const auto batch = std::find_if(pendingGets.begin(), pendingGets.end(),
-                                    [&target](const PendingGets &p) { return p.target == target; });
+    const std::optional<Credentials> credentials = registeredFor(target);
+    const auto batch = std::find_if(pendingGets.begin(), pendingGets.end(), [&](const PendingGets &p) {
+        return p.target == target && p.credentials == credentials;
+    });
     GetBatch::Request request{names, std::move(done)};
     if (batch == pendingGets.end())
-        pendingGets.push_back({target, {std::move(request)}});
+        pendingGets.push_back({target, credentials, {std::move(request)}});
     else
         batch->requests.push_back(std::move(request));
     return true;
@@ -889,9 +894,10 @@ void SnmpEngine::Private::sendBatches()
     std::vector<PendingGets> batches;
     batches.swap(pendingGets);
     for (PendingGets &batch : batches) {
-        GetBatch::Run(std::move(batch.requests), [this, target = batch.target](const std::vector<Varbind> &names,
-                                                                              const Completion &done) {
+        GetBatch::Run(std::move(batch.requests), [this, target = batch.target, credentials = batch.credentials](
+                                                     const std::vector<Varbind> &names, const Completion &done) {
             auto t = std::make_unique<Transaction>(PduKind::Get, target, names, done, 0);
+            t->credentials = credentials;
             if (const int status = take(t); status != EngineStatus::Success) {
                 // Handed out by the pump, as any other answer.
                 Transaction *failed = t.get();
@@ -903,11 +909,17 @@ void SnmpEngine::Private::sendBatches()
     }
 }
 
+std::optional<Credentials> SnmpEngine::Private::registeredFor(const SnmpTarget &target) const
+{
+    if (target.version != SNMP_VERSION_3)
+        return std::nullopt;
+    const auto registered = users.constFind(target.securityName);
+    return registered == users.cend() ? std::nullopt : std::optional<Credentials>(*registered);
+}
+
 int SnmpEngine::Private::start(Transaction *t)
 {
     if (t->target.version == SNMP_VERSION_3) {
-        if (const auto registered = users.constFind(t->target.securityName); registered != users.cend())
-            t->credentials = *registered;
         const auto known = engineIds.find({t->target.ipv4, t->target.port});
         if (known == engineIds.end()) {
             t->phase = Transaction::Probe;
@@ -1082,6 +1094,7 @@ int SnmpEngine::Exchange(PduKind kind, const SnmpTarget &target, const std::vect
 {
     d->sendBatches(); // in the order they were asked
     Transaction t(kind, target, varbinds, {}, maxRepetitions);
+    t.credentials = d->registeredFor(target);
     const int status = d->start(&t);
     if (status != EngineStatus::Success)
         return status;
@@ -1114,6 +1127,7 @@ int SnmpEngine::Send(PduKind kind, const SnmpTarget &target, const std::vector<V
         return EngineStatus::Success;
     d->sendBatches(); // in the order they were asked
     auto t = std::make_unique<Transaction>(kind, target, varbinds, std::move(done), maxRepetitions);
+    t->credentials = d->registeredFor(target);
     return d->take(t);
 }
 
