@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QUrl>
 
 #include <set>
@@ -76,7 +77,7 @@ TMainForm::TMainForm(const StartupParameters &parameters, UserPrompts &prompts, 
     m_module2 = hiddenLabel(this, "ST_Module2");
 
     BuildMenu();
-    setFixedSize(InitialClientSize + QSize(0, menuBar()->sizeHint().height()));
+    setFixedSize(InitialClientSize + QSize(0, MenuHeight()));
     FormCreate();
 }
 
@@ -116,6 +117,13 @@ void TMainForm::BuildMenu()
     }
     for (const CatalogEntry &entry : FeatureCatalog())
         ConnectEntry(entry, action(QLatin1String(entry.component)));
+    // The console's own menu, beside the switch's.
+    m_snapshotMenu = new SnapshotMenu(this, AgentAddressText(), m_prompts, m_snapshotFiles);
+}
+
+int TMainForm::MenuHeight() const
+{
+    return menuBar()->sizeHint().height() + m_snapshotMenu->Bar()->sizeHint().height();
 }
 
 void TMainForm::ConnectEntry(const CatalogEntry &entry, QAction *entryAction)
@@ -223,7 +231,7 @@ void TMainForm::EmbedPanel(QWidget *panel)
         clientWidth = w + 4;
     m_lastEmbeddedPanel = panel;
     const int clientHeight = top + h + StatusBarHeight + int(m_embeddedPanels.size()) + 3;
-    setFixedSize(clientWidth, menuBar()->sizeHint().height() + clientHeight);
+    setFixedSize(clientWidth, MenuHeight() + clientHeight);
     m_embeddedPanels.append(panel);
 }
 

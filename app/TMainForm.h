@@ -4,6 +4,7 @@
 #include "startup/SettingsStore.h"
 #include "startup/StartupParameters.h"
 #include "panel/TQSR7110FPanelForm.h"
+#include "snapshotwin/SnapshotMenu.h"
 
 #include <QHash>
 #include <QList>
@@ -88,6 +89,8 @@ protected:
 
 private:
     void BuildMenu();
+    // The height of the menu rows above the client area.
+    int MenuHeight() const;
     // Runs what the catalog says an entry does when its menu item is chosen.
     void ConnectEntry(const CatalogEntry &entry, QAction *entryAction);
     // Starts the first reads; the window shows without waiting for them.
@@ -117,6 +120,8 @@ private:
     QPointer<QWidget> m_lastEmbeddedPanel;
     QPointer<TQSR7110FPanelForm> m_frontPanel;
     QPointer<HelpViewer> m_helpViewer;
+    DialogFileChooser m_snapshotFiles;
+    SnapshotMenu *m_snapshotMenu = nullptr;
     bool m_activated = false;
 };
 

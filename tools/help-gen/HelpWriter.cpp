@@ -3,12 +3,14 @@
 #include "catalog/MenuTree.h"
 #include "catalog-dump/VariableJson.h"
 #include "catalog/tables/FeatureCatalog.h"
+#include "snmp/CodeNames.h"
 #include "snmp/EditConstraintRule.h"
 #include "snmp/KxOptionList.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <functional>
 
 namespace qsr {
 
@@ -124,11 +126,17 @@ QString accessText(uint32_t access)
 {
     if (access & notaccess)
         return (access & implied) ? QStringLiteral("index (implied length)") : QStringLiteral("index");
-    if ((access & readwrite) == readwrite)
-        return QStringLiteral("read-write");
-    if (access & writeonly)
-        return QStringLiteral("write-only");
-    return QStringLiteral("read-only");
+    QString text = (access & readwrite) == readwrite ? QStringLiteral("read-write")
+                   : (access & writeonly)            ? QStringLiteral("write-only")
+                                                     : QStringLiteral("read-only");
+    // The marks configuration snapshots go by.
+    if (access & action)
+        text += QStringLiteral(", action");
+    if (access & changing)
+        text += QStringLiteral(", changes by itself");
+    if (access & unreadable)
+        text += QStringLiteral(", not read back");
+    return text;
 }
 
 QString optionsText(const KxOptionList *options)
@@ -162,22 +170,39 @@ const char *inputFormat(const CatalogEntry &entry, int page, int var)
     return nullptr;
 }
 
-QString objectsTable(const CatalogEntry &entry, int pageIndex)
+// The objects of a variable table; inputFormat(i) names the input format of
+// variable i, or null.
+QString objectsTable(const VariableDefinition *variables, const std::function<const char *(int)> &inputFormat)
 {
-    const CatalogPage &page = entry.pages[size_t(pageIndex)];
     QString html = QStringLiteral("<table>\n<thead><tr><th>Label</th><th>OID</th><th>Syntax</th><th>Access</th>"
                                   "<th>Values</th></tr></thead>\n<tbody>\n");
-    const int n = DefinitionCount(page.variables);
+    const int n = DefinitionCount(variables);
     for (int i = 0; i < n; ++i) {
-        const VariableDefinition &d = page.variables[i];
+        const VariableDefinition &d = variables[i];
         QString values = optionsText(d.options);
-        if (const char *format = inputFormat(entry, pageIndex, i))
+        if (const char *format = inputFormat(i))
             values = QStringLiteral("Input: %1").arg(inputText(format));
         const QString oid = *d.oid ? esc(d.oid) : QStringLiteral("\u2014");
         html += QStringLiteral("<tr><td>%1</td><td class=\"oid\">%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
-                    .arg(esc(d.label), oid, esc(SyntaxName(d.syntax)), accessText(d.access), values);
+                    .arg(esc(d.label), oid, esc(CodeNames::SyntaxName(d.syntax)), accessText(d.access), values);
     }
     return html + QStringLiteral("</tbody>\n</table>\n");
+}
+
+QString objectsTable(const CatalogEntry &entry, int pageIndex)
+{
+    return objectsTable(entry.pages[size_t(pageIndex)].variables,
+                        [&](int var) { return inputFormat(entry, pageIndex, var); });
+}
+
+// The objects a dedicated window reads and writes.
+QString windowObjects(const CatalogEntry &entry)
+{
+    QString html;
+    for (const VariableTable *table : entry.windowTables)
+        if (table)
+            html += objectsTable(table->definitions, [](int) { return nullptr; });
+    return html.isEmpty() ? html : QStringLiteral("<h2>Objects</h2>\n") + html;
 }
 
 bool hasWritableColumn(const CatalogPage &page)
@@ -359,6 +384,7 @@ QString entryPage(const CatalogEntry &entry)
     case EntryKind::Dedicated:
         body += QStringLiteral("<p>A window with a layout and logic of its own.%1</p>\n")
                     .arg(entry.modeless ? QStringLiteral(" It stays open beside the main window.") : QString());
+        body += windowObjects(entry);
         break;
     default:
         body += windowDescription(entry);
@@ -426,6 +452,44 @@ const SwitchHelp Switches[] = {
     {"/p", "privacy protocol: 1 = none, 2 = DES, 3 = AES-128, 4 = AES-192, 5 = AES-256, 6 = AES-192 and 7 = AES-256 with the key extended by localizing it again", true},
 };
 
+// The console's own menu, on the row below the switch's menus.
+QString snapshotSection()
+{
+    return QStringLiteral(
+        "<h3>Snapshot</h3>\n"
+        "<p>The console's own menu, on a row below the switch's menus. A snapshot is a text file that keeps "
+        "every setting the windows above can write: each read-write object, and every row of every table with "
+        "read-write columns, with the columns needed to make the row again. The Access column of each window's "
+        "objects says what a snapshot leaves out:</p>\n"
+        "<ul>\n"
+        "<li><i>action</i>: a write makes the switch act (reboot, save, clear, send a test mail); never saved "
+        "and never written back;</li>\n"
+        "<li><i>changes by itself</i>: saved, but never compared, so that a switch compared with the snapshot "
+        "just taken of it shows no difference;</li>\n"
+        "<li><i>not read back</i>: key changes and secrets that read as empty; not saved, and named in the "
+        "snapshot's header.</li>\n"
+        "</ul>\n"
+        "<ul class=\"menu\">\n"
+        "<li>Save Configuration Snapshot... \u2014 reads the switch into a snapshot file; a read that fails "
+        "writes no file.</li>\n"
+        "<li>Compare with Snapshot... \u2014 compares a snapshot with the switch (or, with two files chosen, "
+        "two snapshots) and lists the differences under the windows that show them: changed values, rows on "
+        "one side only, objects one side lacks. The filter narrows the list; <b>Copy</b> and <b>Ctrl+C</b> "
+        "copy it as text.</li>\n"
+        "<li>Restore from Snapshot... \u2014 the same list with check boxes: the ticked differences are "
+        "written back after a preview of every set request, one request after the other with a progress bar "
+        "and <b>Cancel</b>. The first request the switch refuses ends the restore, which then says what was "
+        "written and what was not, reads the switch again and shows what still differs. Missing rows are made "
+        "as their table's status column says (\u201ccreateAndGo\u201d, or \u201ccreateAndWait\u201d and "
+        "\u201cactive\u201d; RMON's \u201ccreateRequest\u201d and \u201cvalid\u201d); a row the snapshot "
+        "lacks is removed only when it is ticked.</li>\n"
+        "</ul>\n"
+        "<p>The command-line tool <code>qsr7110f-config</code> does the same without a display, for scheduled "
+        "backups: <code>qsr7110f-config snapshot -o FILE /I10.90.90.90 /Rpublic /Wprivate</code>, "
+        "<code>qsr7110f-config diff FILE [FILE2 | SWITCHES]</code> and "
+        "<code>qsr7110f-config restore FILE [--dry-run] SWITCHES</code>.</p>\n");
+}
+
 QString indexPage()
 {
     QString body = QStringLiteral("<h1>%1 Management Console</h1>\n").arg(Product);
@@ -474,6 +538,7 @@ QString indexPage()
         body += QStringLiteral("<h3>%1</h3>\n").arg(esc(menuCaption(m)));
         body += menuNote(m) + menuList(m.name);
     }
+    body += snapshotSection();
     return document(Product + QStringLiteral(" console help"), body);
 }
 
