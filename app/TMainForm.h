@@ -18,6 +18,7 @@ class QStatusBar;
 
 namespace qsr {
 
+class BackgroundRead;
 class DiDARURequest2Edits;
 class HelpViewer;
 struct CatalogEntry;
@@ -26,7 +27,10 @@ class UserPrompts;
 
 // The console's main window: the switch's front panel over a status bar, and
 // the menu through which every other window is reached. Its caption is the
-// switch address.
+// switch address. It shows at once: its first reads and the front panel's go
+// on behind it, the status line saying that the switch is being read until
+// they end, and then what they found (an error of a switch that does not
+// answer among it).
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
@@ -55,8 +59,11 @@ public:
     // Places a borderless window at the top of the scroll box, below the
     // windows embedded before, and sizes the main window around it.
     void EmbedPanel(QWidget *panel);
-    // Reads the RMON state again and enables or disables the RMON statistics entries.
+    // Reads the RMON state again, without waiting; once it is in, the RMON
+    // statistics entries are enabled or disabled.
     void UpdateRmonEntries();
+    // The status line while the first reads go on.
+    QString ReadingText() const;
     // Starts the sibling MIB program with a view switch such as "/TMIB_Info";
     // where the program is missing, opens the console's own view of the switch.
     void LaunchMibProgram(const QString &viewSwitch);
@@ -86,8 +93,11 @@ private:
     int MenuHeight() const;
     // Runs what the catalog says an entry does when its menu item is chosen.
     void ConnectEntry(const CatalogEntry &entry, QAction *entryAction);
+    // Starts the first reads; the window shows without waiting for them.
     void FormCreate();
     void FormActivate();
+    // The RMON state's read ended; failure: empty after a good read.
+    void RmonStateRead(const QString &failure);
     void ShowHelpViewer(const QUrl &contents);
 
     StartupParameters m_parameters;
@@ -104,7 +114,7 @@ private:
     QLabel *m_rmonState = nullptr;
     QLabel *m_module1 = nullptr;
     QLabel *m_module2 = nullptr;
-    std::unique_ptr<DiDARURequest2Edits> m_rmonStateBinding;
+    std::unique_ptr<BackgroundRead> m_rmonStateBinding;
     std::unique_ptr<DiDARURequest2Edits> m_moduleBinding;
     QList<QWidget *> m_embeddedPanels;
     QPointer<QWidget> m_lastEmbeddedPanel;

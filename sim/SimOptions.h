@@ -23,6 +23,7 @@ struct SimOptions {
     QString backwardsTable; // get-next goes back one row
     QString noBulkTable;    // GETBULK answered with tooBig
     QStringList absentObjects; // scalars and table columns the switch lacks
+    int maxMessage = 65507; // larger answers become tooBig
 
     // Parses arguments (the program's path first). Nothing when the simulator
     // is not to run: after --help, --version or a wrong argument (reported on

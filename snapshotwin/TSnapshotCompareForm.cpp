@@ -132,11 +132,14 @@ void TSnapshotCompareForm::Fill()
         }
     }
     m_list->resizeColumnToContents(0);
+    // The first side's values as wide as they need, up to forty characters.
+    m_list->resizeColumnToContents(1);
+    m_list->setColumnWidth(1, qMin(m_list->columnWidth(1), m_list->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40));
+    const QString differences = m_differences.size() == 1 ? QStringLiteral("1 difference")
+                                                          : QStringLiteral("%1 differences").arg(m_differences.size());
     m_summary->setText(m_differences.empty()
                            ? QStringLiteral("%1 and %2 do not differ.").arg(m_firstName, m_secondName)
-                           : QStringLiteral("%1 differences between %2 and %3.")
-                                 .arg(m_differences.size())
-                                 .arg(m_firstName, m_secondName));
+                           : QStringLiteral("%1 between %2 and %3.").arg(differences, m_firstName, m_secondName));
     m_restoreButton->setEnabled(!m_differences.empty());
     ApplyFilter(m_filter->text());
 }

@@ -64,8 +64,11 @@ public:
     bool Active = true;
     int32_t Outstanding = 0;
     // Table walks take their steps from GETBULK answers on SNMPv2c and
-    // SNMPv3: the same rows, in the same order, with fewer exchanges. An agent
-    // that answers a GETBULK with an error status (tooBig among them) or with
+    // SNMPv3: the same rows, in the same order, with fewer exchanges; from
+    // SessionBulkWalk with the other session parameters. A GETBULK asks for
+    // as many rows as fill the agent's answer size (AnswerSizes); a tooBig
+    // answer has it asked again for fewer. An agent that answers a GETBULK
+    // of one frame's rows with tooBig, with another error status or with
     // varbinds that cannot be its answer is walked with get-next from that
     // step on, for as long as the request lives.
     bool BulkWalk = false;
@@ -106,6 +109,8 @@ public:
 
     // The next read of a table asks with GETBULK.
     bool UsesBulk() const;
+    // The max-repetitions a GETBULK of this list asks for: the rows that fill the agent's answer size.
+    int BulkRepetitions() const;
 
     bool ConditionHolds(const QString &text) { return MatchesFilter(text); }
     bool RowAccepted() { return MatchesFilter(RowFilter); }
@@ -178,6 +183,11 @@ private:
     std::optional<DiDARUException> CheckWritten(const std::vector<Varbind> &written, const std::vector<int> &entries,
                                                 const SnmpAnswer &answer) const;
     void OnAnswer(AnswerContext &context, const SnmpAnswer &answer);
+    // The max-repetitions to ask again with after a tooBig answer to a
+    // GETBULK of that many; 0 when no smaller request is to be tried.
+    int SmallerRepetitions(int repetitions) const;
+    // Keeps what a GETBULK answer tells of the agent's answer size.
+    void LearnAnswerSize(const SnmpTarget &target, const SnmpAnswer &answer, size_t asked, int repetitions) const;
     // Handles the answer to a GETBULK; false when it is a failure of the
     // exchange itself, which goes to the caller as any other.
     bool TakeBulkAnswer(AnswerContext &context, const SnmpAnswer &answer);
