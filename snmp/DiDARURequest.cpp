@@ -360,14 +360,8 @@ bool DiDARURequest::ReadNow(bool first)
     }
     int status = ReadExchange(kind, target, pdu, answer);
     // SNMPv1 names one object the switch lacks at a time; ask for the others.
-    while (kind == PduKind::Get && TranslateStatus(status).first == CodeNoSuchName && MarkAbsent(answer.errorIndex)) {
-        if (!AnyAskedInGet()) {
-            answer = SnmpAnswer{};
-            status = 0;
-            break;
-        }
+    while (kind == PduKind::Get && TranslateStatus(status).first == CodeNoSuchName && MarkAbsent(answer.errorIndex))
         status = ReadExchange(kind, target, BuildPdu(PduKind::Get), answer);
-    }
     const int code = TranslateStatus(status).first;
     if (code != 0 && !(code == CodeNoSuchName && Variables.IsTable()))
         raiseStatus(status, -1, answer.note);
@@ -576,18 +570,12 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
         return;
     if (context.sent.kind == PduKind::GetBulk && TakeBulkAnswer(context, answer))
         return;
-    bool nothingLeft = false;
     if (context.sent.kind == PduKind::Get && TranslateStatus(answer.status).first == CodeNoSuchName &&
         MarkAbsent(answer.errorIndex)) {
-        if (AnyAskedInGet()) {
-            AskAgain(context);
-            return;
-        }
-        // Every entry is absent: nothing is left to ask, and the read is done.
-        nothingLeft = true;
+        AskAgain(context);
+        return;
     }
-    const SnmpAnswer &answered = nothingLeft ? SnmpAnswer{} : answer;
-    DiDARUError error = outcomeOf(answered);
+    DiDARUError error = outcomeOf(answer);
     if (context.sent.kind == PduKind::Set && error.Code == 0 && context.written)
         if (const std::optional<DiDARUException> e = CheckWritten(context.sent.pdu, context.written->entries, answer)) {
             error.Code = e->Code();
@@ -597,7 +585,7 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
     if ((error.Code == 0 && context.takeValues) || (error.Code == CodeNoSuchName && table)) {
         error.Finished = false;
         try {
-            TakeRow(answered, error.Code, &error);
+            TakeRow(answer, error.Code, &error);
         } catch (const DiDARUException &e) {
             endWith(error, e);
         }
@@ -842,14 +830,6 @@ void DiDARURequest::AskAgain(AnswerContext &context)
 bool DiDARURequest::AskedInGet(int i) const
 {
     return Variables.IsReadable(i) && !Variables.EntryAt(i).absent;
-}
-
-bool DiDARURequest::AnyAskedInGet() const
-{
-    for (int i = 0; i < Variables.Count(); ++i)
-        if (AskedInGet(i))
-            return true;
-    return false;
 }
 
 bool DiDARURequest::MarkAbsent(int errorIndex)

@@ -171,7 +171,6 @@ private:
     void MarkAbsentColumns();
     // Entry i is asked for in a get: readable, and not known to be absent.
     bool AskedInGet(int i) const;
-    bool AnyAskedInGet() const;
     // Marks the entry a get's 1-based error index names absent; false when it
     // names none (or the list is a table).
     bool MarkAbsent(int errorIndex);

@@ -107,8 +107,8 @@ TEST_F(ReadEconomyTest, ReadsOfOneTurnShareOneMessage)
     };
     const Case cases[] = {
         {"three lists", 1, Contact, {0, 0, 0}, 1},
-        {"SNMPv1, a name the agent lacks: it is marked absent, the others are asked again", 0, Missing,
-         {0, 0, 0}, 2},
+        {"SNMPv1, a name the agent lacks: that list fails, the others are asked again", 0, Missing,
+         {0, 0, CodeNoSuchName}, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
