@@ -1,6 +1,10 @@
 #include "app/HelpViewer.h"
 
+#include "catalog/tables/FeatureCatalog.h"
+#include "placement/WindowTopic.h"
+
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -10,10 +14,11 @@ namespace {
 constexpr QSize ViewerSize{760, 560};
 }
 
-HelpViewer::HelpViewer(QWidget *owner, const QUrl &contents) : QWidget(owner, Qt::Window)
+HelpViewer::HelpViewer(QWidget *owner, const QUrl &page) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
+    WindowTopic::Set(this, QLatin1String(ContentsTopic));
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);
     auto *layout = new QVBoxLayout(this);
@@ -25,10 +30,25 @@ HelpViewer::HelpViewer(QWidget *owner, const QUrl &contents) : QWidget(owner, Qt
 
     // The window is named after the page it shows.
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(m_browser->documentTitle()); });
-    if (QFileInfo::exists(contents.toLocalFile()))
-        m_browser->setSource(contents);
+    Open(page);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
     else
-        m_browser->setPlainText(QStringLiteral("The help file %1 is missing.").arg(contents.toLocalFile()));
+        QWidget::keyPressEvent(event);
+}
+
+void HelpViewer::Open(const QUrl &page)
+{
+    if (QFileInfo::exists(page.toLocalFile())) {
+        m_browser->setSource(page);
+    } else {
+        m_browser->setPlainText(QStringLiteral("The help file %1 is missing.").arg(page.toLocalFile()));
+        setWindowTitle(QStringLiteral("Help"));
+    }
 }
 
 } // namespace qsr

@@ -4,6 +4,7 @@
 #include "catalog/tables/PanelTables.h"
 #include "catalog/tables/VariableTables.h"
 #include "configwin/TConfigForm.h"
+#include "placement/WindowTopic.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEventProcessor.h"
 
@@ -154,7 +155,7 @@ void TQSR7110FPanelForm::FormActivate()
         m_linkSpeedBinding = Port9Binding(PortNwayStatusVars, m_linkSpeed);
         m_linkStateBinding = Port9Binding(PortLinkStatusVars, m_linkState);
     } catch (const DiDARUException &e) {
-        m_statusPanel->setText(e.Message());
+        m_statusPanel->setText(DiDARURequest2Controls::OneLine(e.Message()));
         return;
     }
     StartUpReads();
@@ -199,7 +200,7 @@ void TQSR7110FPanelForm::Port9Read(DiDARURequest2Edits *binding)
 
 void TQSR7110FPanelForm::StartUpFailed(const QString &message)
 {
-    m_statusPanel->setText(message);
+    m_statusPanel->setText(DiDARURequest2Controls::OneLine(message));
     m_startUpRetry->start();
 }
 
@@ -224,7 +225,7 @@ void TQSR7110FPanelForm::StartLeds()
     try {
         leds.StartPolling(PollPeriod);
     } catch (const DiDARUException &e) {
-        m_statusPanel->setText(e.Message());
+        m_statusPanel->setText(DiDARURequest2Controls::OneLine(e.Message()));
     }
 }
 
@@ -264,6 +265,7 @@ void TQSR7110FPanelForm::SB_Port1DblClick(QToolButton *)
     binding->Request.Variables.AppendIndexSuffix(QString::number(m_selectedPort));
     form.AddEditor(std::move(binding));
     form.setWindowTitle(QStringLiteral("Port Control : ") + m_agentAddressText);
+    WindowTopic::Set(&form, QLatin1String(FrontPanelHelpTopic));
     form.exec();
 }
 

@@ -14,9 +14,9 @@ namespace qsr {
 
 namespace {
 
-[[noreturn]] void raiseStatus(int status, int varIndex = -1)
+[[noreturn]] void raiseStatus(int status, int varIndex = -1, bool privacy = false)
 {
-    const auto [code, message] = TranslateStatus(status);
+    const auto [code, message] = TranslateStatus(status, privacy);
     DiDARUException error(code, message);
     error.SetVarIndex(varIndex);
     throw error;
@@ -48,10 +48,10 @@ bool refusesBulk(int status)
 }
 
 // The outcome an answer brings: its status's code and message, and where it came from.
-DiDARUError outcomeOf(const SnmpAnswer &answer)
+DiDARUError outcomeOf(const SnmpAnswer &answer, bool privacy = false)
 {
     DiDARUError error;
-    std::tie(error.Code, error.Message) = TranslateStatus(answer.status);
+    std::tie(error.Code, error.Message) = TranslateStatus(answer.status, privacy);
     error.ErrorIndex = answer.errorIndex;
     error.AgentAddress = answer.agentAddress;
     error.AgentPort = answer.agentPort;
@@ -202,6 +202,11 @@ static PduKind readKind(uint8_t listKind)
     throw LayerError(LayerCode::BadListKind);
 }
 
+bool DiDARURequest::UsesPrivacy() const
+{
+    return Version == 3 && SecurityLevel == SecurityLevelAuthPriv;
+}
+
 bool DiDARURequest::UsesBulk() const
 {
     return BulkWalk && !m_bulkRefused && Variables.IsTable() && (Version == 1 || Version == 3);
@@ -227,14 +232,14 @@ bool DiDARURequest::ReadNow(bool first)
         if (status == 0 && m_bulk.Take(answer, pdu, repetitions))
             return TakeBulkStep(*m_bulk.StepFor(pdu), nullptr);
         if (status != 0 && !refusesBulk(status))
-            raiseStatus(status);
+            raiseStatus(status, -1, UsesPrivacy());
         m_bulkRefused = true; // this step and the rest go with get-next
         answer = SnmpAnswer{};
     }
     const int status = openEngine().Exchange(kind, target, pdu, answer);
     const int code = TranslateStatus(status).first;
     if (code != 0 && !(code == CodeNoSuchName && Variables.IsTable()))
-        raiseStatus(status);
+        raiseStatus(status, -1, UsesPrivacy());
     return TakeRow(answer, code, nullptr);
 }
 
@@ -303,7 +308,7 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
     }
     Variables.Assign(saved);
     if (status != 0)
-        raiseStatus(status, failedEntry);
+        raiseStatus(status, failedEntry, UsesPrivacy());
     return readBack ? TakeRow(answer, 0, nullptr) : false;
 }
 
@@ -355,7 +360,7 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
         return;
     if (context.bulk && TakeBulkAnswer(context, answer))
         return;
-    DiDARUError error = outcomeOf(answer);
+    DiDARUError error = outcomeOf(answer, UsesPrivacy());
     const bool table = Variables.IsTable();
     if ((error.Code == 0 && context.takeValues) || (error.Code == CodeNoSuchName && table)) {
         error.Finished = false;

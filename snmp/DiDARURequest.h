@@ -83,6 +83,9 @@ public:
 
     // The next read of a table asks with GETBULK.
     bool UsesBulk() const;
+    // SNMPv3 with authentication and privacy: a time-out's message then says
+    // that a wrong privacy pass phrase or protocol looks the same.
+    bool UsesPrivacy() const;
 
     bool ConditionHolds(const QString &text) { return MatchesFilter(text); }
     bool RowAccepted() { return MatchesFilter(RowFilter); }

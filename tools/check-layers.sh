@@ -12,15 +12,16 @@ declare -A allowed=(
   [snmp]=""
   [catalog/tables]="snmp"
   [startup]="catalog/tables snmp"
+  [placement]=""
   [binding]="snmp"
-  [configwin]="binding snmp"
-  [panel]="configwin binding catalog/tables snmp"
-  [features]="configwin binding catalog/tables snmp"
-  [catalog]="features panel configwin binding catalog/tables snmp"
-  [app]="catalog features panel configwin binding startup catalog/tables snmp"
+  [configwin]="placement binding snmp"
+  [panel]="configwin placement binding catalog/tables snmp"
+  [features]="configwin placement binding catalog/tables snmp"
+  [catalog]="features panel configwin placement binding catalog/tables snmp"
+  [app]="catalog features panel configwin placement binding startup catalog/tables snmp"
   [sim]="catalog/tables snmp"
 )
-folders=(snmp startup binding configwin panel features catalog app sim tools tests bench)
+folders=(snmp startup placement binding configwin panel features catalog app sim tools tests bench)
 
 # The layer a path inside the tree belongs to (catalog/tables before catalog).
 layerOf() {

@@ -1,0 +1,118 @@
+// The console at twice the scale on a 1024 × 700 screen, 512 × 350 logical
+// pixels: every window fits it, and what does not fit scrolls.
+#include "app/TAboutForm.h"
+#include "app/TMainForm.h"
+#include "catalog/FeatureWindow.h"
+#include "placement/ScreenFit.h"
+#include "placement/WindowPlacement.h"
+#include "startup/ConsoleStartup.h"
+#include "startup/MibProgram.h"
+#include "startup/SettingsStore.h"
+#include "tests/support/AgentSuites.h"
+#include "tests/support/GuiHelpers.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+using namespace qsr;
+
+namespace {
+
+// Before the test main makes the application.
+const bool SmallScreen = [] {
+    qputenv("QT_SCALE_FACTOR", "2");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QSR_SMALL_SCREEN_CONFIG);
+    return true;
+}();
+
+class NoPrompts : public UserPrompts {
+public:
+    void ShowMessage(const QString &) override {}
+    bool AskYesNo(const QString &, const QString &) override { return true; }
+    bool AskOkCancel(const QString &, const QString &, DefaultButton) override { return true; }
+    void ShowError(const QString &) override {}
+};
+
+class NoLauncher : public ProcessLauncher {
+public:
+    bool StartDetached(const QString &, const QStringList &) override { return false; }
+};
+
+// The window lies on the screen, and each button it shows lies in it or in
+// the scroll area its content moved into.
+void expectFits(const QWidget &window)
+{
+    ASSERT_TRUE(window.isVisible());
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window.frameGeometry())) << window.frameGeometry() << " on " << screen;
+    const QScrollArea *area = ScreenFit::ScrollArea(&window);
+    for (const QPushButton *button : window.findChildren<QPushButton *>()) {
+        if (button->window() != &window || !button->isVisible())
+            continue;
+        const QRect at(button->mapTo(&window, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(window.rect().contains(at) || (area && area->isAncestorOf(button)))
+            << button->text().toStdString() << " out of reach at " << at;
+    }
+}
+
+class SmallScreenTest : public test::SimulatorSuite {
+protected:
+    test::TempDir dir;
+    NoPrompts prompts;
+    NoLauncher launcher;
+};
+
+TEST_F(SmallScreenTest, TheScreenIsSmall)
+{
+    ASSERT_TRUE(SmallScreen);
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 512, 350));
+}
+
+// The main window, designed 676 pixels wide, is as wide as fits and scrolls
+// its front panel.
+TEST_F(SmallScreenTest, MainWindowFitsAndScrollsItsFrontPanel)
+{
+    dir.write(QStringLiteral("127.0.0.1.cfg"),
+              "[Program Information]\nAgentPort=" + QByteArray::number(sim->port()) +
+                  "\nVersion=1\nSecurityModel=2\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");
+    const StartupParameters parameters = RunConsoleStartup(
+        {QStringLiteral("/I127.0.0.1"), QStringLiteral("/Rrdcomm"), QStringLiteral("/Wwrcommx")},
+        SettingsStore(dir.file(QStringLiteral("none.ini"))), dir.path(), prompts);
+    TMainForm form(parameters, prompts, launcher, QString(), dir.file(QStringLiteral("windows.ini")));
+    form.show();
+    ASSERT_TRUE(test::WaitFor([&] { return form.FrontPanel() != nullptr; }));
+    expectFits(form);
+    const auto *scrollBox = form.findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
+    ASSERT_NE(scrollBox, nullptr);
+    EXPECT_GT(scrollBox->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(form.StatusBar()->isVisible());
+}
+
+// Every window of the menu, the built-in views and the About window fit.
+TEST_F(SmallScreenTest, EveryWindowFits)
+{
+    WindowPlacement placement(dir.file(QStringLiteral("windows.ini")), QStringLiteral("127.0.0.1"));
+    placement.WatchApplication();
+    const FeatureWindow opener(nullptr, QStringLiteral("127.0.0.1"));
+    std::vector<const CatalogEntry *> entries;
+    for (const auto catalog : {FeatureCatalog(), MibViewCatalog()})
+        for (const CatalogEntry &entry : catalog)
+            entries.push_back(&entry);
+    for (const CatalogEntry *entry : entries) {
+        const std::unique_ptr<QDialog> window(opener.Create(*entry));
+        if (!window)
+            continue;
+        SCOPED_TRACE(entry->component ? entry->component : entry->viewSwitch);
+        window->show();
+        expectFits(*window);
+    }
+    TAboutForm about(nullptr);
+    about.show();
+    expectFits(about);
+}
+
+} // namespace
