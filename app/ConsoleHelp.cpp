@@ -24,11 +24,14 @@ QUrl ConsoleHelp::PageOf(const QString &topic) const
 void ConsoleHelp::Show(const QString &topic)
 {
     const QUrl page = PageOf(topic);
-    if (m_launcher.OpenInBrowser(page))
-        return;
-    QWidget *owner = QApplication::activeModalWidget();
-    if (!owner)
-        owner = m_mainWindow;
+    // Where no browser shows the page, the viewer opens in front of the
+    // window that asked, when it is still there.
+    const QPointer<QWidget> asker = QApplication::activeModalWidget();
+    m_launcher.OpenInBrowser(page, this, [this, page, asker] { ShowViewer(page, asker ? asker.data() : m_mainWindow); });
+}
+
+void ConsoleHelp::ShowViewer(const QUrl &page, QWidget *owner)
+{
     if (!m_viewer) {
         m_viewer = new HelpViewer(owner, page);
     } else {

@@ -13,7 +13,7 @@ class HelpViewer;
 class ProcessLauncher;
 
 // The console's help: a page of the shipped HTML help by its topic
-// (WindowTopic), in the desktop's browser or, where there is none, in the
+// (WindowTopic), in the desktop's browser or, wherever none shows it, in the
 // console's own help viewer, which opens in front of the window that asked so
 // that a modal window does not shut it out. Once watching, F1 anywhere in the
 // application shows the page of the window that has the focus.
@@ -35,6 +35,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void ShowViewer(const QUrl &page, QWidget *owner);
+
     QString m_directory;
     ProcessLauncher &m_launcher;
     QWidget *m_mainWindow;

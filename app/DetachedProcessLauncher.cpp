@@ -1,6 +1,5 @@
 #include "app/DetachedProcessLauncher.h"
 
-#include <QDesktopServices>
 #include <QProcess>
 
 namespace qsr {
@@ -10,9 +9,26 @@ bool DetachedProcessLauncher::StartDetached(const QString &program, const QStrin
     return QProcess::startDetached(program, arguments);
 }
 
-bool DetachedProcessLauncher::OpenInBrowser(const QUrl &url)
+void DetachedProcessLauncher::OpenInBrowser(const QUrl &url, QObject *context, std::function<void()> failed)
 {
-    return QDesktopServices::openUrl(url);
+    // The opener ends with the context; a browser it started stays, its
+    // output going nowhere.
+    auto *opener = new QProcess(context);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, context, [opener, failed](int exitCode, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || exitCode != 0)
+            failed();
+        opener->deleteLater();
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, context, [opener, failed](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        failed();
+        opener->deleteLater();
+    });
+    opener->start(QStringLiteral("xdg-open"), {url.toString()});
 }
 
 } // namespace qsr

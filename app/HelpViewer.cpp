@@ -1,6 +1,7 @@
 #include "app/HelpViewer.h"
 
 #include "catalog/tables/FeatureCatalog.h"
+#include "placement/ScreenFit.h"
 #include "placement/WindowTopic.h"
 
 #include <QFileInfo>
@@ -25,8 +26,14 @@ HelpViewer::HelpViewer(QWidget *owner, const QUrl &page) : QWidget(owner, Qt::Wi
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(ViewerSize);
-    if (owner)
-        move(owner->geometry().center() - rect().center());
+    if (owner) {
+        // Over the owner's middle, but whole on its screen.
+        QRect placed = rect();
+        placed.moveCenter(owner->geometry().center());
+        placed = ScreenFit::Into(placed, ScreenFit::AvailableFor(owner, owner->frameGeometry()));
+        resize(placed.size());
+        move(placed.topLeft());
+    }
 
     // The window is named after the page it shows.
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(m_browser->documentTitle()); });

@@ -1,19 +1,19 @@
 #include "app/TMainForm.h"
 
-#include "startup/ConsoleStartup.h"
 #include "app/ConsoleHelp.h"
-#include "startup/MibProgram.h"
 #include "app/TAboutForm.h"
 #include "binding/DiDARURequest2Edits.h"
-#include "catalog/FeatureWindow.h"
 #include "catalog/MenuTree.h"
 #include "catalog/tables/VariableTables.h"
+#include "opener/FeatureWindow.h"
 #include "panel/LedShape.h"
 #include "panel/TQSR7110FPanelForm.h"
 #include "placement/ScreenFit.h"
 #include "placement/WindowPlacement.h"
 #include "placement/WindowTopic.h"
 #include "snmp/ErrorCatalog.h"
+#include "startup/ConsoleStartup.h"
+#include "startup/MibProgram.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -68,7 +68,8 @@ public:
     // The device actions of the catalog entries "SaveChanges1" and "Reset2".
     void SaveChanges1Click(const CatalogEntry &entry);
     void Reset2Click(const CatalogEntry &entry);
-    // Opens the help in the desktop's browser, else in the console's own help viewer.
+    // Opens the help's contents in the desktop's browser; where none shows
+    // it, in the console's own help viewer, every time.
     void Help2Click();
     // Opens the About window of the catalog entry "About2".
     void About1Click(const CatalogEntry &entry);

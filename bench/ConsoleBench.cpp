@@ -9,12 +9,12 @@
 #include "bench/ConsoleHarness.h"
 #include "bench/ProcessMeasures.h"
 #include "panel/LedShape.h"
+#include "program/CommandLine.h"
 #include "snmp/ErrorCatalog.h"
 #include "tests/support/SimulatorFixture.h"
 #include "tests/support/SnmpdAgent.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -193,30 +193,41 @@ int Console(quint16 port, int seconds, Mode mode)
 int main(int argc, char **argv)
 {
     processClock.start();
+
+    CommandLine commandLine(QStringLiteral(
+        "Times the console's start-up to its first painted LEDs and measures the CPU time of LED polling and\n"
+        "blinking against the switch simulator, then the event loop against a switch that does not answer."));
+    QCommandLineParser &parser = commandLine.Parser();
+    parser.addOptions({{QStringLiteral("seconds"), QStringLiteral("Polling time measured (default 60)."),
+                        QStringLiteral("s"), QStringLiteral("60")},
+                       {QStringLiteral("runs"), QStringLiteral("Start-ups timed (default 5)."), QStringLiteral("n"),
+                        QStringLiteral("5")},
+                       {QStringLiteral("unreachable-seconds"),
+                        QStringLiteral("Time measured against a switch that does not answer (default 30)."),
+                        QStringLiteral("s"), QStringLiteral("30")}});
+    // One console of the benchmark in a process of its own.
+    QCommandLineOption console(QStringLiteral("console"), QString(), QStringLiteral("port"));
+    QCommandLineOption mode(QStringLiteral("mode"), QString(), QStringLiteral("mode"));
+    for (QCommandLineOption *internal : {&console, &mode}) {
+        internal->setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(*internal);
+    }
+    if (const std::optional<int> status = commandLine.Parse(CommandLine::Arguments(argc, argv)))
+        return *status;
+    const int seconds = commandLine.OptionNumber(QStringLiteral("seconds"), 1, 86400);
+    const int runs = commandLine.OptionNumber(QStringLiteral("runs"), 1, 1000);
+    const int unreachableSeconds = commandLine.OptionNumber(QStringLiteral("unreachable-seconds"), 1, 86400);
+    if (commandLine.Failed())
+        return CommandLine::UsageErrorStatus;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-
-    QCommandLineParser parser;
-    parser.addOptions({{QStringLiteral("seconds"), QStringLiteral("Polling time measured."), QStringLiteral("s"),
-                        QStringLiteral("60")},
-                       {QStringLiteral("runs"), QStringLiteral("Start-ups timed."), QStringLiteral("n"),
-                        QStringLiteral("5")},
-                       {QStringLiteral("unreachable-seconds"),
-                        QStringLiteral("Time measured against a switch that does not answer."), QStringLiteral("s"),
-                        QStringLiteral("30")},
-                       {QStringLiteral("console"), QStringLiteral("(internal) one console on this port."),
-                        QStringLiteral("port")},
-                       {QStringLiteral("mode"), QStringLiteral("(internal) first-leds or unreachable."),
-                        QStringLiteral("mode")}});
-    parser.process(app);
-    const int seconds = parser.value(QStringLiteral("seconds")).toInt();
-    if (parser.isSet(QStringLiteral("console"))) {
-        const QString mode = parser.value(QStringLiteral("mode"));
-        return Console(quint16(parser.value(QStringLiteral("console")).toUInt()), seconds,
-                       mode == QLatin1String("unreachable") ? Mode::Unreachable
-                       : mode == QLatin1String("first-leds") ? Mode::FirstLeds
-                                                             : Mode::Polling);
+    if (parser.isSet(console)) {
+        const QString how = parser.value(mode);
+        return Console(quint16(parser.value(console).toUInt()), seconds,
+                       how == QLatin1String("unreachable") ? Mode::Unreachable
+                       : how == QLatin1String("first-leds") ? Mode::FirstLeds
+                                                            : Mode::Polling);
     }
 
     test::SimulatorFixture sim;
@@ -229,7 +240,7 @@ int main(int argc, char **argv)
     // Start-up, each in a fresh process: from its start (exec and loading
     // included) and from main() to the first painted lit LED.
     std::vector<double> fromExec, fromMain;
-    for (int i = 0; i < parser.value(QStringLiteral("runs")).toInt(); ++i) {
+    for (int i = 0; i < runs; ++i) {
         QProcess console;
         console.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QElapsedTimer clock;
@@ -265,8 +276,8 @@ int main(int argc, char **argv)
         console.start(QApplication::applicationFilePath(),
                       {QStringLiteral("--console"), QString::number(test::SnmpdAgent::freeUdpPort()),
                        QStringLiteral("--mode"), QStringLiteral("unreachable"), QStringLiteral("--seconds"),
-                       parser.value(QStringLiteral("unreachable-seconds"))});
-        const int limitMs = (parser.value(QStringLiteral("unreachable-seconds")).toInt() + 60) * 1000;
+                       QString::number(unreachableSeconds)});
+        const int limitMs = (unreachableSeconds + 60) * 1000;
         console.waitForFinished(limitMs);
         std::fflush(stdout);
     }

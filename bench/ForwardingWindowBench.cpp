@@ -10,6 +10,8 @@
 #include "bench/ProcessMeasures.h"
 #include "binding/DiDARURequest2Edits.h"
 #include "features/TForwarding_Table.h"
+#include "program/CommandLine.h"
+#include "sim/ForwardingDatabase.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
@@ -197,15 +199,25 @@ int measure(int size, int runs)
 
 int main(int argc, char **argv)
 {
+    CommandLine commandLine(QStringLiteral(
+        "Opens the \"Forwarding Table\" window against the switch simulator and presses \"Refresh\" in turns\n"
+        "with snmptable -CB on the same table; each size is measured in a process of its own."));
+    commandLine.Parser().addOption({QStringLiteral("runs"), QStringLiteral("Refreshes timed per size (default 3)."),
+                                    QStringLiteral("n"), QStringLiteral("3")});
+    commandLine.Parser().addPositionalArgument(QStringLiteral("entries"),
+                                               QStringLiteral("Forwarding table sizes (default 10000 and 50000)."),
+                                               QStringLiteral("[entries...]"));
+    if (const std::optional<int> status = commandLine.Parse(CommandLine::Arguments(argc, argv)))
+        return *status;
+    const int runs = commandLine.OptionNumber(QStringLiteral("runs"), 1, 1000);
+    QStringList args = commandLine.Parser().positionalArguments();
+    for (const QString &size : args)
+        commandLine.Number(QStringLiteral("entries"), size, 0, sim::MaxForwardingEntries);
+    if (commandLine.Failed())
+        return CommandLine::UsageErrorStatus;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    int runs = 3;
-    if (args.size() >= 2 && args.front() == QLatin1String("--runs")) {
-        runs = std::max(1, args[1].toInt());
-        args = args.mid(2);
-    }
     if (args.size() == 1) {
         try {
             return measure(args.front().toInt(), runs);

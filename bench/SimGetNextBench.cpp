@@ -3,6 +3,7 @@
 // does), for two table sizes; the figures include the client's own work.
 // Prints figures only.
 #include "bench/ProcessMeasures.h"
+#include "program/CommandLine.h"
 #include "tests/support/SimulatorFixture.h"
 #include "tests/support/SnmpTool.h"
 
@@ -82,6 +83,14 @@ double toolSeconds(const QString &tool, const QStringList &arguments)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    qsr::CommandLine commandLine(QStringLiteral(
+        "Measures how many get-next requests a second the switch simulator answers, one request in flight,\n"
+        "walking forwarding tables of 10000 and 100000 entries."));
+    if (const std::optional<int> status = commandLine.Parse(QCoreApplication::arguments()))
+        return *status;
+    commandLine.LimitArguments(0);
+    if (commandLine.Failed())
+        return qsr::CommandLine::UsageErrorStatus;
     QTemporaryDir home; // keep the client library away from any local net-snmp set-up
     qputenv("SNMPCONFPATH", home.path().toLocal8Bit());
     qputenv("SNMP_PERSISTENT_DIR", home.path().toLocal8Bit());

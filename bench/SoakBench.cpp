@@ -9,11 +9,12 @@
 #include "bench/ProcessMeasures.h"
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
+#include "program/CommandLine.h"
+#include "sim/ForwardingDatabase.h"
 #include "snmp/ErrorCatalog.h"
 #include "tests/support/SimulatorFixture.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -52,18 +53,25 @@ void print(const char *when, const Footprint &console, const Footprint &simulato
 
 int main(int argc, char **argv)
 {
+    CommandLine commandLine(QStringLiteral(
+        "Runs the console against the switch simulator, polling the LEDs while a table page walks the\n"
+        "forwarding table again and again; prints memory and open descriptors at the start and the end."));
+    commandLine.Parser().addOptions({{QStringLiteral("seconds"), QStringLiteral("Length of the run (default 600)."),
+                                      QStringLiteral("s"), QStringLiteral("600")},
+                                     {QStringLiteral("fdb-size"),
+                                      QStringLiteral("Rows of the forwarding table walked (default 1000)."),
+                                      QStringLiteral("rows"), QStringLiteral("1000")}});
+    if (const std::optional<int> status = commandLine.Parse(CommandLine::Arguments(argc, argv)))
+        return *status;
+    const int seconds = commandLine.OptionNumber(QStringLiteral("seconds"), 1, 7 * 86400);
+    const int rows = commandLine.OptionNumber(QStringLiteral("fdb-size"), 0, sim::MaxForwardingEntries);
+    if (commandLine.Failed())
+        return CommandLine::UsageErrorStatus;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addOptions({{QStringLiteral("seconds"), QStringLiteral("Length of the run."), QStringLiteral("s"),
-                        QStringLiteral("600")},
-                       {QStringLiteral("fdb-size"), QStringLiteral("Rows of the forwarding table walked."),
-                        QStringLiteral("rows"), QStringLiteral("1000")}});
-    parser.process(app);
-    const int seconds = parser.value(QStringLiteral("seconds")).toInt();
 
-    test::SimulatorFixture sim({QStringLiteral("--fdb-size"), parser.value(QStringLiteral("fdb-size"))});
+    test::SimulatorFixture sim({QStringLiteral("--fdb-size"), QString::number(rows)});
     if (!sim.isRunning()) {
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.error()));
         return 1;

@@ -5,6 +5,8 @@
 // BulkWalk set, n being the max-repetitions they choose). Prints rows per
 // second and the ratios the bulk walk aims at; passes or fails nothing.
 #include "bench/ProcessMeasures.h"
+#include "program/CommandLine.h"
+#include "sim/ForwardingDatabase.h"
 #include "snmp/DiDARURequest.h"
 #include "snmp/SessionParameters.h"
 #include "tests/support/SimulatorFixture.h"
@@ -152,9 +154,24 @@ double ratio(const Walk &a, const Walk &b)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // walk_bench [entries] [runs]
-    const int size = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 10000;
-    const int runs = argc > 2 ? std::max(1, QString::fromLatin1(argv[2]).toInt()) : 3;
+    CommandLine commandLine(QStringLiteral(
+        "Walks the switch simulator's forwarding table one row per get-next and with GETBULK, blocking and\n"
+        "through the event pump, beside net-snmp's snmptable and snmpbulkwalk; prints rows per second."));
+    commandLine.Parser().addPositionalArgument(QStringLiteral("entries"),
+                                               QStringLiteral("Entries of the forwarding table (default 10000)."),
+                                               QStringLiteral("[entries"));
+    commandLine.Parser().addPositionalArgument(QStringLiteral("runs"),
+                                               QStringLiteral("Runs of each walk; the fastest counts (default 3)."),
+                                               QStringLiteral("[runs]]"));
+    if (const std::optional<int> status = commandLine.Parse(QCoreApplication::arguments()))
+        return *status;
+    commandLine.LimitArguments(2);
+    const QStringList given = commandLine.Parser().positionalArguments();
+    const int size = commandLine.Number(QStringLiteral("entries"), given.value(0, QStringLiteral("10000")), 0,
+                                        sim::MaxForwardingEntries);
+    const int runs = commandLine.Number(QStringLiteral("runs"), given.value(1, QStringLiteral("3")), 1, 1000);
+    if (commandLine.Failed())
+        return CommandLine::UsageErrorStatus;
     QTemporaryDir boots;
     OpenSnmpSession(boots.path());
     test::SimulatorFixture sim({"--fdb-size", QString::number(size)});

@@ -14,4 +14,9 @@ void ShowProgramMessage(QWidget *owner, const QString &text)
     box.exec();
 }
 
+void ShowWarning(QWidget *owner, const QString &text)
+{
+    QMessageBox::warning(owner, QStringLiteral("Warning"), text, QMessageBox::Ok);
+}
+
 } // namespace qsr

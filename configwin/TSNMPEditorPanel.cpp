@@ -5,6 +5,7 @@
 #include "configwin/TCtrlBtnPanel.h"
 #include "configwin/TEditsPanel.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/LeaveOut.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,17 +79,16 @@ void TSNMPEditorPanel::SetClick(QPushButton *clicked)
     Binding->RequestMode = DiDARURequest2Controls::rmBlocking;
     DiDARUVarList &list = Binding->Request.Variables;
     std::vector<int> unchecked;
+    for (int i = 0; i < int(EditsPanel->Rows.size()); ++i)
+        if (!EditsPanel->Rows[size_t(i)].CheckBox->isChecked())
+            unchecked.push_back(i);
     bool empty = false;
     bool failed = false;
     try {
         Binding->CollectValues();
+        const LeaveOut uncheckedRows(list, unchecked);
         for (int i = 0; i < int(EditsPanel->Rows.size()); ++i) {
             const TEditsPanel::Row &row = EditsPanel->Rows[size_t(i)];
-            if (!row.CheckBox->isChecked()) {
-                list.EntryAt(i).access |= invalid;
-                unchecked.push_back(i);
-                continue;
-            }
             if (list.EntryAt(i).access & invalid)
                 continue;
             if (auto *edit = qobject_cast<QLineEdit *>(row.Editor))
@@ -113,8 +113,6 @@ void TSNMPEditorPanel::SetClick(QPushButton *clicked)
         Binding->ShowStatus(e.Message());
         EditsPanel->FocusRow(e.VarIndex());
     }
-    for (int i : unchecked)
-        list.EntryAt(i).access &= ~uint32_t(invalid);
     Binding->RequestMode = mode;
     if (!empty && !failed && clicked && ControlTag(clicked) == 1)
         clicked->window()->close();

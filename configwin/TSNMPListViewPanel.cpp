@@ -5,6 +5,7 @@
 #include "configwin/TCtrlBtnPanel.h"
 #include "configwin/TEditsPanel.h"
 #include "snmp/ErrorCatalog.h"
+#include "snmp/LeaveOut.h"
 #include "snmp/SessionParameters.h"
 
 #include <QAbstractItemModel>
@@ -459,13 +460,12 @@ void TSNMPListViewPanel::DeleteClick()
     const auto mode = Binding->RequestMode;
     Binding->RequestMode = DiDARURequest2Controls::rmBlocking;
     DiDARUVarList &list = Binding->Request.Variables;
-    std::vector<int> marked;
+    std::vector<int> values; // every column but the keys and the row status
     for (int i = list.KeyCount; i < list.Count(); ++i)
-        if (i != ListPanel->DeleteStatusVar && !(list.EntryAt(i).access & invalid)) {
-            list.EntryAt(i).access |= invalid;
-            marked.push_back(i);
-        }
+        if (i != ListPanel->DeleteStatusVar)
+            values.push_back(i);
     try {
+        const LeaveOut leave(list, values);
         Binding->CollectValues();
         if (ListPanel->DeleteStatusVar >= 0)
             list.EntryAt(ListPanel->DeleteStatusVar).value = ListPanel->DeleteStatusText;
@@ -474,8 +474,6 @@ void TSNMPListViewPanel::DeleteClick()
         Binding->LastKind = 1;
         Binding->ShowStatus(e.Message());
     }
-    for (int i : marked)
-        list.EntryAt(i).access &= ~uint32_t(invalid);
     RefreshClick();
     Binding->RequestMode = mode;
 }

@@ -3,6 +3,7 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
+#include "features/FormBuilder.h"
 #include "features/TNewBootpCtrlForm.h"
 
 #include <QBoxLayout>
@@ -23,25 +24,27 @@ const DedicatedWindowRegistration<TBOOTCtrlTableForm> registration("TBOOTCtrlTab
 TBOOTCtrlTableForm::TBOOTCtrlTableForm(QWidget *owner) : TDedicatedForm(owner, "BOOTCtrlTableForm", {543, 251})
 {
     setWindowTitle(QStringLiteral("DHCP Relay Control Table"));
-    ListView1 = NewListView("ListView1");
-    Memo1 = NewMemo();
+    const FormBuilder ui(this);
+    ListView1 = ui.ListView("ListView1");
+    Memo1 = ui.Memo();
     auto *column = new QVBoxLayout;
-    RefreshBtn = AddButton(column, "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
-    DeleteBtn = AddButton(column, "DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
-    AddBtn = AddButton(column, "AddBtn", QStringLiteral("Add"), [this] { AddBtnClick(); });
-    btnStop = AddButton(column, "btnStop", QStringLiteral("Stop"), [this] { btnStopClick(); });
-    CloseBtn = AddButton(column, "CloseBtn", QStringLiteral("Close"), [this] { close(); });
-    Arrange(ListView1, column, Memo1);
-    ComboBox1 = NewCombo("ComboBox1");
+    RefreshBtn = ui.Button(column, "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
+    DeleteBtn = ui.Button(column, "DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
+    AddBtn = ui.Button(column, "AddBtn", QStringLiteral("Add"), [this] { AddBtnClick(); });
+    btnStop = ui.Button(column, "btnStop", QStringLiteral("Stop"), [this] { btnStopClick(); });
+    CloseBtn = ui.Button(column, "CloseBtn", QStringLiteral("Close"), [this] { close(); });
+    ui.Arrange(ListView1, column, Memo1);
+    ComboBox1 = ui.Combo("ComboBox1");
     ComboBox1->hide();
 
-    Editor = new TNewBootpCtrlForm(this);
+    Editor = new TNewBootpCtrlForm(this, ListView1);
+    connect(Editor, &TNewBootpCtrlForm::PairAccepted, this, [this] { WriteRow(QStringLiteral("createAndGo")); });
     AddListBinding(tables::DhcpRelayControlVars, MVT_FMV, ListView1, Memo1, Editor);
     Binding()->BindFormatted(InterfaceVar, QStringLiteral("%s"), {Editor->Edit1});
     Binding()->BindFormatted(ServerVar, QStringLiteral("%s"), {Editor->Edit2});
     Binding()->BindCombo(StatusVar, ComboBox1);
 
-    EnableWhileSelected(DeleteBtn, ListView1);
+    FormBuilder::EnableWhileSelected(DeleteBtn, ListView1);
 
     Guarded(*Binding(), [this] { Binding()->Read(); });
     DeleteBtn->setEnabled(false);
@@ -49,7 +52,7 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(QWidget *owner) : TDedicatedForm(owner, "
 
 void TBOOTCtrlTableForm::WriteRow(const QString &status)
 {
-    WriteRowStatus(*Binding(), ComboBox1, status);
+    Guarded(*Binding(), [&] { WriteRowStatus(*Binding(), ComboBox1, status); });
 }
 
 void TBOOTCtrlTableForm::RefreshBtnClick()

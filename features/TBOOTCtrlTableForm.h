@@ -13,14 +13,14 @@ class TNewBootpCtrlForm;
 
 // "DHCP Relay Control Table": the pairs of an IP interface and a DHCP server
 // its requests are relayed to, read into a list and deleted from it. New
-// pairs are written by its editor through this window's binding. While a
-// read runs the window refuses commands and its own closing.
+// pairs are written through this window's binding, which is bound to its
+// editor's edits. While a read runs the window refuses commands and its own
+// closing.
 class TBOOTCtrlTableForm : public TDedicatedForm {
     Q_OBJECT
 public:
     // Entries of the relay list.
     enum Column { InterfaceVar = 0, ServerVar = 1, StatusVar = 2 };
-    static constexpr int ServersPerInterface = 4;
 
     explicit TBOOTCtrlTableForm(QWidget *owner);
 
@@ -34,11 +34,6 @@ public:
     QPlainTextEdit *Memo1;
     TNewBootpCtrlForm *Editor;
 
-    // Writes the row the bound controls show with a row status (its label);
-    // the list is read again once the write is answered. A failure becomes a
-    // line in the memo.
-    void WriteRow(const QString &status);
-
     void RefreshBtnClick();
     void DeleteBtnClick();
     void AddBtnClick();
@@ -48,6 +43,10 @@ protected:
     bool FormCloseQuery() override;
 
 private:
+    // Writes the row the bound controls show with a row status (its label);
+    // the list is read again once the write is answered. A failure becomes a
+    // line in the memo.
+    void WriteRow(const QString &status);
 };
 
 } // namespace qsr

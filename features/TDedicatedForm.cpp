@@ -9,27 +9,28 @@
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEventProcessor.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
+#include <QLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QTreeWidget>
 
 namespace qsr {
 
 namespace {
 
 constexpr int DesignFontPoints = 8; // in the desktop's UI font family
-constexpr int MemoHeight = 90;
-constexpr int StatusPanelWidth = 50;
+
+bool guarded(const std::function<void()> &action, const std::function<void(const QString &)> &report)
+{
+    try {
+        action();
+        return true;
+    } catch (const DiDARUException &e) {
+        report(e.Message());
+        return false;
+    }
+}
 
 } // namespace
 
@@ -90,15 +91,6 @@ TPortUitForm *TDedicatedForm::AddGrid(QWidget *parent, QWidget **scrollBox)
     return grid;
 }
 
-TPortUitForm *TDedicatedForm::AddGridPage(QTabWidget *pages, const QString &caption, QWidget **scrollBox)
-{
-    auto *page = new QWidget(pages);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    pages->addTab(page, caption);
-    return AddGrid(page, scrollBox);
-}
-
 void TDedicatedForm::ClearGrids()
 {
     for (const QPointer<TPortUitForm> &grid : m_grids)
@@ -106,125 +98,19 @@ void TDedicatedForm::ClearGrids()
             grid->ClearChecks();
 }
 
-void TDedicatedForm::OnRowClick(QTreeWidget *list, const std::function<void(QTreeWidgetItem *row)> &handler)
-{
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [list, handler] {
-        const QList<QTreeWidgetItem *> rows = list->selectedItems();
-        handler(rows.isEmpty() ? nullptr : rows.front());
-    });
-}
-
-bool TDedicatedForm::Guarded(const std::function<void()> &action, const std::function<void(const QString &)> &report)
-{
-    try {
-        action();
-        return true;
-    } catch (const DiDARUException &e) {
-        report(e.Message());
-        return false;
-    }
-}
-
 bool TDedicatedForm::Guarded(DiDARURequest2Controls &binding, const std::function<void()> &action)
 {
-    return Guarded(action, [&binding](const QString &message) { binding.ShowStatus(message); });
+    return guarded(action, [&binding](const QString &message) { binding.ShowStatus(message); });
 }
 
-QPushButton *TDedicatedForm::AddButton(QBoxLayout *column, const char *name, const QString &text,
-                                       const std::function<void()> &click)
+bool TDedicatedForm::Guarded(QPlainTextEdit *memo, const std::function<void()> &action)
 {
-    auto *button = new QPushButton(text, this);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    column->addWidget(button);
-    connect(button, &QPushButton::clicked, this, click);
-    return button;
+    return guarded(action, [memo](const QString &message) { memo->appendPlainText(message); });
 }
 
-QPlainTextEdit *TDedicatedForm::NewMemo(const char *name)
+bool TDedicatedForm::Guarded(QLabel *panel, const std::function<void()> &action)
 {
-    auto *memo = new QPlainTextEdit(this);
-    memo->setObjectName(QLatin1String(name));
-    memo->setReadOnly(true);
-    memo->setMaximumHeight(MemoHeight);
-    return memo;
-}
-
-QTreeWidget *TDedicatedForm::NewListView(const char *name)
-{
-    auto *list = new QTreeWidget(this);
-    list->setObjectName(QLatin1String(name));
-    // Columns fit the rows in view: a table of tens of thousands of rows is
-    // not measured row by row.
-    list->header()->setResizeContentsPrecision(0);
-    return list;
-}
-
-QLineEdit *TDedicatedForm::NewEdit(const char *name)
-{
-    auto *edit = new QLineEdit(this);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QComboBox *TDedicatedForm::NewCombo(const char *name)
-{
-    auto *combo = new QComboBox(this);
-    combo->setObjectName(QLatin1String(name));
-    return combo;
-}
-
-QFormLayout *TDedicatedForm::NewFields()
-{
-    auto *fields = new QFormLayout(new QWidget(this));
-    fields->setContentsMargins(0, 0, 0, 0);
-    return fields;
-}
-
-void TDedicatedForm::EnableWhileSelected(QPushButton *button, QTreeWidget *list)
-{
-    connect(list, &QTreeWidget::itemSelectionChanged, button,
-            [button, list] { button->setEnabled(!list->selectedItems().isEmpty()); });
-}
-
-QLabel *TDedicatedForm::NewStaticText(const char *name)
-{
-    auto *text = new QLabel(this);
-    text->setObjectName(QLatin1String(name));
-    text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return text;
-}
-
-QLabel *TDedicatedForm::AddRowCounter(QBoxLayout *column, QTreeWidget *list, const char *name, const QString &caption)
-{
-    QLabel *count = NewStaticText(name);
-    count->setAlignment(Qt::AlignCenter);
-    count->setText(QStringLiteral("0"));
-    column->addWidget(count);
-    if (!caption.isEmpty()) {
-        auto *captionLabel = new QLabel(caption, this);
-        captionLabel->setAlignment(Qt::AlignCenter);
-        column->addWidget(captionLabel);
-    }
-    // Counted on the model: it also reports the rows going while the list is destroyed.
-    QAbstractItemModel *rows = list->model();
-    const auto showCount = [count, rows] { count->setText(QString::number(rows->rowCount())); };
-    connect(rows, &QAbstractItemModel::rowsInserted, count, showCount);
-    connect(rows, &QAbstractItemModel::rowsRemoved, count, showCount);
-    connect(rows, &QAbstractItemModel::modelReset, count, showCount);
-    return count;
-}
-
-void TDedicatedForm::Arrange(QWidget *main, QBoxLayout *buttons, QWidget *bottom)
-{
-    buttons->addStretch();
-    auto *top = new QHBoxLayout;
-    top->addWidget(main, 1);
-    top->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    if (bottom)
-        layout->addWidget(bottom);
+    return guarded(action, [panel](const QString &message) { panel->setText(message); });
 }
 
 bool TDedicatedForm::ReadComplete() const
@@ -240,37 +126,16 @@ bool TDedicatedForm::RefuseWhileBusy()
     return true;
 }
 
-QStatusBar *TDedicatedForm::NewStatusBar(QLabel **panel)
-{
-    auto *bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setSizeGripEnabled(false);
-    if (panel) {
-        *panel = new QLabel(bar);
-        // Long status lines are cut at the window's edge rather than widening it.
-        (*panel)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        (*panel)->setMinimumWidth(StatusPanelWidth);
-        (*panel)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        bar->addWidget(*panel, 1);
-    }
-    return bar;
-}
-
 void TDedicatedForm::WriteRowStatus(DiDARURequest2Edits &binding, QComboBox *status, const QString &option)
 {
     status->setCurrentIndex(status->findText(option));
     binding.Request.Active = true;
-    Guarded(binding, [&binding] { binding.Write(true, true); });
+    binding.Write(true, true);
 }
 
 QString TDedicatedForm::AgentAddressText()
 {
     return SessionDevice.Address;
-}
-
-void TDedicatedForm::Warn(const QString &text)
-{
-    QMessageBox::warning(this, QStringLiteral("Warning"), text, QMessageBox::Ok);
 }
 
 void TDedicatedForm::FormClose()
@@ -296,20 +161,6 @@ void TDedicatedForm::done(int result)
         return;
     FormClose();
     QDialog::done(result);
-}
-
-LeaveOut::LeaveOut(DiDARUVarList &list, std::initializer_list<int> entries, bool active) : m_list(list)
-{
-    if (active)
-        m_entries = entries;
-    for (const int i : m_entries)
-        m_list.EntryAt(i).access |= invalid;
-}
-
-LeaveOut::~LeaveOut()
-{
-    for (const int i : m_entries)
-        m_list.EntryAt(i).access &= ~uint32_t(invalid);
 }
 
 } // namespace qsr

@@ -3,6 +3,7 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
+#include "features/FormBuilder.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -23,10 +24,11 @@ constexpr int RequestTimeout = 1000; // hundredths of a second: a large table an
 TForwarding_Table::TForwarding_Table(QWidget *owner) : TDedicatedForm(owner, "Forwarding_Table", {490, 347})
 {
     setWindowTitle(QStringLiteral(" Transparent Bridge Forwarding Table: ") + AgentAddressText());
-    LV_Forwarding = NewListView("LV_Forwarding");
+    const FormBuilder ui(this);
+    LV_Forwarding = ui.ListView("LV_Forwarding");
     auto *buttons = new QVBoxLayout;
-    BT_Get = AddButton(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
-    Arrange(LV_Forwarding, buttons, NewStatusBar(&StatusPanel));
+    BT_Get = ui.Button(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
+    ui.Arrange(LV_Forwarding, buttons, ui.StatusBar(&StatusPanel));
 
     DiDARURequest2Edits *binding = AddBinding(tables::ForwardingTableVars, MVT_UMV, StatusPanel);
     binding->Request.Timeout = RequestTimeout;

@@ -2,7 +2,9 @@
 
 #include "features/TDedicatedForm.h"
 
+class QLabel;
 class QPushButton;
+class QTreeWidget;
 
 namespace qsr {
 

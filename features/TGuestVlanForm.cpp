@@ -3,7 +3,9 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
+#include "features/FormBuilder.h"
 #include "features/TPortUitForm.h"
+#include "snmp/LeaveOut.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,7 +22,6 @@ namespace {
 const DedicatedWindowRegistration<TGuestVlanForm> registration("TGuestVlanForm");
 
 constexpr int RequestTimeout = 300; // hundredths of a second
-constexpr int StatusPanelWidth = 50;
 constexpr int DeleteStart = 1;      // position of "start" in the delete list
 enum Var { Name, Ports };
 
@@ -29,10 +30,11 @@ enum Var { Name, Ports };
 TGuestVlanForm::TGuestVlanForm(QWidget *owner) : TDedicatedForm(owner, "GuestVlanForm", {653, 285})
 {
     setWindowTitle(QStringLiteral("Guest VLAN"));
-    edtName = NewEdit("edtName");
-    cbxDel = NewCombo("cbxDel");
+    const FormBuilder ui(this);
+    edtName = ui.Edit("edtName");
+    cbxDel = ui.Combo("cbxDel");
     cbxDel->hide();
-    Edit1 = NewEdit("Edit1");
+    Edit1 = ui.Edit("Edit1");
     Edit1->setText(QStringLiteral("Guest Vlan Name"));
     Edit1->hide();
     auto *strip = new QHBoxLayout;
@@ -49,17 +51,12 @@ TGuestVlanForm::TGuestVlanForm(QWidget *owner) : TDedicatedForm(owner, "GuestVla
     mainLayout->addWidget(gbStackingPort, 1);
 
     auto *buttons = new QVBoxLayout;
-    BT_Get = AddButton(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
-    SetBtn = AddButton(buttons, "SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
-    DelBtn = AddButton(buttons, "DelBtn", QStringLiteral("Delete"), [this] { DelBtnClick(); });
-    BT_Close = AddButton(buttons, "BT_Close", QStringLiteral("Close"), [this] { close(); });
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    StatusPanel = new QLabel(StatusBar1);
-    StatusPanel->setMinimumWidth(StatusPanelWidth);
-    StatusBar1->addWidget(StatusPanel, 1);
-    Arrange(main, buttons, StatusBar1);
+    BT_Get = ui.Button(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
+    SetBtn = ui.Button(buttons, "SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
+    DelBtn = ui.Button(buttons, "DelBtn", QStringLiteral("Delete"), [this] { DelBtnClick(); });
+    BT_Close = ui.Button(buttons, "BT_Close", QStringLiteral("Close"), [this] { close(); });
+    StatusBar1 = ui.StatusBar(&StatusPanel);
+    ui.Arrange(main, buttons, StatusBar1);
 
     // FormCreate
     SettingsBinding = AddBinding(tables::GuestVlanVars, SVT_SV, StatusPanel);
@@ -69,7 +66,7 @@ TGuestVlanForm::TGuestVlanForm(QWidget *owner) : TDedicatedForm(owner, "GuestVla
         if (outcome.Code == 0)
             m_lastReadName = binding.Request.Variables.EntryAt(Name).value;
     };
-    Guard([&] {
+    Guarded(StatusPanel, [&] {
         SettingsBinding->BindBits(Ports, TPortUitForm::PositionText(), PortGrid->CheckBoxes());
         SettingsBinding->BindFormatted(Name, QStringLiteral("%s"), {edtName});
         NameBinding->BindFormatted(Name, QStringLiteral("%s"), {Edit1});
@@ -83,11 +80,6 @@ TGuestVlanForm::TGuestVlanForm(QWidget *owner) : TDedicatedForm(owner, "GuestVla
     });
 }
 
-bool TGuestVlanForm::Guard(const std::function<void()> &action)
-{
-    return Guarded(action, [this](const QString &message) { StatusPanel->setText(message); });
-}
-
 void TGuestVlanForm::ReadSettings()
 {
     SettingsBinding->Read();
@@ -96,26 +88,26 @@ void TGuestVlanForm::ReadSettings()
 
 void TGuestVlanForm::BT_GetClick()
 {
-    if (SettingsBinding->Busy())
+    if (!ReadComplete())
         return;
-    Guard([&] {
+    Guarded(StatusPanel, [&] {
         ReadSettings();
         NameBinding->Read();
     });
     if (!DeleteBinding->Busy())
-        Guard([&] { DeleteBinding->Read(); });
+        Guarded(StatusPanel, [&] { DeleteBinding->Read(); });
 }
 
 // The name is sent only when it differs from what the switch held at the last
 // completed read; the hidden copy of the asynchronous read may be older.
 void TGuestVlanForm::SetBtnClick()
 {
-    if (SettingsBinding->Busy())
+    if (!ReadComplete())
         return;
     {
         const bool unchanged = !m_lastReadName.isEmpty() && edtName->text() == m_lastReadName;
         const LeaveOut name(SettingsBinding->Request.Variables, {Name}, unchanged);
-        Guard([&] { SettingsBinding->Write(true, true); });
+        Guarded(StatusPanel, [&] { SettingsBinding->Write(true, true); });
     }
     BT_GetClick();
 }
@@ -124,7 +116,7 @@ void TGuestVlanForm::DelBtnClick()
 {
     if (!DeleteBinding->Busy()) {
         cbxDel->setCurrentIndex(DeleteStart);
-        Guard([&] { DeleteBinding->Write(true, true); });
+        Guarded(StatusPanel, [&] { DeleteBinding->Write(true, true); });
     }
     BT_GetClick();
 }

@@ -43,8 +43,6 @@ public:
 
 private:
     void ReadSettings();
-    // Runs action; an error it raises goes into the status panel.
-    bool Guard(const std::function<void()> &action);
 
     QString m_lastReadName;
 };

@@ -1,8 +1,7 @@
 #include "features/THostTableEditForm.h"
 
-#include "binding/DiDARURequest2Edits.h"
 #include "binding/ProgramMessage.h"
-#include "features/THostTableForm.h"
+#include "features/FormBuilder.h"
 #include "features/TrustHostAddress.h"
 
 #include <QBoxLayout>
@@ -15,10 +14,11 @@
 
 namespace qsr {
 
-THostTableEditForm::THostTableEditForm(THostTableForm *listWindow)
-    : TDedicatedForm(listWindow, "HostTableEditForm", {499, 185}), m_listWindow(listWindow)
+THostTableEditForm::THostTableEditForm(QWidget *owner, std::function<bool()> writerBusy)
+    : TDedicatedForm(owner, "HostTableEditForm", {499, 185}), m_writerBusy(std::move(writerBusy))
 {
     setWindowTitle(QStringLiteral("Host Table Edit"));
+    const FormBuilder ui(this);
     auto *main = new QWidget(this);
     auto *rows = new QGridLayout(main);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -31,10 +31,10 @@ THostTableEditForm::THostTableEditForm(THostTableForm *listWindow)
         rows->addWidget(input, row, 2);
         ++row;
     };
-    IndexEdit = NewEdit("IndexEdit");
-    IpEdit = NewEdit("IpEdit");
-    StatusComboBox = NewCombo("StatusComboBox");
-    IPSubnetEdit = NewEdit("IPSubnetEdit");
+    IndexEdit = ui.Edit("IndexEdit");
+    IpEdit = ui.Edit("IpEdit");
+    StatusComboBox = ui.Combo("StatusComboBox");
+    IPSubnetEdit = ui.Edit("IPSubnetEdit");
     addRow(IndexCBox, "IndexCBox", QStringLiteral("Trust Host Index"), IndexEdit);
     addRow(IPCBox, "IPCBox", QStringLiteral("Trust Host IP Address"), IpEdit);
     addRow(StatusCBox, "StatusCBox", QStringLiteral("Trust Host Status"), StatusComboBox);
@@ -47,11 +47,11 @@ THostTableEditForm::THostTableEditForm(THostTableForm *listWindow)
     StatusComboBox->setEnabled(false);
 
     auto *column = new QVBoxLayout;
-    SetButton = AddButton(column, "SetButton", QStringLiteral("Set Checked"), [this] { SetButtonClick(); });
-    CheckAllButton = AddButton(column, "CheckAllButton", QStringLiteral("CheckAll"), [this] { CheckAllButtonClick(); });
-    ClearButton = AddButton(column, "ClearButton", QStringLiteral("Clear Checked"), [this] { ClearButtonClick(); });
-    CloseButton = AddButton(column, "CloseButton", QStringLiteral("Close"), [this] { close(); });
-    Arrange(main, column, nullptr);
+    SetButton = ui.Button(column, "SetButton", QStringLiteral("Set Checked"), [this] { SetButtonClick(); });
+    CheckAllButton = ui.Button(column, "CheckAllButton", QStringLiteral("CheckAll"), [this] { CheckAllButtonClick(); });
+    ClearButton = ui.Button(column, "ClearButton", QStringLiteral("Clear Checked"), [this] { ClearButtonClick(); });
+    CloseButton = ui.Button(column, "CloseButton", QStringLiteral("Close"), [this] { close(); });
+    ui.Arrange(main, column, nullptr);
 }
 
 void THostTableEditForm::FormActivate()
@@ -88,7 +88,7 @@ void THostTableEditForm::Refuse(const QString &text, QLineEdit *edit)
 
 void THostTableEditForm::SetButtonClick()
 {
-    if (m_listWindow->Binding()->Busy())
+    if (m_writerBusy())
         return;
     if (IPCBox->isChecked())
         if (const QString refusal = TrustHostAddress::Refusal(IpEdit->text()); !refusal.isEmpty()) {
@@ -99,11 +99,7 @@ void THostTableEditForm::SetButtonClick()
         Refuse(QStringLiteral("you have choosed the Trust Host IP Subnet Mask,it can't be empty"), IPSubnetEdit);
         return;
     }
-    const QString status = QStringLiteral("createAndGo");
-    if (IPnetCBox->isChecked())
-        m_listWindow->WriteRow(status, {});
-    else
-        m_listWindow->WriteRow(status, {THostTableForm::MaskVar});
+    emit HostAccepted(IPnetCBox->isChecked());
     close();
 }
 

@@ -2,6 +2,8 @@
 
 #include "features/TDedicatedForm.h"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -9,14 +11,15 @@ class QPushButton;
 
 namespace qsr {
 
-class THostTableForm;
-
 // "Host Table Edit": adds a trusted host after checking its address. It has
-// no binding of its own: its controls are bound to the list window's.
+// no binding of its own: the list window binds its controls and writes the
+// host when the editor accepts it.
 class THostTableEditForm : public TDedicatedForm {
     Q_OBJECT
 public:
-    explicit THostTableEditForm(THostTableForm *listWindow);
+    // writerBusy: true while the binding of the editor's controls has a read
+    // or write under way; "Set Checked" does nothing then.
+    THostTableEditForm(QWidget *owner, std::function<bool()> writerBusy);
 
     QCheckBox *IndexCBox;
     QCheckBox *IPCBox;
@@ -35,6 +38,11 @@ public:
     void CheckAllButtonClick();
     void ClearButtonClick();
 
+signals:
+    // The host the controls show passed the checks and is to be written, its
+    // subnet mask only when withMask.
+    void HostAccepted(bool withMask);
+
 protected:
     void FormActivate() override;
 
@@ -42,7 +50,7 @@ private:
     // Shows text and moves the focus to edit, when it takes it.
     void Refuse(const QString &text, QLineEdit *edit);
 
-    THostTableForm *m_listWindow;
+    std::function<bool()> m_writerBusy;
 };
 
 } // namespace qsr

@@ -4,7 +4,9 @@
 #include "binding/ProgramMessage.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
+#include "features/FormBuilder.h"
 #include "features/THostTableEditForm.h"
+#include "snmp/LeaveOut.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -23,40 +25,42 @@ const DedicatedWindowRegistration<THostTableForm> registration("THostTableForm")
 THostTableForm::THostTableForm(QWidget *owner) : TDedicatedForm(owner, "HostTableForm", {500, 400})
 {
     setWindowTitle(QStringLiteral("Host Table"));
-    ListView1 = NewListView("ListView1");
-    Memo1 = NewMemo();
+    const FormBuilder ui(this);
+    ListView1 = ui.ListView("ListView1");
+    Memo1 = ui.Memo();
     auto *column = new QVBoxLayout;
-    StaticText1 = AddRowCounter(column, ListView1);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    GetButton = TDedicatedForm::AddButton(column, "GetButton", QStringLiteral("Refresh"), [this] { GetButtonClick(); });
-    AddButton = TDedicatedForm::AddButton(column, "AddButton", QStringLiteral("Add"), [this] { AddButtonClick(); });
-    DeleteButton =
-        TDedicatedForm::AddButton(column, "DeleteButton", QStringLiteral("Delete"), [this] { DeleteButtonClick(); });
-    CloseButton = TDedicatedForm::AddButton(column, "CloseButton", QStringLiteral("Close"), [this] { close(); });
-    Arrange(ListView1, column, Memo1);
+    StaticText1 = ui.RowCounter(column, ListView1, "StaticText1");
+    GetButton = ui.Button(column, "GetButton", QStringLiteral("Refresh"), [this] { GetButtonClick(); });
+    AddButton = ui.Button(column, "AddButton", QStringLiteral("Add"), [this] { AddButtonClick(); });
+    DeleteButton = ui.Button(column, "DeleteButton", QStringLiteral("Delete"), [this] { DeleteButtonClick(); });
+    CloseButton = ui.Button(column, "CloseButton", QStringLiteral("Close"), [this] { close(); });
+    ui.Arrange(ListView1, column, Memo1);
 
-    Editor = new THostTableEditForm(this);
+    Editor = new THostTableEditForm(this, [this] { return !ReadComplete(); });
+    connect(Editor, &THostTableEditForm::HostAccepted, this, [this](bool withMask) {
+        WriteRow(QStringLiteral("createAndGo"), withMask ? std::vector<int>{} : std::vector<int>{MaskVar});
+    });
     AddListBinding(tables::TrustHostVars, MVT_UMV, ListView1, Memo1, Editor);
     Binding()->BindFormatted(IndexVar, QStringLiteral("%i{n1x10l2}"), {Editor->IndexEdit});
     Binding()->BindFormatted(IpVar, QStringLiteral("%s{l16}"), {Editor->IpEdit});
     Binding()->BindCombo(StatusVar, Editor->StatusComboBox);
     Binding()->BindFormatted(MaskVar, QStringLiteral("%s{l16}"), {Editor->IPSubnetEdit});
 
-    EnableWhileSelected(DeleteButton, ListView1);
+    FormBuilder::EnableWhileSelected(DeleteButton, ListView1);
 
     Guarded(*Binding(), [this] { Binding()->Read(); });
     DeleteButton->setEnabled(false);
 }
 
-void THostTableForm::WriteRow(const QString &status, std::initializer_list<int> leftOut)
+void THostTableForm::WriteRow(const QString &status, const std::vector<int> &leftOut)
 {
     const LeaveOut leave(Binding()->Request.Variables, leftOut);
-    WriteRowStatus(*Binding(), Editor->StatusComboBox, status);
+    Guarded(*Binding(), [&] { WriteRowStatus(*Binding(), Editor->StatusComboBox, status); });
 }
 
 void THostTableForm::GetButtonClick()
 {
-    if (Binding()->Busy())
+    if (!ReadComplete())
         return;
     Guarded(*Binding(), [this] { Binding()->Read(); });
     DeleteButton->setEnabled(false);

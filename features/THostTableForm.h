@@ -12,8 +12,8 @@ namespace qsr {
 class THostTableEditForm;
 
 // "Trust Host Table": the trusted management hosts of the switch, read into a
-// list and deleted from it. New hosts are written by its editor through this
-// window's binding, which is bound to the editor's controls.
+// list and deleted from it. New hosts are written through this window's
+// binding, which is bound to its editor's controls.
 class THostTableForm : public TDedicatedForm {
     Q_OBJECT
 public:
@@ -31,16 +31,15 @@ public:
     QPlainTextEdit *Memo1;
     THostTableEditForm *Editor;
 
-    // Writes the row the editor's controls show with a row status (its
-    // label), leaving out the given entries; the list is read again once the
-    // write is answered. A failure becomes a line in the memo.
-    void WriteRow(const QString &status, std::initializer_list<int> leftOut);
-
     void GetButtonClick();
     void AddButtonClick();
     void DeleteButtonClick();
 
 private:
+    // Writes the row the editor's controls show with a row status (its
+    // label), leaving out the given entries; the list is read again once the
+    // write is answered. A failure becomes a line in the memo.
+    void WriteRow(const QString &status, const std::vector<int> &leftOut);
     void Unselect();
 
 };

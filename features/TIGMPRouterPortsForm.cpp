@@ -3,6 +3,7 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
+#include "features/FormBuilder.h"
 #include "features/TPortUitForm.h"
 
 #include <QCheckBox>
@@ -28,10 +29,11 @@ TIGMPRouterPortsForm::TIGMPRouterPortsForm(QWidget *owner)
     : TDedicatedForm(owner, "IGMPRouterPortsForm", {658, 495})
 {
     setWindowTitle(QStringLiteral("IGMP Snooping Router Ports"));
-    ListView1 = NewListView("ListView1");
+    const FormBuilder ui(this);
+    ListView1 = ui.ListView("ListView1");
     auto *strip = new QWidget(this);
-    stVlanID = NewStaticText("stVlanID");
-    stVlanName = NewStaticText("stVlanName");
+    stVlanID = ui.StaticText("stVlanID");
+    stVlanName = ui.StaticText("stVlanName");
     auto *fields = new QHBoxLayout(strip);
     fields->setContentsMargins(0, 0, 0, 0);
     auto *idRow = new QFormLayout;
@@ -42,9 +44,9 @@ TIGMPRouterPortsForm::TIGMPRouterPortsForm(QWidget *owner)
     fields->addLayout(nameRow, 2);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    StaticGrid = AddGridPage(PageControl1, QStringLiteral("Static Ports"));
+    StaticGrid = AddGrid(ui.Page(PageControl1, QStringLiteral("Static Ports")));
     QWidget *dynamicBox = nullptr;
-    DynamicGrid = AddGridPage(PageControl1, QStringLiteral("Dynamic Ports"), &dynamicBox);
+    DynamicGrid = AddGrid(ui.Page(PageControl1, QStringLiteral("Dynamic Ports")), &dynamicBox);
     dynamicBox->setEnabled(false); // learned ports are only shown
     PageControl1->addTab(new QWidget(PageControl1), QStringLiteral("Forbidden Ports"));
     PageControl1->setTabVisible(2, false);
@@ -55,18 +57,17 @@ TIGMPRouterPortsForm::TIGMPRouterPortsForm(QWidget *owner)
     splitter->setChildrenCollapsible(false);
 
     auto *buttons = new QVBoxLayout;
-    btnGet = AddButton(buttons, "btnGet", QStringLiteral("Refresh"), [this] { btnGetClick(); });
-    btnSet = AddButton(buttons, "btnSet", QStringLiteral("Set"), [this] { btnSetClick(); });
-    btnStop = AddButton(buttons, "btnStop", QStringLiteral("Stop"), [this] { btnStopClick(); });
-    btnClose = AddButton(buttons, "btnClose", QStringLiteral("Close"), [this] { close(); });
-    Memo1 = NewMemo();
-    Arrange(splitter, buttons, Memo1);
-    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TIGMPRouterPortsForm::ListView1Click);
+    btnGet = ui.Button(buttons, "btnGet", QStringLiteral("Refresh"), [this] { btnGetClick(); });
+    btnSet = ui.Button(buttons, "btnSet", QStringLiteral("Set"), [this] { btnSetClick(); });
+    btnStop = ui.Button(buttons, "btnStop", QStringLiteral("Stop"), [this] { btnStopClick(); });
+    btnClose = ui.Button(buttons, "btnClose", QStringLiteral("Close"), [this] { close(); });
+    Memo1 = ui.Memo();
+    ui.Arrange(splitter, buttons, Memo1);
 
     // FormCreate
     const QString positions = TPortUitForm::PositionText();
     AddBinding(tables::IgmpRouterPortVars, MVT_FMV, Memo1);
-    Guard([&] {
+    Guarded(Memo1, [&] {
         Binding()->BindListView(ListView1, true);
         Binding()->Bind(VlanId, stVlanID);
         Binding()->Bind(VlanName, stVlanName);
@@ -75,12 +76,8 @@ TIGMPRouterPortsForm::TIGMPRouterPortsForm(QWidget *owner)
         Binding()->OnGetDone = [this](DiDARURequest2Controls &, const DiDARUError &) { GetDone(); };
         Binding()->Read();
     });
+    ui.OnRowClick(ListView1, [this](QTreeWidgetItem *row) { ListView1Click(row); });
     btnSet->setEnabled(false);
-}
-
-bool TIGMPRouterPortsForm::Guard(const std::function<void()> &action)
-{
-    return Guarded(action, [this](const QString &message) { Memo1->appendPlainText(message); });
 }
 
 // After a read of the fixed table the binding disables its controls until a
@@ -99,9 +96,9 @@ void TIGMPRouterPortsForm::Clear()
     btnSet->setEnabled(false);
 }
 
-void TIGMPRouterPortsForm::ListView1Click()
+void TIGMPRouterPortsForm::ListView1Click(QTreeWidgetItem *row)
 {
-    if (ListView1->selectedItems().isEmpty())
+    if (!row)
         Clear();
     else
         btnSet->setEnabled(true);
@@ -111,7 +108,7 @@ void TIGMPRouterPortsForm::btnGetClick()
 {
     if (!ReadComplete())
         return;
-    Guard([&] {
+    Guarded(Memo1, [&] {
         Binding()->Request.Active = true;
         Binding()->Read();
         Clear();
@@ -124,7 +121,7 @@ void TIGMPRouterPortsForm::btnSetClick()
         return;
     if (RefuseWhileBusy())
         return;
-    Guard([&] {
+    Guarded(Memo1, [&] {
         Binding()->Request.Active = true;
         Binding()->Write(false, true);
         Clear();

@@ -3,8 +3,11 @@
 #include "features/TDedicatedForm.h"
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qsr {
 
@@ -33,15 +36,13 @@ public:
     void btnGetClick();
     void btnSetClick();
     void btnStopClick();
-    void ListView1Click();
+    void ListView1Click(QTreeWidgetItem *row);
     void done(int result) override;
 
 private:
     // The binding's OnGetDone.
     void GetDone();
     void Clear();
-    // Runs action; an error it raises becomes a line of Memo1.
-    bool Guard(const std::function<void()> &action);
 };
 
 } // namespace qsr

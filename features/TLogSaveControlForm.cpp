@@ -4,6 +4,8 @@
 #include "binding/ProgramMessage.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
+#include "features/FormBuilder.h"
+#include "snmp/LeaveOut.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -26,16 +28,17 @@ constexpr int TimeInterval = 0; // the method whose period is set
 TLogSaveControlForm::TLogSaveControlForm(QWidget *owner) : TDedicatedForm(owner, "LogSaveControlForm", {434, 136})
 {
     setWindowTitle(QStringLiteral("Log Save Control"));
-    QFormLayout *fields = NewFields();
-    cbxLogSaveMethod = NewCombo("cbxLogSaveMethod");
-    EdLogSavetimeInterval = NewEdit("EdLogSavetimeInterval");
+    const FormBuilder ui(this);
+    QFormLayout *fields = ui.Fields();
+    cbxLogSaveMethod = ui.Combo("cbxLogSaveMethod");
+    EdLogSavetimeInterval = ui.Edit("EdLogSavetimeInterval");
     fields->addRow(QStringLiteral("Log Save Method"), cbxLogSaveMethod);
     fields->addRow(QStringLiteral("Log SaveTime\nInterval"), EdLogSavetimeInterval);
     auto *column = new QVBoxLayout;
-    btnRefresh = AddButton(column, "btnRefresh", QStringLiteral("Refresh"), [this] { btnRefreshClick(); });
-    btnSet = AddButton(column, "btnSet", QStringLiteral("Set"), [this] { btnSetClick(); });
-    StatusBar1 = NewStatusBar(&StatusPanel);
-    Arrange(fields->parentWidget(), column, StatusBar1);
+    btnRefresh = ui.Button(column, "btnRefresh", QStringLiteral("Refresh"), [this] { btnRefreshClick(); });
+    btnSet = ui.Button(column, "btnSet", QStringLiteral("Set"), [this] { btnSetClick(); });
+    StatusBar1 = ui.StatusBar(&StatusPanel);
+    ui.Arrange(fields->parentWidget(), column, StatusBar1);
 
     AddBinding(tables::LogSaveControlVars, SVT_SV, StatusPanel);
     Binding()->BindCombo(MethodVar, cbxLogSaveMethod);
@@ -55,7 +58,7 @@ void TLogSaveControlForm::cbxLogSaveMethodChange()
 
 void TLogSaveControlForm::btnRefreshClick()
 {
-    if (Binding()->Busy())
+    if (!ReadComplete())
         return;
     Guarded(*Binding(), [this] { Binding()->Read(); });
     cbxLogSaveMethodChange();
@@ -63,7 +66,7 @@ void TLogSaveControlForm::btnRefreshClick()
 
 void TLogSaveControlForm::btnSetClick()
 {
-    if (Binding()->Busy())
+    if (!ReadComplete())
         return;
     const auto refuse = [this](const QString &text, QWidget *control) {
         ShowProgramMessage(this, text);

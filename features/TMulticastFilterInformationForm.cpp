@@ -4,6 +4,8 @@
 #include "binding/ProgramMessage.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
+#include "features/FormBuilder.h"
+#include "snmp/LeaveOut.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,13 +42,14 @@ void restoreValues(DiDARUVarList &list, const QStringList &values)
 
 TMulticastFilterInformationForm::TMulticastFilterInformationForm(QWidget *owner) : TStaticFilterForm(owner, Layout)
 {
-    RefreshBtn = AddButton(ButtonColumn(), "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
-    SetBtn = AddButton(ButtonColumn(), "SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
-    btnDelete = AddButton(ButtonColumn(), "btnDelete", QStringLiteral("Delete"), [this] { btnDeleteClick(); });
-    AddBtn = AddButton(ButtonColumn(), "AddBtn", QStringLiteral("Add"), [this] { AddBtnClick(); });
+    const FormBuilder ui(this);
+    RefreshBtn = ui.Button(ButtonColumn(), "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
+    SetBtn = ui.Button(ButtonColumn(), "SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
+    btnDelete = ui.Button(ButtonColumn(), "btnDelete", QStringLiteral("Delete"), [this] { btnDeleteClick(); });
+    AddBtn = ui.Button(ButtonColumn(), "AddBtn", QStringLiteral("Add"), [this] { AddBtnClick(); });
     SetBtn->setEnabled(false);
     btnDelete->setEnabled(false);
-    OnRowClick(List(), [this](QTreeWidgetItem *row) { LV_dot1qStaticMulticastEntryClick(row); });
+    ui.OnRowClick(List(), [this](QTreeWidgetItem *row) { LV_dot1qStaticMulticastEntryClick(row); });
     Binding()->OnSetDone = [this](DiDARURequest2Controls &, const DiDARUError &outcome) { SetDone(outcome); };
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QPushButton;
+class QTreeWidgetItem;
 
 namespace qsr {
 

@@ -1,7 +1,7 @@
 #include "features/TNewBootpCtrlForm.h"
 
 #include "binding/ProgramMessage.h"
-#include "features/TBOOTCtrlTableForm.h"
+#include "features/FormBuilder.h"
 #include "features/TrustHostAddress.h"
 #include "snmp/ValueText.h"
 
@@ -13,19 +13,20 @@
 
 namespace qsr {
 
-TNewBootpCtrlForm::TNewBootpCtrlForm(TBOOTCtrlTableForm *listWindow)
-    : TDedicatedForm(listWindow, "NewBootpCtrlForm", {341, 99}), m_listWindow(listWindow)
+TNewBootpCtrlForm::TNewBootpCtrlForm(QWidget *owner, const QTreeWidget *pairs)
+    : TDedicatedForm(owner, "NewBootpCtrlForm", {341, 99}), m_pairs(pairs)
 {
     setWindowTitle(QStringLiteral("New DHCP Ctrl Entry"));
-    QFormLayout *fields = NewFields();
-    Edit1 = NewEdit("Edit1");
-    Edit2 = NewEdit("Edit2");
+    const FormBuilder ui(this);
+    QFormLayout *fields = ui.Fields();
+    Edit1 = ui.Edit("Edit1");
+    Edit2 = ui.Edit("Edit2");
     fields->addRow(QStringLiteral("Interface Name"), Edit1);
     fields->addRow(QStringLiteral("DHCP Server IP"), Edit2);
     auto *column = new QVBoxLayout;
-    DeleteBtn = AddButton(column, "DeleteBtn", QStringLiteral("Set"), [this] { DeleteBtnClick(); });
-    BitBtn1 = AddButton(column, "BitBtn1", QStringLiteral("Close"), [this] { close(); });
-    Arrange(fields->parentWidget(), column, nullptr);
+    DeleteBtn = ui.Button(column, "DeleteBtn", QStringLiteral("Set"), [this] { DeleteBtnClick(); });
+    BitBtn1 = ui.Button(column, "BitBtn1", QStringLiteral("Close"), [this] { close(); });
+    ui.Arrange(fields->parentWidget(), column, nullptr);
 }
 
 void TNewBootpCtrlForm::FormActivate()
@@ -39,9 +40,9 @@ void TNewBootpCtrlForm::FormActivate()
 void TNewBootpCtrlForm::DeleteBtnClick()
 {
     const QList<QTreeWidgetItem *> rows =
-        m_listWindow->ListView1->findItems(Edit1->text(), Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
-    if (rows.size() >= TBOOTCtrlTableForm::ServersPerInterface) {
-        Warn(QStringLiteral("One interface can support four bootp servers at most."));
+        m_pairs->findItems(Edit1->text(), Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
+    if (rows.size() >= ServersPerInterface) {
+        ShowWarning(this, QStringLiteral("One interface can support four bootp servers at most."));
         return;
     }
     if (!ValueText::Ipv4FromText(Edit2->text())) {
@@ -49,7 +50,7 @@ void TNewBootpCtrlForm::DeleteBtnClick()
         Edit2->setFocus();
         return;
     }
-    m_listWindow->WriteRow(QStringLiteral("createAndGo"));
+    emit PairAccepted();
     Edit1->clear();
     Edit2->clear();
     close();

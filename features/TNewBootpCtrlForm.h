@@ -4,17 +4,21 @@
 
 class QLineEdit;
 class QPushButton;
+class QTreeWidget;
 
 namespace qsr {
 
-class TBOOTCtrlTableForm;
-
 // "New DHCP Ctrl Entry": adds an interface and server pair. It has no binding
-// of its own: its edits are bound to the list window's.
+// of its own: the list window binds its edits and writes the pair when the
+// editor accepts it.
 class TNewBootpCtrlForm : public TDedicatedForm {
     Q_OBJECT
 public:
-    explicit TNewBootpCtrlForm(TBOOTCtrlTableForm *listWindow);
+    static constexpr int ServersPerInterface = 4;
+
+    // pairs: the list of the pairs the switch holds, one row per pair with
+    // the interface name in its first column.
+    TNewBootpCtrlForm(QWidget *owner, const QTreeWidget *pairs);
 
     QLineEdit *Edit1; // interface name
     QLineEdit *Edit2; // server address
@@ -23,11 +27,15 @@ public:
 
     void DeleteBtnClick();
 
+signals:
+    // The pair the edits show passed the checks and is to be written.
+    void PairAccepted();
+
 protected:
     void FormActivate() override;
 
 private:
-    TBOOTCtrlTableForm *m_listWindow;
+    const QTreeWidget *m_pairs;
 };
 
 } // namespace qsr

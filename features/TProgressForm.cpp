@@ -1,14 +1,12 @@
 #include "features/TProgressForm.h"
 
-#include "features/TSMTPControlForm.h"
-
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
 
 namespace qsr {
 
-TProgressForm::TProgressForm(TSMTPControlForm *mailWindow) : TDedicatedForm(mailWindow, "ProgressForm", {358, 66})
+TProgressForm::TProgressForm(QWidget *owner) : TDedicatedForm(owner, "ProgressForm", {358, 66})
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(358, 66);
@@ -26,8 +24,6 @@ TProgressForm::TProgressForm(TSMTPControlForm *mailWindow) : TDedicatedForm(mail
     ProgressTimer = new QTimer(this);
     ProgressTimer->setInterval(1000);
     connect(ProgressTimer, &QTimer::timeout, this, &TProgressForm::ProgressTimerTimer);
-
-    mailWindow->WriteSettings();
     ProgressTimer->start();
 }
 

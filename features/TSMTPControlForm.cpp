@@ -4,7 +4,9 @@
 #include "binding/ProgramMessage.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
+#include "features/FormBuilder.h"
 #include "features/TProgressForm.h"
+#include "snmp/LeaveOut.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -28,14 +30,15 @@ constexpr int TimeoutCs = 500; // hundredths of a second: sending takes the swit
 TSMTPControlForm::TSMTPControlForm(QWidget *owner) : TDedicatedForm(owner, "SMTPControlForm", {476, 369})
 {
     setWindowTitle(QStringLiteral("SMTP Control Table : ") + AgentAddressText());
-    QFormLayout *fields = NewFields();
-    CB_Status = NewCombo("CB_Status");
-    Ed_SourceAddress = NewEdit("Ed_SourceAddress");
-    Ed_SourcePort = NewEdit("Ed_SourcePort");
-    Ed_SelfMailAddress = NewEdit("Ed_SelfMailAddress");
-    ED_Subject = NewEdit("ED_Subject");
-    Ed_Content = NewEdit("Ed_Content");
-    CB_SendTest = NewCombo("CB_SendTest");
+    const FormBuilder ui(this);
+    QFormLayout *fields = ui.Fields();
+    CB_Status = ui.Combo("CB_Status");
+    Ed_SourceAddress = ui.Edit("Ed_SourceAddress");
+    Ed_SourcePort = ui.Edit("Ed_SourcePort");
+    Ed_SelfMailAddress = ui.Edit("Ed_SelfMailAddress");
+    ED_Subject = ui.Edit("ED_Subject");
+    Ed_Content = ui.Edit("Ed_Content");
+    CB_SendTest = ui.Combo("CB_SendTest");
     fields->addRow(QStringLiteral("SMTP Status"), CB_Status);
     fields->addRow(QStringLiteral("Source Address"), Ed_SourceAddress);
     fields->addRow(QStringLiteral("Source Port"), Ed_SourcePort);
@@ -44,11 +47,11 @@ TSMTPControlForm::TSMTPControlForm(QWidget *owner) : TDedicatedForm(owner, "SMTP
     fields->addRow(QStringLiteral("Test message Content"), Ed_Content);
     fields->addRow(QStringLiteral("SMTP Send Test Message"), CB_SendTest);
     auto *column = new QVBoxLayout;
-    Btn_Refresh = AddButton(column, "Btn_Refresh", QStringLiteral("Refresh"), [this] { Btn_RefreshClick(); });
-    Btn_Set = AddButton(column, "Btn_Set", QStringLiteral("Set"), [this] { Btn_SetClick(); });
-    Button1 = AddButton(column, "Button1", QStringLiteral("Close"), [this] { close(); });
-    StatusBar1 = NewStatusBar();
-    Arrange(fields->parentWidget(), column, StatusBar1);
+    Btn_Refresh = ui.Button(column, "Btn_Refresh", QStringLiteral("Refresh"), [this] { Btn_RefreshClick(); });
+    Btn_Set = ui.Button(column, "Btn_Set", QStringLiteral("Set"), [this] { Btn_SetClick(); });
+    Button1 = ui.Button(column, "Button1", QStringLiteral("Close"), [this] { close(); });
+    StatusBar1 = ui.StatusBar();
+    ui.Arrange(fields->parentWidget(), column, StatusBar1);
 
     AddBinding(tables::SmtpControlVars, SVT_SV, StatusBar1);
     Binding()->Request.Timeout = TimeoutCs;
@@ -103,6 +106,7 @@ void TSMTPControlForm::Btn_SetClick()
                                   QStringLiteral("To Send the mail may take a long time. Do you want to go on?"),
                                   QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
             TProgressForm progress(this);
+            WriteSettings(); // sends the mail
             progress.setWindowTitle(QStringLiteral("Send the mail Progress"));
             progress.LB_Prompt->setText(QStringLiteral("Send the mail is doing..."));
             progress.exec();

@@ -31,14 +31,13 @@ public:
     QPushButton *Button1;
     QStatusBar *StatusBar1;
 
-    // Writes the settings shown (those not marked invalid); a failure goes to
-    // the status bar.
-    void WriteSettings();
-
     void Btn_RefreshClick();
     void Btn_SetClick();
 
 private:
+    // Writes the settings shown (those not marked invalid); a failure goes to
+    // the status bar.
+    void WriteSettings();
     // Reads the settings once the writes under way are answered.
     void ReadAfterWrites();
 

@@ -3,6 +3,7 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
+#include "features/FormBuilder.h"
 #include "features/StpTimerRules.h"
 
 #include <QComboBox>
@@ -26,13 +27,14 @@ constexpr int RequestTimeout = 300; // hundredths of a second
 TSTP_Info::TSTP_Info(QWidget *owner) : TDedicatedForm(owner, "STP_Info", {390, 236})
 {
     setWindowTitle(QStringLiteral("Spanning Tree Control : ") + AgentAddressText());
+    const FormBuilder ui(this);
     setFixedSize(size());
-    QFormLayout *inputs = NewFields();
+    QFormLayout *inputs = ui.Fields();
     auto *buttons = new QVBoxLayout;
-    BT_Get = AddButton(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
-    BT_Set = AddButton(buttons, "BT_Set", QStringLiteral("Set"), [this] { BT_SetClick(); });
+    BT_Get = ui.Button(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
+    BT_Set = ui.Button(buttons, "BT_Set", QStringLiteral("Set"), [this] { BT_SetClick(); });
 
-    Combo_STPVersion = NewCombo("Combo_STPVersion");
+    Combo_STPVersion = ui.Combo("Combo_STPVersion");
     struct Input {
         QLineEdit *&edit;
         const char *name;
@@ -48,12 +50,12 @@ TSTP_Info::TSTP_Info(QWidget *owner) : TDedicatedForm(owner, "STP_Info", {390, 2
     };
     inputs->addRow(QStringLiteral("STP Version"), Combo_STPVersion);
     for (const Input &input : edits) {
-        input.edit = NewEdit(input.name);
+        input.edit = ui.Edit(input.name);
         inputs->addRow(QLatin1String(input.caption), input.edit);
     }
     inputs->addRow(new QLabel(QStringLiteral("Notes : 2*(Forward Delay - 100) >= Max Age"), this));
     inputs->addRow(new QLabel(QStringLiteral("Max Age>= 2*(Hello Time + 100)"), this));
-    Arrange(inputs->parentWidget(), buttons, NewStatusBar(&StatusPanel));
+    ui.Arrange(inputs->parentWidget(), buttons, ui.StatusBar(&StatusPanel));
 
     DiDARURequest2Edits *binding = AddBinding(tables::StpInfoVars, SVT_SV, StatusPanel);
     binding->Request.Timeout = RequestTimeout;

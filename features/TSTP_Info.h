@@ -3,6 +3,7 @@
 #include "features/TDedicatedForm.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 

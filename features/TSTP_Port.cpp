@@ -3,6 +3,7 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
+#include "features/FormBuilder.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -29,20 +30,21 @@ constexpr int InputColumns = 2; // caption and input pairs per row
 TSTP_Port::TSTP_Port(QWidget *owner) : TDedicatedForm(owner, "STP_Port", {474, 376})
 {
     setWindowTitle(QStringLiteral("STP Port Table :") + AgentAddressText());
+    const FormBuilder ui(this);
     auto *buttons = new QVBoxLayout;
-    BT_Get = AddButton(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
-    BT_Set = AddButton(buttons, "BT_Set", QStringLiteral("Set"), [this] { BT_SetClick(); });
+    BT_Get = ui.Button(buttons, "BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
+    BT_Set = ui.Button(buttons, "BT_Set", QStringLiteral("Set"), [this] { BT_SetClick(); });
     auto *mainArea = new QWidget(this);
     auto *main = new QVBoxLayout(mainArea);
     main->setContentsMargins(0, 0, 0, 0);
-    LV_STP_Port = NewListView("LV_STP_Port");
+    LV_STP_Port = ui.ListView("LV_STP_Port");
     main->addWidget(LV_STP_Port, 1);
-    ET_Priority = NewEdit("ET_Priority");
-    ET_PathCost = NewEdit("ET_PathCost");
-    Combo_Status = NewCombo("Combo_Status");
-    Combo_Migration = NewCombo("Combo_Migration");
-    Combo_Edge = NewCombo("Combo_Edge");
-    Combo_P2P = NewCombo("Combo_P2P");
+    ET_Priority = ui.Edit("ET_Priority");
+    ET_PathCost = ui.Edit("ET_PathCost");
+    Combo_Status = ui.Combo("Combo_Status");
+    Combo_Migration = ui.Combo("Combo_Migration");
+    Combo_Edge = ui.Combo("Combo_Edge");
+    Combo_P2P = ui.Combo("Combo_P2P");
     const std::pair<const char *, QWidget *> inputs[] = {
         {"Priority (0-255)", ET_Priority}, {"Path Cost (1-200000000)", ET_PathCost}, {"State", Combo_Status},
         {"Migration", Combo_Migration},    {"Edge", Combo_Edge},                     {"P2P", Combo_P2P},
@@ -55,11 +57,11 @@ TSTP_Port::TSTP_Port(QWidget *owner) : TDedicatedForm(owner, "STP_Port", {474, 3
         grid->addWidget(new QLabel(QLatin1String(inputs[i].first), this), row, at);
         grid->addWidget(inputs[i].second, row, at + 1);
     }
-    Arrange(mainArea, buttons, NewStatusBar(&StatusPanel));
+    ui.Arrange(mainArea, buttons, ui.StatusBar(&StatusPanel));
 
     DiDARURequest2Edits *binding = AddBinding(tables::StpPortVars, MVT_UMV, StatusPanel);
     binding->RequestMode = DiDARURequest2Controls::rmBlocking;
-    Guarded(*binding, [this, binding] {
+    Guarded(*binding, [&] {
         binding->BindListView(LV_STP_Port, true);
         binding->BindFormatted(PriorityVar, QStringLiteral("%i{n0x255l3a}"), {ET_Priority});
         QComboBox *const combos[] = {Combo_Status, Combo_Migration, Combo_Edge, Combo_P2P};
@@ -68,7 +70,7 @@ TSTP_Port::TSTP_Port(QWidget *owner) : TDedicatedForm(owner, "STP_Port", {474, 3
             combos[i]->setCurrentIndex(-1);
         }
         binding->BindFormatted(PathCostVar, QStringLiteral("%i{n1x200000000}"), {ET_PathCost});
-        OnRowClick(LV_STP_Port, [this](QTreeWidgetItem *row) { LV_STP_PortClick(row); });
+        ui.OnRowClick(LV_STP_Port, [this](QTreeWidgetItem *row) { LV_STP_PortClick(row); });
         binding->Read();
     });
     BT_Set->setEnabled(false);

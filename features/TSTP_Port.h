@@ -3,8 +3,11 @@
 #include "features/TDedicatedForm.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qsr {
 

@@ -2,7 +2,9 @@
 
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
+#include "features/FormBuilder.h"
 #include "features/TPortUitForm.h"
+#include "snmp/LeaveOut.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,17 +30,18 @@ constexpr int MemoHeight = 64;
 TStaticFilterForm::TStaticFilterForm(QWidget *owner, const StaticFilterLayout &layout)
     : TDedicatedForm(owner, layout.formName, layout.size)
 {
+    const FormBuilder ui(this);
     auto *mainArea = new QWidget(this);
     auto *main = new QVBoxLayout(mainArea);
     main->setContentsMargins(0, 0, 0, 0);
-    m_list = NewListView(layout.listName);
+    m_list = ui.ListView(layout.listName);
     main->addWidget(m_list, 3);
 
     auto *inputs = new QHBoxLayout;
     main->addLayout(inputs);
-    m_vid = NewEdit(layout.vidName);
-    m_mac = NewEdit(layout.macName);
-    m_status = NewCombo(layout.statusName);
+    m_vid = ui.Edit(layout.vidName);
+    m_mac = ui.Edit(layout.macName);
+    m_status = ui.Combo(layout.statusName);
     const std::pair<const char *, QWidget *> captioned[] = {
         {"VID", m_vid}, {layout.macCaption, m_mac}, {"Status", m_status}};
     for (const auto &[caption, input] : captioned) {
@@ -50,7 +53,7 @@ TStaticFilterForm::TStaticFilterForm(QWidget *owner, const StaticFilterLayout &l
         auto *pages = new QTabWidget(this);
         pages->setObjectName(QStringLiteral("PageControl1"));
         main->addWidget(pages, 2);
-        m_grid = AddGridPage(pages, QLatin1String(layout.gridCaption));
+        m_grid = AddGrid(ui.Page(pages, QLatin1String(layout.gridCaption)));
     } else {
         auto *group = new QGroupBox(QLatin1String(layout.gridCaption), this);
         group->setObjectName(QStringLiteral("GroupBox1"));
@@ -60,12 +63,12 @@ TStaticFilterForm::TStaticFilterForm(QWidget *owner, const StaticFilterLayout &l
     }
 
     auto *column = new QVBoxLayout;
-    m_count = AddRowCounter(column, m_list, "ST_Count", QLatin1String(layout.counterCaption));
+    m_count = ui.RowCounter(column, m_list, "ST_Count", QLatin1String(layout.counterCaption));
     m_buttons = new QVBoxLayout;
     column->addLayout(m_buttons);
-    m_memo = NewMemo();
+    m_memo = ui.Memo();
     m_memo->setFixedHeight(MemoHeight);
-    Arrange(mainArea, column, m_memo);
+    ui.Arrange(mainArea, column, m_memo);
 
     DiDARURequest2Edits *binding = AddBinding(layout.table, MVT_UMV, m_memo);
     Guarded(*binding, [this, binding] {
@@ -98,10 +101,9 @@ void TStaticFilterForm::RefreshBtnClick()
 
 void TStaticFilterForm::DeleteEntry()
 {
-    m_status->setCurrentIndex(StatusInvalid);
     Guarded(*Binding(), [this] {
         const LeaveOut ports(Binding()->Request.Variables, {PortsVar});
-        Binding()->Write(true, true);
+        WriteRowStatus(*Binding(), m_status, QStringLiteral("invalid"));
     });
     ClearInputs();
 }
@@ -112,11 +114,6 @@ int TStaticFilterForm::CheckedPorts() const
     for (const QCheckBox *box : m_grid->CheckBoxes())
         checked += box->isChecked();
     return checked;
-}
-
-void TStaticFilterForm::AddMemoLine(const QString &text)
-{
-    m_memo->appendPlainText(text);
 }
 
 } // namespace qsr

@@ -2,8 +2,12 @@
 
 #include "features/TDedicatedForm.h"
 
+class QBoxLayout;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QTreeWidget;
 
 namespace qsr {
 
@@ -66,8 +70,6 @@ protected:
     void DeleteEntry();
     // Number of checked boxes of the grid.
     int CheckedPorts() const;
-    // An error raised while acting, as a line of its own in Memo1.
-    void AddMemoLine(const QString &text);
 
 private:
     QTreeWidget *m_list;

@@ -1,12 +1,13 @@
 #include "features/TSummerTimeForm.h"
 
 #include "binding/DiDARURequest2Edits.h"
-#include "catalog/tables/DedicatedTables.h"
+#include "catalog/tables/RecordLayout.h"
 #include "catalog/tables/VariableTables.h"
 #include "configwin/TCtrlBtnPanel.h"
 #include "configwin/TEditsPanel.h"
 #include "configwin/TSNMPEditorPanel.h"
 #include "features/DedicatedWindows.h"
+#include "snmp/LeaveOut.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,26 +21,11 @@ namespace {
 
 const DedicatedWindowRegistration<TSummerTimeForm> registration("TSummerTimeForm");
 
-constexpr const char *Repeating = "repeating";
-constexpr const char *Annual = "annual";
-
-// Repeating rules: three combo boxes, then the edit boxes set in by 4.
-constexpr TSummerTimeForm::Inset RepeatingInsets[] = {{0, 0}, {0, 0}, {0, 0}, {4, 4}, {4, 4}};
-// Fixed dates: every box 4 narrower, the last two 4 further right.
-constexpr TSummerTimeForm::Inset FixedDateInsets[] = {{0, 4}, {0, 4}, {4, 4}, {4, 4}};
-
-// The input format of a numeric field: its range, as many digits as its maximum.
-QString fieldFormat(const RecordField &field)
-{
-    return QStringLiteral("%i{n%1x%2l%3}").arg(field.min).arg(field.max).arg(QString::number(field.max).size());
-}
-
-// The panel standing in for a record row's editor: its fields in equal
-// columns, a bold ":" between the hour and the minute.
+// The panel standing in for a record row's editor: its fields in their
+// places, a bold ":" between the hour and the minute.
 class RecordPanel : public QFrame {
 public:
-    RecordPanel(QWidget *parent, int height, const TSummerTimeForm::Inset *insets)
-        : QFrame(parent), m_height(height), m_insets(insets)
+    RecordPanel(QWidget *parent, int height, int var) : QFrame(parent), m_height(height), m_var(var)
     {
         setFrameShape(QFrame::NoFrame);
         m_colon = new QLabel(QStringLiteral(":"), this);
@@ -66,8 +52,7 @@ protected:
         QFrame::resizeEvent(event);
         const int n = int(m_fields.size());
         for (int i = 0; i < n; ++i)
-            m_fields[size_t(i)]->setGeometry(width() * i / n + m_insets[i].left, 0,
-                                             width() / n - m_insets[i].cut, height());
+            m_fields[size_t(i)]->setGeometry(SummerTimeRecords::FieldPlace(m_var, i, width(), height()));
         if (n >= 2) {
             const QRect hour = m_fields[size_t(n - 2)]->geometry();
             m_colon->move(hour.right() + 1, 2);
@@ -77,10 +62,16 @@ protected:
 
 private:
     int m_height;
-    const TSummerTimeForm::Inset *m_insets;
+    int m_var;
     std::vector<QWidget *> m_fields;
     QLabel *m_colon;
 };
+
+QString fieldText(const QWidget *field)
+{
+    const auto *combo = qobject_cast<const QComboBox *>(field);
+    return combo ? combo->currentText() : static_cast<const QLineEdit *>(field)->text();
+}
 
 } // namespace
 
@@ -94,10 +85,8 @@ TSummerTimeForm::TSummerTimeForm(QWidget *owner) : TDedicatedForm(owner, "Summer
     Page->AttachToForm(this);
     Page->SetEditorWidth(EditorWidth);
 
-    for (const int var : {RepeatStartVar, RepeatEndVar})
-        MakeRecordRow(var, SummerTimeRepeatingRule, RepeatingInsets);
-    for (const int var : {AnnualStartVar, AnnualEndVar})
-        MakeRecordRow(var, SummerTimeFixedDate, FixedDateInsets);
+    for (const int var : SummerTimeRecords::RecordVars)
+        MakeRecordRow(var);
 
     TCtrlBtnPanel *buttons = Page->ButtonPanel;
     disconnect(buttons->RefreshButton, &QPushButton::clicked, Page, nullptr);
@@ -108,7 +97,7 @@ TSummerTimeForm::TSummerTimeForm(QWidget *owner) : TDedicatedForm(owner, "Summer
     connect(status, &QComboBox::currentIndexChanged, this, &TSummerTimeForm::ArrangeMode);
     resize(Page->sizeHint());
 
-    Page->EditsPanel->SetRowValue(StatusVar, QLatin1String(Repeating));
+    Page->EditsPanel->SetRowValue(StatusVar, QStringLiteral("repeating"));
     ArrangeMode();
     Page->EditsPanel->Layout(true);
     Page->SetContent(Page->EditsPanel);
@@ -116,19 +105,19 @@ TSummerTimeForm::TSummerTimeForm(QWidget *owner) : TDedicatedForm(owner, "Summer
     RefreshClick();
 }
 
-void TSummerTimeForm::MakeRecordRow(int var, const RecordLayout &layout, const Inset *insets)
+void TSummerTimeForm::MakeRecordRow(int var)
 {
     TEditsPanel::Row &row = Page->EditsPanel->Rows[size_t(var)];
     Binding()->Unbind(var);
     QWidget *editor = row.Editor;
-    auto *panel = new RecordPanel(editor->parentWidget(), editor->height(), insets);
+    auto *panel = new RecordPanel(editor->parentWidget(), editor->height(), var);
     row.Kind = TEditsPanel::PanelEditor;
     panel->setGeometry(editor->geometry());
     panel->setEnabled(editor->isEnabled());
     delete editor;
     row.Editor = panel;
 
-    for (const RecordField &field : layout.fields) {
+    for (const RecordField &field : SummerTimeRecords::Layout(var)->fields) {
         if (field.options) {
             auto *combo = new QComboBox(panel);
             Binding()->BindPart(var, field.offset, field.syntax, field.options, combo);
@@ -136,7 +125,8 @@ void TSummerTimeForm::MakeRecordRow(int var, const RecordLayout &layout, const I
             panel->AddField(combo);
         } else {
             auto *edit = new QLineEdit(panel);
-            Binding()->BindPartFormatted(var, field.offset, field.syntax, nullptr, fieldFormat(field), {edit});
+            Binding()->BindPartFormatted(var, field.offset, field.syntax, nullptr,
+                                         SummerTimeRecords::FieldFormat(field), {edit});
             panel->AddField(edit);
         }
     }
@@ -149,21 +139,16 @@ const std::vector<QWidget *> &TSummerTimeForm::Fields(int var) const
     return m_fields.at(size_t(var));
 }
 
-std::vector<int> TSummerTimeForm::ModePair() const
+QString TSummerTimeForm::Mode() const
 {
-    const QString mode = qobject_cast<QComboBox *>(Page->EditsPanel->Rows[StatusVar].Editor)->currentText();
-    if (mode == QLatin1String(Repeating))
-        return {RepeatStartVar, RepeatEndVar};
-    if (mode == QLatin1String(Annual))
-        return {AnnualStartVar, AnnualEndVar};
-    return {};
+    return qobject_cast<QComboBox *>(Page->EditsPanel->Rows[StatusVar].Editor)->currentText();
 }
 
 void TSummerTimeForm::ArrangeMode()
 {
     TEditsPanel *rows = Page->EditsPanel;
-    const std::vector<int> shown = ModePair();
-    for (const int var : {RepeatStartVar, RepeatEndVar, AnnualStartVar, AnnualEndVar}) {
+    const std::vector<int> shown = SummerTimeRecords::ModeRecords(Mode());
+    for (const int var : SummerTimeRecords::RecordVars) {
         if (std::find(shown.begin(), shown.end(), var) != shown.end()) {
             rows->ShowRow(var);
         } else {
@@ -174,26 +159,16 @@ void TSummerTimeForm::ArrangeMode()
     rows->Layout(false);
 }
 
-void TSummerTimeForm::OnlyValid(std::vector<int> valid)
-{
-    DiDARUVarList &list = Binding()->Request.Variables;
-    for (int i = 0; i < list.Count(); ++i) {
-        if (std::find(valid.begin(), valid.end(), i) != valid.end())
-            list.EntryAt(i).access &= ~uint32_t(invalid);
-        else
-            list.EntryAt(i).access |= invalid;
-    }
-}
-
 void TSummerTimeForm::RefreshClick()
 {
-    Guarded(*Binding(), [this] {
-        OnlyValid({StatusVar});
-        Binding()->Read();
+    DiDARUVarList &list = Binding()->Request.Variables;
+    Guarded(*Binding(), [&] {
+        {
+            const LeaveOut mode(list, LeaveOut::AllBut(list, {StatusVar}));
+            Binding()->Read();
+        }
         ArrangeMode();
-        std::vector<int> valid = ModePair();
-        valid.insert(valid.begin(), {StatusVar, OffsetVar});
-        OnlyValid(valid);
+        const LeaveOut values(list, LeaveOut::AllBut(list, SummerTimeRecords::ValueReadEntries(Mode())));
         Binding()->Read();
     });
 }
@@ -203,18 +178,19 @@ void TSummerTimeForm::SetClick()
     for (const std::vector<QWidget *> &fields : m_fields) {
         if (fields.empty())
             continue;
-        bool complete = true;
-        for (QWidget *field : fields) {
-            const auto *combo = qobject_cast<QComboBox *>(field);
-            complete = complete && !(combo ? combo->currentText() : static_cast<QLineEdit *>(field)->text()).isEmpty();
-        }
-        fields.front()->parentWidget()->setProperty("text", complete ? QStringLiteral("-") : QString());
+        QStringList texts;
+        for (const QWidget *field : fields)
+            texts << fieldText(field);
+        // The page takes a record row whose panel has no text for an empty one.
+        fields.front()->parentWidget()->setProperty(
+            "text", SummerTimeRecords::Complete(texts) ? QStringLiteral("-") : QString());
     }
-    OnlyValid({StatusVar});
-    SetPage();
-    std::vector<int> valid = ModePair();
-    valid.insert(valid.begin(), OffsetVar);
-    OnlyValid(valid);
+    DiDARUVarList &list = Binding()->Request.Variables;
+    {
+        const LeaveOut mode(list, LeaveOut::AllBut(list, {StatusVar}));
+        SetPage();
+    }
+    const LeaveOut values(list, LeaveOut::AllBut(list, SummerTimeRecords::ValueWriteEntries(Mode())));
     SetPage();
 }
 

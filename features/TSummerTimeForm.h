@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/SummerTimeRecords.h"
 #include "features/TDedicatedForm.h"
 
 #include <vector>
@@ -7,7 +8,6 @@
 namespace qsr {
 
 class TSNMPEditorPanel;
-struct RecordLayout;
 
 // "Summer Time": an editor page whose start and end rows show their records
 // field by field, only the pair of the selected mode. Reads and writes go in
@@ -15,7 +15,7 @@ struct RecordLayout;
 class TSummerTimeForm : public TDedicatedForm {
     Q_OBJECT
 public:
-    enum Setting { StatusVar, OffsetVar, RepeatStartVar, RepeatEndVar, AnnualStartVar, AnnualEndVar };
+    using enum SummerTimeRecords::Setting;
     static constexpr int EditorWidth = 240;
 
     explicit TSummerTimeForm(QWidget *owner);
@@ -30,18 +30,10 @@ public:
     // Shows the start and end rows of the mode the status row shows.
     void ArrangeMode();
 
-    // How a record field's control is narrowed and moved right within its column.
-    struct Inset {
-        int left;
-        int cut;
-    };
-
 private:
-    void MakeRecordRow(int var, const RecordLayout &layout, const Inset *insets);
-    // Makes exactly these entries valid, every other one invalid.
-    void OnlyValid(std::vector<int> valid);
-    // The start and end entries of the mode the status row shows.
-    std::vector<int> ModePair() const;
+    void MakeRecordRow(int var);
+    // The mode the status row shows.
+    QString Mode() const;
     // Runs the page's Set when a checked row is left to send.
     void SetPage();
 

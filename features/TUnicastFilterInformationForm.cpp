@@ -4,6 +4,7 @@
 #include "binding/ProgramMessage.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
+#include "features/FormBuilder.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,11 +27,12 @@ const StaticFilterLayout Layout{
 
 TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget *owner) : TStaticFilterForm(owner, Layout)
 {
-    RefreshBtn = AddButton(ButtonColumn(), "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
-    DeleteBtn = AddButton(ButtonColumn(), "DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
-    SetBtn = AddButton(ButtonColumn(), "SetBtn", QStringLiteral("Add"), [this] { SetBtnClick(); });
+    const FormBuilder ui(this);
+    RefreshBtn = ui.Button(ButtonColumn(), "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
+    DeleteBtn = ui.Button(ButtonColumn(), "DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
+    SetBtn = ui.Button(ButtonColumn(), "SetBtn", QStringLiteral("Add"), [this] { SetBtnClick(); });
     DeleteBtn->setEnabled(false);
-    OnRowClick(List(), [this](QTreeWidgetItem *row) { LV_dot1qStaticUnicastEntryClick(row); });
+    ui.OnRowClick(List(), [this](QTreeWidgetItem *row) { LV_dot1qStaticUnicastEntryClick(row); });
 }
 
 void TUnicastFilterInformationForm::ClearInputs()
@@ -64,25 +66,24 @@ void TUnicastFilterInformationForm::SetBtnClick()
         return;
     }
     if (VidEdit()->text().isEmpty() || MacEdit()->text().isEmpty()) {
-        Warn(QStringLiteral("Please fill the empty."));
+        ShowWarning(this, QStringLiteral("Please fill the empty."));
         return;
     }
     if (StatusCombo()->currentText() != QLatin1String("permanent")) {
-        Warn(QStringLiteral("Status must be Permanent."));
+        ShowWarning(this, QStringLiteral("Status must be Permanent."));
         return;
     }
     if (RefuseWhileBusy())
         return;
-    StatusCombo()->setCurrentIndex(StatusPermanent);
     // The instance is VID.MAC.receive port: the port of the selected row, 0 without one.
-    Guarded([this] { Binding()->Write(true, true); }, [this](const QString &message) { AddMemoLine(message); });
+    Guarded(Memo(), [this] { WriteRowStatus(*Binding(), StatusCombo(), QStringLiteral("permanent")); });
     ClearInputs();
 }
 
 void TUnicastFilterInformationForm::DeleteBtnClick()
 {
     if (VidEdit()->text().isEmpty() || MacEdit()->text().isEmpty()) {
-        Warn(QStringLiteral("Please select which entry you want to delete."));
+        ShowWarning(this, QStringLiteral("Please select which entry you want to delete."));
         return;
     }
     DeleteEntry();

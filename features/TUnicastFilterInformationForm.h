@@ -3,6 +3,7 @@
 #include "features/TStaticFilterForm.h"
 
 class QPushButton;
+class QTreeWidgetItem;
 
 namespace qsr {
 

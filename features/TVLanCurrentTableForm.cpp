@@ -3,6 +3,7 @@
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
+#include "features/FormBuilder.h"
 #include "features/TPortUitForm.h"
 
 #include <QFormLayout>
@@ -27,16 +28,17 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget *owner)
     : TDedicatedForm(owner, "VLanCurrentTableForm", {704, 519})
 {
     setWindowTitle(QStringLiteral("VLAN Current Table"));
-    LV_dot1qVlanCurrentEntry = NewListView("LV_dot1qVlanCurrentEntry");
-    StaticText1 = NewStaticText("StaticText1");
-    VlanNumDeletes = NewStaticText("VlanNumDeletes");
+    const FormBuilder ui(this);
+    LV_dot1qVlanCurrentEntry = ui.ListView("LV_dot1qVlanCurrentEntry");
+    StaticText1 = ui.StaticText("StaticText1");
+    VlanNumDeletes = ui.StaticText("VlanNumDeletes");
     auto *texts = new QFormLayout;
     texts->addRow(QStringLiteral("VLAN Index"), StaticText1);
     texts->addRow(QStringLiteral("VLAN Delete Numbers"), VlanNumDeletes);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    EgressGrid = AddGridPage(PageControl1, QStringLiteral("Egress Port"));
-    UntaggedGrid = AddGridPage(PageControl1, QStringLiteral("Untagged Port"));
+    EgressGrid = AddGrid(ui.Page(PageControl1, QStringLiteral("Egress Port")));
+    UntaggedGrid = AddGrid(ui.Page(PageControl1, QStringLiteral("Untagged Port")));
     auto *main = new QWidget(this);
     auto *mainLayout = new QVBoxLayout(main);
     mainLayout->setContentsMargins(0, 0, 0, 0);
@@ -45,14 +47,12 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget *owner)
     mainLayout->addWidget(PageControl1, 1);
 
     auto *buttons = new QVBoxLayout;
-    ST_Count2 = AddRowCounter(buttons, LV_dot1qVlanCurrentEntry);
-    RefreshBtn = AddButton(buttons, "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
-    SetBtn = AddButton(buttons, "SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
+    ST_Count2 = ui.RowCounter(buttons, LV_dot1qVlanCurrentEntry);
+    RefreshBtn = ui.Button(buttons, "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
+    SetBtn = ui.Button(buttons, "SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
     SetBtn->hide();
-    Memo1 = NewMemo();
-    Arrange(main, buttons, Memo1);
-    connect(LV_dot1qVlanCurrentEntry, &QTreeWidget::itemSelectionChanged, this,
-            &TVLanCurrentTableForm::LV_dot1qVlanCurrentEntryClick);
+    Memo1 = ui.Memo();
+    ui.Arrange(main, buttons, Memo1);
 
     // FormCreate
     NumDeletesBinding = AddBinding(tables::VlanNumDeletesVars, SVT_SV, Memo1);
@@ -69,6 +69,7 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget *owner)
         TableBinding->BindBits(Untagged, positions, UntaggedGrid->CheckBoxes());
         TableBinding->Read();
     });
+    ui.OnRowClick(LV_dot1qVlanCurrentEntry, [this](QTreeWidgetItem *row) { LV_dot1qVlanCurrentEntryClick(row); });
 }
 
 void TVLanCurrentTableForm::ClearRow()
@@ -89,9 +90,9 @@ void TVLanCurrentTableForm::SetBtnClick()
     Guarded(*TableBinding, [&] { TableBinding->Write(true, true); });
 }
 
-void TVLanCurrentTableForm::LV_dot1qVlanCurrentEntryClick()
+void TVLanCurrentTableForm::LV_dot1qVlanCurrentEntryClick(QTreeWidgetItem *row)
 {
-    if (LV_dot1qVlanCurrentEntry->selectedItems().isEmpty())
+    if (!row)
         ClearRow();
 }
 

@@ -3,8 +3,11 @@
 #include "features/TDedicatedForm.h"
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qsr {
 
@@ -31,7 +34,7 @@ public:
 
     void RefreshBtnClick();
     void SetBtnClick();
-    void LV_dot1qVlanCurrentEntryClick();
+    void LV_dot1qVlanCurrentEntryClick(QTreeWidgetItem *row);
 
 private:
     void ClearRow();

@@ -1,8 +1,10 @@
 #include "features/TVlanStaticForm.h"
 
 #include "binding/DiDARURequest2Edits.h"
+#include "binding/ProgramMessage.h"
 #include "catalog/tables/VariableTables.h"
 #include "features/DedicatedWindows.h"
+#include "features/FormBuilder.h"
 #include "features/TPortUitForm.h"
 
 #include <QComboBox>
@@ -21,9 +23,7 @@ namespace {
 
 const DedicatedWindowRegistration<TVlanStaticForm> registration("TVlanStaticForm");
 
-// Positions of the Status entries, and the variables of the table.
-constexpr int StatusCreateAndGo = 1;
-constexpr int StatusDestroy = 2;
+// Variables of the table.
 enum Var { VlanId, VlanName, Egress, Tagged, Untagged, RowStatus };
 
 } // namespace
@@ -31,13 +31,14 @@ enum Var { VlanId, VlanName, Egress, Tagged, Untagged, RowStatus };
 TVlanStaticForm::TVlanStaticForm(QWidget *owner) : TDedicatedForm(owner, "VlanStaticForm", {693, 566})
 {
     setWindowTitle(QStringLiteral("VLAN Static"));
-    LV_dot1qVlanStaticEntry = NewListView("LV_dot1qVlanStaticEntry");
+    const FormBuilder ui(this);
+    LV_dot1qVlanStaticEntry = ui.ListView("LV_dot1qVlanStaticEntry");
 
     auto *inputs = new QWidget(this);
-    ED_VLANID = NewEdit("ED_VLANID");
-    Status = NewCombo("Status");
-    ED_VLANName = NewEdit("ED_VLANName");
-    NextFreeLocalVlanIndex = NewEdit("NextFreeLocalVlanIndex");
+    ED_VLANID = ui.Edit("ED_VLANID");
+    Status = ui.Combo("Status");
+    ED_VLANName = ui.Edit("ED_VLANName");
+    NextFreeLocalVlanIndex = ui.Edit("NextFreeLocalVlanIndex");
     NextFreeLocalVlanIndex->setReadOnly(true);
     auto *left = new QFormLayout;
     left->addRow(QStringLiteral("VLAN ID"), ED_VLANID);
@@ -50,9 +51,9 @@ TVlanStaticForm::TVlanStaticForm(QWidget *owner) : TDedicatedForm(owner, "VlanSt
     fields->addLayout(right);
     PageControl1 = new QTabWidget(inputs);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    EgressGrid = AddGridPage(PageControl1, QStringLiteral("Egress ports"));
-    TaggedGrid = AddGridPage(PageControl1, QStringLiteral("Tagged Ports"));
-    UntaggedGrid = AddGridPage(PageControl1, QStringLiteral("Untagged Ports"));
+    EgressGrid = AddGrid(ui.Page(PageControl1, QStringLiteral("Egress ports")));
+    TaggedGrid = AddGrid(ui.Page(PageControl1, QStringLiteral("Tagged Ports")));
+    UntaggedGrid = AddGrid(ui.Page(PageControl1, QStringLiteral("Untagged Ports")));
     auto *inputLayout = new QVBoxLayout(inputs);
     inputLayout->setContentsMargins(0, 0, 0, 0);
     inputLayout->addLayout(fields);
@@ -64,15 +65,13 @@ TVlanStaticForm::TVlanStaticForm(QWidget *owner) : TDedicatedForm(owner, "VlanSt
     splitter->setChildrenCollapsible(false);
 
     auto *buttons = new QVBoxLayout;
-    ST_Count2 = AddRowCounter(buttons, LV_dot1qVlanStaticEntry);
-    RefreshBtn = AddButton(buttons, "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
-    SetBtn = AddButton(buttons, "SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
-    AddBtn = AddButton(buttons, "AddBtn", QStringLiteral("Add"), [this] { AddBtnClick(); });
-    DeleteBtn = AddButton(buttons, "DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
-    Memo1 = NewMemo();
-    Arrange(splitter, buttons, Memo1);
-    connect(LV_dot1qVlanStaticEntry, &QTreeWidget::itemSelectionChanged, this,
-            &TVlanStaticForm::LV_dot1qVlanStaticEntryClick);
+    ST_Count2 = ui.RowCounter(buttons, LV_dot1qVlanStaticEntry);
+    RefreshBtn = ui.Button(buttons, "RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
+    SetBtn = ui.Button(buttons, "SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
+    AddBtn = ui.Button(buttons, "AddBtn", QStringLiteral("Add"), [this] { AddBtnClick(); });
+    DeleteBtn = ui.Button(buttons, "DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
+    Memo1 = ui.Memo();
+    ui.Arrange(splitter, buttons, Memo1);
 
     // FormCreate
     const QString positions = TPortUitForm::PositionText();
@@ -88,6 +87,7 @@ TVlanStaticForm::TVlanStaticForm(QWidget *owner) : TDedicatedForm(owner, "VlanSt
         Status->setCurrentIndex(-1);
         TableBinding->Read();
     });
+    ui.OnRowClick(LV_dot1qVlanStaticEntry, [this](QTreeWidgetItem *row) { LV_dot1qVlanStaticEntryClick(row); });
     IndexBinding = AddBinding(tables::VlanIndexVars, SVT_SV, Memo1);
     Guarded(*IndexBinding, [&] {
         IndexBinding->Bind(0, NextFreeLocalVlanIndex);
@@ -111,12 +111,11 @@ void TVlanStaticForm::EnableButtons(bool rowSelected)
     AddBtn->setEnabled(!rowSelected);
 }
 
-void TVlanStaticForm::LV_dot1qVlanStaticEntryClick()
+void TVlanStaticForm::LV_dot1qVlanStaticEntryClick(QTreeWidgetItem *row)
 {
-    const bool selected = !LV_dot1qVlanStaticEntry->selectedItems().isEmpty();
-    if (!selected)
+    if (!row)
         ClearInputs();
-    EnableButtons(selected);
+    EnableButtons(row != nullptr);
 }
 
 void TVlanStaticForm::RefreshBtnClick()
@@ -127,37 +126,36 @@ void TVlanStaticForm::RefreshBtnClick()
     EnableButtons(false);
 }
 
-void TVlanStaticForm::WriteRow(int status)
+void TVlanStaticForm::WriteRow(const QString &status)
 {
-    if (status >= 0)
-        Status->setCurrentIndex(status);
-    Guarded(*TableBinding, [&] { TableBinding->Write(true, true); });
+    Guarded(*TableBinding, [&] { WriteRowStatus(*TableBinding, Status, status); });
     ClearInputs();
 }
 
 void TVlanStaticForm::SetBtnClick()
 {
-    WriteRow(-1);
+    Guarded(*TableBinding, [&] { TableBinding->Write(true, true); });
+    ClearInputs();
     EnableButtons(false);
 }
 
 void TVlanStaticForm::AddBtnClick()
 {
     if (ED_VLANID->text().isEmpty() || ED_VLANName->text().isEmpty()) {
-        Warn(QStringLiteral("Please fill the empty."));
+        ShowWarning(this, QStringLiteral("Please fill the empty."));
         return;
     }
-    WriteRow(StatusCreateAndGo);
+    WriteRow(QStringLiteral("CreateAndGo"));
 }
 
 // A VLAN is deleted by its ID alone: one without a name can go too.
 void TVlanStaticForm::DeleteBtnClick()
 {
     if (ED_VLANID->text().isEmpty()) {
-        Warn(QStringLiteral("Please select which entry you want to delete."));
+        ShowWarning(this, QStringLiteral("Please select which entry you want to delete."));
         return;
     }
-    WriteRow(StatusDestroy);
+    WriteRow(QStringLiteral("Destroy"));
     EnableButtons(false);
 }
 

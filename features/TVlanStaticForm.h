@@ -5,8 +5,11 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qsr {
 
@@ -40,14 +43,14 @@ public:
     void SetBtnClick();
     void AddBtnClick();
     void DeleteBtnClick();
-    void LV_dot1qVlanStaticEntryClick();
+    void LV_dot1qVlanStaticEntryClick(QTreeWidgetItem *row);
 
 private:
     void ClearInputs();
     // Set and Delete for a selected row, Add otherwise.
     void EnableButtons(bool rowSelected);
-    // Writes the row of the inputs with the Status entry at index status.
-    void WriteRow(int status);
+    // Writes the row of the inputs with a row status (its label).
+    void WriteRow(const QString &status);
 };
 
 } // namespace qsr

@@ -1,44 +1,22 @@
 #include "sim/SimOptions.h"
 
+#include "program/CommandLine.h"
 #include "sim/ForwardingDatabase.h"
 #include "sim/SimData.h"
 
-#include <QCommandLineParser>
-
 namespace qsr::sim {
 
-namespace {
-
-// A whole number option in a range, or nothing with an error text.
-std::optional<int> number(const QCommandLineParser &parser, const QString &name, int low, int high, QString *error)
-{
-    bool ok = false;
-    const int n = parser.value(name).toInt(&ok);
-    if (ok && n >= low && n <= high)
-        return n;
-    *error = QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\"")
-                 .arg(name)
-                 .arg(low)
-                 .arg(high)
-                 .arg(parser.value(name));
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QString *help, QString *error)
+std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, int *exitStatus)
 {
     SimOptions o;
     QStringList choices;
     for (const PortChoice &c : FrontPanel().choices)
         choices << QLatin1String(c.name);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    CommandLine commandLine(QStringLiteral(
         "Simulated QSR-7110F switch: an SNMP agent on 127.0.0.1 for the management console and its tests.\n"
         "Runs in the foreground; stop it with Ctrl+C or SIGTERM."));
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
-    parser.addOption(helpOption);
+    QCommandLineParser &parser = commandLine.Parser();
     parser.addOption({{QStringLiteral("p"), QStringLiteral("port")},
                       QStringLiteral("UDP port on 127.0.0.1 to answer on (default %1).").arg(o.port),
                       QStringLiteral("port"), QString::number(o.port)});
@@ -70,31 +48,20 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
                       QStringLiteral("A table that answers GETBULK requests with tooBig, as an agent that cannot."),
                       QStringLiteral("table")});
 
-    if (!parser.parse(arguments)) {
-        *error = parser.errorText();
+    if (const std::optional<int> status = commandLine.Parse(arguments)) {
+        *exitStatus = *status;
         return std::nullopt;
     }
-    if (parser.isSet(helpOption)) {
-        *help = parser.helpText();
-        return std::nullopt;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        *error = QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
-        return std::nullopt;
-    }
-    const std::optional<int> port = number(parser, QStringLiteral("port"), 1, 65535, error);
-    const std::optional<int> fdb = port ? number(parser, QStringLiteral("fdb-size"), 0, MaxForwardingEntries, error) : std::nullopt;
-    const std::optional<int> delay = fdb ? number(parser, QStringLiteral("delay"), 0, 60000, error) : std::nullopt;
-    const std::optional<int> drop = delay ? number(parser, QStringLiteral("drop"), 0, 100, error) : std::nullopt;
-    if (!drop)
-        return std::nullopt;
-    o.port = quint16(*port);
-    o.fdbSize = *fdb;
-    o.delayMs = *delay;
-    o.dropShare = *drop / 100.0;
+    commandLine.LimitArguments(0);
+    o.port = quint16(commandLine.OptionNumber(QStringLiteral("port"), 1, 65535));
+    o.fdbSize = commandLine.OptionNumber(QStringLiteral("fdb-size"), 0, MaxForwardingEntries);
+    o.delayMs = commandLine.OptionNumber(QStringLiteral("delay"), 0, 60000);
+    o.dropShare = commandLine.OptionNumber(QStringLiteral("drop"), 0, 100) / 100.0;
     o.port9 = parser.value(QStringLiteral("port9"));
-    if (!choices.contains(o.port9)) {
-        *error = QStringLiteral("--port9 takes one of %1, not \"%2\"").arg(choices.join(QStringLiteral(", ")), o.port9);
+    if (!commandLine.Failed() && !choices.contains(o.port9))
+        commandLine.Fail(QStringLiteral("--port9 takes one of %1, not \"%2\"").arg(choices.join(QStringLiteral(", ")), o.port9));
+    if (commandLine.Failed()) {
+        *exitStatus = CommandLine::UsageErrorStatus;
         return std::nullopt;
     }
     o.stateDir = parser.value(QStringLiteral("state-dir"));

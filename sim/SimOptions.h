@@ -18,9 +18,10 @@ struct SimOptions {
     QString backwardsTable; // get-next goes back one row
     QString noBulkTable;    // GETBULK answered with tooBig
 
-    // Parses arguments (the program name first). On --help, fills help and
-    // returns nothing; on an error, fills error and returns nothing.
-    static std::optional<SimOptions> parse(const QStringList &arguments, QString *help, QString *error);
+    // Parses arguments (the program's path first). Nothing when the simulator
+    // is not to run: after --help, --version or a wrong argument (reported on
+    // standard error), with the exit status in *exitStatus.
+    static std::optional<SimOptions> parse(const QStringList &arguments, int *exitStatus);
 };
 
 } // namespace qsr::sim

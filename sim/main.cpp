@@ -17,17 +17,10 @@ void requestStop(int)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QString help, error;
-    const std::optional<qsr::sim::SimOptions> options =
-        qsr::sim::SimOptions::parse(QCoreApplication::arguments(), &help, &error);
-    if (!options) {
-        if (!help.isEmpty()) {
-            std::fputs(help.toLocal8Bit().constData(), stdout);
-            return 0;
-        }
-        std::fprintf(stderr, "%s: %s\nTry --help.\n", qsr::sim::SwitchAgent::AppType, error.toLocal8Bit().constData());
-        return 2;
-    }
+    int exitStatus = 0;
+    const std::optional<qsr::sim::SimOptions> options = qsr::sim::SimOptions::parse(QCoreApplication::arguments(), &exitStatus);
+    if (!options)
+        return exitStatus;
 
     // Stop on SIGINT/SIGTERM: the wait for requests returns and the loop ends.
     struct sigaction action {};
@@ -37,6 +30,7 @@ int main(int argc, char **argv)
     sigaction(SIGTERM, &action, nullptr);
 
     qsr::sim::SwitchAgent agent(*options);
+    QString error;
     const bool started = agent.start(&error);
     for (const QString &warning : agent.warnings())
         std::fprintf(stderr, "%s: warning: %s\n", qsr::sim::SwitchAgent::AppType, warning.toLocal8Bit().constData());

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 namespace qsr {
 
@@ -15,9 +17,14 @@ public:
     // Starts the program; false when it could not be started. What it does
     // afterwards is not followed.
     virtual bool StartDetached(const QString &program, const QStringList &arguments) = 0;
-    // Opens a document in the desktop's browser; false when no browser could
-    // be started (without a desktop, as here, never).
-    virtual bool OpenInBrowser(const QUrl &) { return false; }
+    // Opens a document in the desktop's browser. When none shows it (no
+    // opener, or the opener ends with an error), failed runs, at once or
+    // later, as long as context lives; without a desktop, as here, at once.
+    virtual void OpenInBrowser(const QUrl &, QObject *context, std::function<void()> failed)
+    {
+        Q_UNUSED(context);
+        failed();
+    }
 };
 
 // How the sibling MIB program is started for one standard MIB view.

@@ -1,58 +1,67 @@
 #!/usr/bin/env bash
-# Checks every '#include "<layer>/..."' of the tree against the directions the
-# layers may depend on; prints each include that runs against them and exits 1
-# when there is one.
+# Checks every '#include "<folder>/..."' of the tree against the layering:
+# each top-level folder holding sources (.h, .cpp) has a row below naming the
+# folders it may include besides itself. Prints each folder without a row and
+# each include against the rows, and exits 1 when there is one. Build trees
+# (folders holding a CMakeCache.txt) are not sources.
 #   tools/check-layers.sh [source root]
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 
-# The layers each layer may include besides itself; tools, tests and bench
-# may include any of them.
+# Bottom up: a layer includes only the layers it stands on; the programs and
+# what drives them (tools, tests, benchmarks, fuzz targets) sit on top.
+below_programs="opener panel features configwin binding placement startup catalog snmp program"
 declare -A allowed=(
-  [snmp]=""
-  [catalog/tables]="snmp"
-  [startup]="catalog/tables snmp"
+  [program]=""
+  [snmp]="program"
+  [catalog]="snmp program"
+  [startup]="catalog snmp program"
   [placement]=""
-  [binding]="snmp"
-  [configwin]="placement binding snmp"
-  [panel]="configwin placement binding catalog/tables snmp"
-  [features]="configwin placement binding catalog/tables snmp"
-  [catalog]="features panel configwin placement binding catalog/tables snmp"
-  [app]="catalog features panel configwin placement binding startup catalog/tables snmp"
-  [sim]="catalog/tables snmp"
+  [binding]="snmp program"
+  [configwin]="binding snmp program"
+  [panel]="configwin placement binding catalog snmp program"
+  [features]="configwin binding catalog snmp program"
+  [opener]="features configwin placement binding catalog snmp program"
+  [app]="$below_programs"
+  [sim]="catalog snmp program"
+  [tools]="app $below_programs"
+  [fuzz]="$below_programs"
+  [bench]="app sim tests $below_programs"
+  [tests]="app sim $below_programs"
 )
-folders=(snmp startup placement binding configwin panel features catalog app sim tools tests bench)
 
-# The layer a path inside the tree belongs to (catalog/tables before catalog).
-layerOf() {
-  case $1 in
-    catalog/tables/*) echo catalog/tables ;;
-    *) echo "${1%%/*}" ;;
-  esac
-}
-
-isLayer() {
-  [[ -v allowed[$1] || $1 == tools || $1 == tests || $1 == bench ]]
-}
-
-failures=0
 cd "$root"
+folders=()
+failures=0
+for dir in */; do
+  dir=${dir%/}
+  [[ -e $dir/CMakeCache.txt ]] && continue
+  [[ -n $(find "$dir" -type f \( -name '*.h' -o -name '*.cpp' \) -print -quit) ]] || continue
+  folders+=("$dir")
+  if [[ ! -v allowed[$dir] ]]; then
+    echo "$dir/: a folder with sources but no row in the layering ($0)"
+    failures=$((failures + 1))
+  fi
+done
+
 while IFS= read -r -d '' file; do
-  from=$(layerOf "$file")
-  [[ -v allowed[$from] ]] || continue # tools, tests, bench
+  from=${file%%/*}
+  [[ -v allowed[$from] ]] || continue # named above
   while IFS= read -r hit; do
     [[ $hit =~ ^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
     included=${BASH_REMATCH[2]}
-    to=$(layerOf "$included")
-    isLayer "$to" || continue
+    to=${included%%/*}
+    # Only includes of the tree's folders: others are the folder's own
+    # include paths or the system's.
+    [[ $included == */* && -d $to ]] || continue
     [[ $to == "$from" || " ${allowed[$from]} " == *" $to "* ]] && continue
     echo "$file:${BASH_REMATCH[1]}: $from may not include $included"
     failures=$((failures + 1))
   done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
-done < <(find "${folders[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 2>/dev/null)
+done < <(((${#folders[@]} > 0)) && find "${folders[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
 
 if ((failures > 0)); then
-  echo "$failures include(s) against the layering"
+  echo "$failures finding(s) against the layering"
   exit 1
 fi
 echo "includes follow the layering"

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the console, its simulator and its tests need,
-# with clang, its sanitizer and fuzzer runtimes and the symbolizer for the
-# sanitizer configuration.
+# the tools that make and check the manual pages and the package, and clang,
+# its sanitizer and fuzzer runtimes and the symbolizer for the sanitizer
+# configuration.
 # Idempotent and quiet; uses sudo when not run as root.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libsnmp-dev snmpd snmp libgtest-dev
   xvfb xauth imagemagick iproute2
+  scdoc lintian desktop-file-utils appstream
   clang libclang-rt-14-dev llvm-14
 )
 missing=()

@@ -1,3 +1,4 @@
+#include "app/DetachedProcessLauncher.h"
 #include "startup/ConsoleStartup.h"
 #include "app/ConsoleHelp.h"
 #include "app/HelpViewer.h"
@@ -19,14 +20,17 @@
 #include "tests/support/SnmpTool.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace qsr;
@@ -63,10 +67,11 @@ public:
         starts << QStringList{program} + arguments;
         return startable;
     }
-    bool OpenInBrowser(const QUrl &url) override
+    void OpenInBrowser(const QUrl &url, QObject *, std::function<void()> failed) override
     {
         browsed << url;
-        return browser;
+        if (!browser)
+            failed();
     }
     QList<QStringList> starts;
     QList<QUrl> browsed;
@@ -93,7 +98,7 @@ protected:
             SettingsStore(dir.file(QStringLiteral("none.ini"))), dir.path(), prompts);
         if (timeout)
             DefaultRequestTimeout = timeout;
-        return std::make_unique<TMainForm>(parameters, prompts, launcher, consoleDirectory,
+        return std::make_unique<TMainForm>(parameters, prompts, *formLauncher, consoleDirectory,
                                            dir.file(QStringLiteral("windows.ini")));
     }
 
@@ -116,6 +121,7 @@ protected:
     test::TempDir dir;
     RecordingPrompts prompts;
     RecordingLauncher launcher;
+    ProcessLauncher *formLauncher = &launcher;
     QString consoleDirectory = ConsoleDirectory; // holds no sibling program
 };
 
@@ -574,6 +580,54 @@ TEST_F(MainFormTest, WindowsComeBackWhereTheyWere)
     });
     form->action(QStringLiteral("SyslogEntry1"))->trigger();
     EXPECT_EQ(reopened, moved);
+}
+
+// Through the desktop's opener: where xdg-open fails (no browser, no desktop),
+// the console's own viewer shows the help, each time it is asked for; where
+// it succeeds, nothing more.
+TEST_F(MainFormTest, HelpViewerOpensWhenTheDesktopOpenerFails)
+{
+    const QString opened = dir.file(QStringLiteral("opened"));
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", dir.path().toLocal8Bit() + ':' + path);
+    DetachedProcessLauncher desktop;
+    formLauncher = &desktop;
+    for (const int exitCode : {3, 0}) {
+        SCOPED_TRACE(exitCode);
+        QFile::remove(opened);
+        QFile::remove(dir.file(QStringLiteral("xdg-open")));
+        const QString opener = dir.write(QStringLiteral("xdg-open"), "#!/bin/sh\necho \"$1\" >>'" + opened.toLocal8Bit() +
+                                                                          "'\nexit " + QByteArray::number(exitCode) + "\n");
+        QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const std::unique_ptr<TMainForm> form = start();
+        auto openedLines = [&] {
+            QFile file(opened);
+            return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                                  : QStringList();
+        };
+        for (int asked = 1; asked <= 2; ++asked) {
+            form->action(QStringLiteral("Help1"))->trigger();
+            ASSERT_TRUE(test::WaitFor([&] { return openedLines().size() == asked; }));
+            EXPECT_EQ(QUrl(openedLines().back()), QUrl::fromLocalFile(form->HelpFile()));
+            if (exitCode != 0) {
+                ASSERT_TRUE(test::WaitFor([&] {
+                    const auto *viewer = form->findChild<HelpViewer *>();
+                    return viewer && viewer->isVisible();
+                }));
+                EXPECT_EQ(form->findChildren<HelpViewer *>().size(), 1);
+                form->findChild<HelpViewer *>()->hide(); // closed; asked again, it shows again
+            } else {
+                // The opener has ended, and its outcome is in.
+                ASSERT_TRUE(test::WaitFor([&] {
+                    const QList<QProcess *> openers = form->findChildren<QProcess *>();
+                    return std::all_of(openers.begin(), openers.end(),
+                                       [](const QProcess *p) { return p->state() == QProcess::NotRunning; });
+                }));
+                EXPECT_EQ(form->findChild<HelpViewer *>(), nullptr);
+            }
+        }
+    }
 }
 
 TEST_F(MainFormTest, HoveringTheMenuLeavesTheStatusLine)

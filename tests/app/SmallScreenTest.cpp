@@ -2,7 +2,7 @@
 // pixels: every window fits it, and what does not fit scrolls.
 #include "app/TAboutForm.h"
 #include "app/TMainForm.h"
-#include "catalog/FeatureWindow.h"
+#include "opener/FeatureWindow.h"
 #include "placement/ScreenFit.h"
 #include "placement/WindowPlacement.h"
 #include "startup/ConsoleStartup.h"

@@ -2,6 +2,7 @@
 // them before the port grids go.
 #include "binding/DiDARURequest2Edits.h"
 #include "catalog/tables/VariableTables.h"
+#include "features/FormBuilder.h"
 #include "features/TDedicatedForm.h"
 #include "features/TPortUitForm.h"
 #include "snmp/SessionParameters.h"
@@ -23,7 +24,7 @@ public:
     {
         new QVBoxLayout(this);
         Grid = AddGrid(this);
-        Memo = NewMemo();
+        Memo = FormBuilder(this).Memo();
         Binding = AddBinding(tables::GuestVlanVars, SVT_SV, Memo);
         Binding->BindBits(1, TPortUitForm::PositionText(), Grid->CheckBoxes());
         Binding->Read();

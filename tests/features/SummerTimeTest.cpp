@@ -1,10 +1,13 @@
-// Summer time: the record rows field by field, written in both modes and read
-// back against the simulator, checked with net-snmp's tools.
+// Summer time: the records' steps, fields and places, then the record rows
+// field by field, written in both modes and read back against the simulator,
+// checked with net-snmp's tools.
 #include "binding/DiDARURequest2Edits.h"
+#include "catalog/tables/RecordLayout.h"
 #include "catalog/tables/VariableTables.h"
 #include "configwin/TCtrlBtnPanel.h"
 #include "configwin/TEditsPanel.h"
 #include "configwin/TSNMPEditorPanel.h"
+#include "features/SummerTimeRecords.h"
 #include "features/TSummerTimeForm.h"
 #include "tests/binding/MessageBoxCatcher.h"
 #include "tests/support/AgentSuites.h"
@@ -20,6 +23,50 @@
 using namespace qsr;
 
 namespace {
+
+TEST(SummerTimeRecords, EachModeReadsAndWritesItsOwnRecords)
+{
+    using R = SummerTimeRecords;
+    using Entries = std::vector<int>;
+    const struct {
+        const char *mode;
+        Entries read, written;
+    } cases[] = {
+        {"repeating", {R::StatusVar, R::OffsetVar, R::RepeatStartVar, R::RepeatEndVar},
+         {R::OffsetVar, R::RepeatStartVar, R::RepeatEndVar}},
+        {"annual", {R::StatusVar, R::OffsetVar, R::AnnualStartVar, R::AnnualEndVar},
+         {R::OffsetVar, R::AnnualStartVar, R::AnnualEndVar}},
+        {"disable", {R::StatusVar, R::OffsetVar}, {R::OffsetVar}},
+        {"", {R::StatusVar, R::OffsetVar}, {R::OffsetVar}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(R::ValueReadEntries(c.mode), c.read) << c.mode;
+        EXPECT_EQ(R::ValueWriteEntries(c.mode), c.written) << c.mode;
+    }
+    EXPECT_EQ(R::Layout(R::StatusVar), nullptr);
+    EXPECT_EQ(R::Layout(R::OffsetVar), nullptr);
+}
+
+TEST(SummerTimeRecords, FieldsHaveTheirPlacesFormatsAndMustAllBeFilled)
+{
+    using R = SummerTimeRecords;
+    const auto places = [](int var, int width) {
+        std::vector<QRect> rects;
+        for (int i = 0; i < int(R::Layout(var)->fields.size()); ++i)
+            rects.push_back(R::FieldPlace(var, i, width, 21));
+        return rects;
+    };
+    using Rects = std::vector<QRect>;
+    EXPECT_EQ(places(R::RepeatEndVar, 240),
+              (Rects{{0, 0, 48, 21}, {48, 0, 48, 21}, {96, 0, 48, 21}, {148, 0, 44, 21}, {196, 0, 44, 21}}));
+    EXPECT_EQ(places(R::AnnualStartVar, 240), (Rects{{0, 0, 56, 21}, {60, 0, 56, 21}, {124, 0, 56, 21}, {184, 0, 56, 21}}));
+
+    const std::span<const RecordField> fixedDate = R::Layout(R::AnnualEndVar)->fields;
+    EXPECT_EQ(R::FieldFormat(fixedDate[0]), "%i{n1x31l2}"); // day
+    EXPECT_EQ(R::FieldFormat(fixedDate[3]), "%i{n0x59l2}"); // minute
+    EXPECT_TRUE(R::Complete({"1", "Apr", "0", "0"}));
+    EXPECT_FALSE(R::Complete({"1", "", "0", "0"}));
+}
 
 class SummerTimeWindowTest : public test::SimulatorSuite {
 protected:

@@ -1,6 +1,8 @@
 #include "snmp/DiDARUVarList.h"
+#include "snmp/LeaveOut.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace qsr;
 
@@ -50,6 +52,36 @@ TEST(VarList, ClassifiesColumnsByAccess)
     // The index column is writable only in a table list.
     DiDARUVarList row(Columns, MVT_SV, 1);
     EXPECT_FALSE(row.IsWritable(0));
+}
+
+// Entries invalid now, by position.
+std::vector<int> invalidEntries(const DiDARUVarList &list)
+{
+    std::vector<int> entries;
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.EntryAt(i).access & invalid)
+            entries.push_back(i);
+    return entries;
+}
+
+TEST(VarList, LeaveOutPutsBackOnlyWhatItMarked)
+{
+    DiDARUVarList list(Columns, MVT_FMV, 1); // "Gone" (3) is invalid in its definition
+    EXPECT_EQ(LeaveOut::AllBut(list, {0, 4}), (std::vector<int>{1, 2, 3}));
+    try {
+        const LeaveOut outer(list, LeaveOut::AllBut(list, {0}));
+        EXPECT_EQ(invalidEntries(list), (std::vector<int>{1, 2, 3, 4}));
+        {
+            const LeaveOut inner(list, {0, 1});
+            EXPECT_EQ(invalidEntries(list), (std::vector<int>{0, 1, 2, 3, 4}));
+        }
+        EXPECT_EQ(invalidEntries(list), (std::vector<int>{1, 2, 3, 4})); // the inner scope kept the outer's marks
+        const LeaveOut inactive(list, {0}, false);
+        EXPECT_EQ(invalidEntries(list), (std::vector<int>{1, 2, 3, 4}));
+        throw std::runtime_error("write failed");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(invalidEntries(list), std::vector<int>{3});
 }
 
 TEST(VarList, CopiesKeepTheirOwnIndexSuffix)

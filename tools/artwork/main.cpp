@@ -1,6 +1,8 @@
 // Draws the console's artwork: the switch front, the three port glyphs and the
-// model icon. Positions of ports and LEDs come from the front panel layout, so
-// the live LEDs and port buttons sit on the picture.
+// model icon, and the model icon again for the desktop's icon theme
+// (hicolor/, in the usual sizes and as SVG). Positions of ports and LEDs come
+// from the front panel layout, so the live LEDs and port buttons sit on the
+// picture.
 //
 //   artwork-gen <output directory>
 
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSaveFile>
 #include <cstdio>
 
 using namespace qsr;
@@ -251,55 +254,119 @@ QImage portGlyph(int port)
     return image;
 }
 
-QImage modelIcon()
+// One shape of the model icon, in its 32 x 32 space: filled (with a vertical
+// gradient when fillBottom is valid) and outlined when stroke is valid.
+struct IconShape {
+    QPainterPath path;
+    QColor fill;
+    QColor fillBottom;
+    QColor stroke;
+};
+
+QPainterPath rectPath(const QRectF &r)
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
+    QPainterPath path;
+    path.addRect(r);
+    return path;
+}
+
+QPainterPath polygonPath(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points)));
+    path.closeSubpath();
+    return path;
+}
+
+// A flat box in slight perspective: lit top, dark front with ports and LEDs.
+QList<IconShape> modelIconShapes()
+{
+    const QColor edge(0x2a, 0x2c, 0x30);
+    const QColor green(0x30, 0xe0, 0x50);
+    QList<IconShape> shapes{
+        {polygonPath({{1, 11}, {27, 11}, {31, 5}, {7, 5}}), QColor(0x8e, 0x95, 0x9e), {}, edge},
+        {polygonPath({{27, 11}, {31, 5}, {31, 21}, {27, 27}}), QColor(0x3a, 0x3d, 0x42), {}, edge},
+        {rectPath(QRectF(1, 11, 26, 16)), QColor(0x4a, 0x4e, 0x55), QColor(0x24, 0x26, 0x29), edge},
+        {rectPath(QRectF(3, 13.5, 5, 1.5)), QColor(0x1f, 0xa3, 0xc4), {}, {}},
+    };
+    for (int i = 0; i < 4; ++i) {
+        shapes.append({rectPath(QRectF(9 + i * 4.5, 19, 3.8, 5.5)), QColor(0xd0, 0xd4, 0xda), {}, {}});
+        shapes.append({rectPath(QRectF(9.6 + i * 4.5, 19.8, 2.6, 3.2)), QColor(0x0a, 0x0a, 0x0a), {}, {}});
+        shapes.append({rectPath(QRectF(9.6 + i * 4.5, 14.5, 2.6, 2.2)), i == 2 ? QColor(0xff, 0xa0, 0x00) : green, {}, {}});
+    }
+    QPainterPath led;
+    led.addEllipse(QPointF(5, 21.5), 1.4, 1.4);
+    shapes.append({led, green, {}, {}});
+    return shapes;
+}
+
+constexpr qreal IconSpace = 32;
+
+QImage modelIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // A flat box in slight perspective: lit top, dark front with ports and LEDs.
-    QPainterPath top;
-    top.moveTo(1, 11);
-    top.lineTo(27, 11);
-    top.lineTo(31, 5);
-    top.lineTo(7, 5);
-    top.closeSubpath();
-    p.setPen(QColor(0x2a, 0x2c, 0x30));
-    p.setBrush(QColor(0x8e, 0x95, 0x9e));
-    p.drawPath(top);
-    QPainterPath side;
-    side.moveTo(27, 11);
-    side.lineTo(31, 5);
-    side.lineTo(31, 21);
-    side.lineTo(27, 27);
-    side.closeSubpath();
-    p.setBrush(QColor(0x3a, 0x3d, 0x42));
-    p.drawPath(side);
-    const QRectF front(1, 11, 26, 16);
-    p.setBrush(vertical(front, QColor(0x4a, 0x4e, 0x55), QColor(0x24, 0x26, 0x29)));
-    p.drawRect(front);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x1f, 0xa3, 0xc4));
-    p.drawRect(QRectF(3, 13.5, 5, 1.5));
-    for (int i = 0; i < 4; ++i) {
-        p.setBrush(QColor(0xd0, 0xd4, 0xda));
-        p.drawRect(QRectF(9 + i * 4.5, 19, 3.8, 5.5));
-        p.setBrush(QColor(0x0a, 0x0a, 0x0a));
-        p.drawRect(QRectF(9.6 + i * 4.5, 19.8, 2.6, 3.2));
-        p.setBrush(i == 2 ? QColor(0xff, 0xa0, 0x00) : QColor(0x30, 0xe0, 0x50));
-        p.drawRect(QRectF(9.6 + i * 4.5, 14.5, 2.6, 2.2));
+    p.scale(size / IconSpace, size / IconSpace);
+    for (const IconShape &shape : modelIconShapes()) {
+        p.setPen(shape.stroke.isValid() ? QPen(shape.stroke, 1) : QPen(Qt::NoPen));
+        if (shape.fillBottom.isValid())
+            p.setBrush(vertical(shape.path.boundingRect(), shape.fill, shape.fillBottom));
+        else
+            p.setBrush(shape.fill);
+        p.drawPath(shape.path);
     }
-    p.setBrush(QColor(0x30, 0xe0, 0x50));
-    p.drawEllipse(QPointF(5, 21.5), 1.4, 1.4);
     return image;
+}
+
+// The same shapes as SVG text, for the scalable icon.
+QByteArray modelIconSvg()
+{
+    auto number = [](qreal n) { return QByteArray::number(n, 'g', 6); };
+    QByteArray defs, body;
+    int gradients = 0;
+    for (const IconShape &shape : modelIconShapes()) {
+        QByteArray d;
+        for (int i = 0; i < shape.path.elementCount(); ++i) {
+            const QPainterPath::Element e = shape.path.elementAt(i);
+            d += e.isMoveTo() ? "M" : e.isLineTo() ? "L" : e.isCurveTo() ? "C" : " ";
+            d += number(e.x) + ' ' + number(e.y);
+        }
+        d += 'Z';
+        QByteArray fill = shape.fill.name().toLatin1();
+        if (shape.fillBottom.isValid()) {
+            const QByteArray id = "g" + QByteArray::number(gradients++);
+            defs += "<linearGradient id=\"" + id + "\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"" +
+                    shape.fill.name().toLatin1() + "\"/><stop offset=\"1\" stop-color=\"" +
+                    shape.fillBottom.name().toLatin1() + "\"/></linearGradient>";
+            fill = "url(#" + id + ")";
+        }
+        body += "  <path d=\"" + d + "\" fill=\"" + fill + "\"";
+        if (shape.stroke.isValid())
+            body += " stroke=\"" + shape.stroke.name().toLatin1() + "\" stroke-width=\"1\"";
+        body += "/>\n";
+    }
+    const QByteArray side = number(IconSpace);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + side + "\" height=\"" + side + "\" viewBox=\"0 0 " +
+           side + ' ' + side + "\">\n  <defs>" + defs + "</defs>\n" + body + "</svg>\n";
+}
+
+bool cannotWrite(const QString &path)
+{
+    std::fprintf(stderr, "artwork-gen: cannot write %s\n", qPrintable(path));
+    return false;
 }
 
 bool save(const QImage &image, const QString &path, const char *format, int quality = -1)
 {
-    if (image.save(path, format, quality))
-        return true;
-    std::fprintf(stderr, "artwork-gen: cannot write %s\n", qPrintable(path));
-    return false;
+    return image.save(path, format, quality) || cannotWrite(path);
+}
+
+bool write(const QByteArray &text, const QString &path)
+{
+    QSaveFile file(path);
+    return (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) || cannotWrite(path);
 }
 
 } // namespace
@@ -322,6 +389,14 @@ int main(int argc, char **argv)
     ok = save(portGlyph(1), out.filePath(QStringLiteral("port-copper.png")), "PNG") && ok;
     ok = save(portGlyph(9), out.filePath(QStringLiteral("port-gigabit.png")), "PNG") && ok;
     ok = save(portGlyph(10), out.filePath(QStringLiteral("port-fibre.png")), "PNG") && ok;
-    ok = save(modelIcon(), out.filePath(QStringLiteral("model-icon.png")), "PNG") && ok;
+    ok = save(modelIcon(int(IconSpace)), out.filePath(QStringLiteral("model-icon.png")), "PNG") && ok;
+    // The desktop's icon theme: the usual sizes and a scalable one.
+    auto icon = [&](const QString &size, const char *type) {
+        const QString dir = QStringLiteral("hicolor/%1/apps").arg(size);
+        return out.mkpath(dir) ? out.filePath(dir + QStringLiteral("/qsr7110f-console.") + QLatin1String(type)) : QString();
+    };
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok = save(modelIcon(size), icon(QStringLiteral("%1x%1").arg(size), "png"), "PNG") && ok;
+    ok = write(modelIconSvg(), icon(QStringLiteral("scalable"), "svg")) && ok;
     return ok ? 0 : 1;
 }

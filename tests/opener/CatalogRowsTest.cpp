@@ -1,5 +1,5 @@
-#include "catalog/FeatureWindow.h"
 #include "configwin/TConfigForm.h"
+#include "opener/FeatureWindow.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
 #include "tests/support/AgentSuites.h"

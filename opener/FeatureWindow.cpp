@@ -1,13 +1,12 @@
-#include "catalog/FeatureWindow.h"
+#include "opener/FeatureWindow.h"
 
 #include "binding/DiDARURequest2Edits.h"
 #include "configwin/TConfigForm.h"
-#include "configwin/TSNMPListViewPanel.h"
+#include "configwin/TCounterWatch.h"
 #include "configwin/TSNMPEditorPanel.h"
+#include "configwin/TSNMPListViewPanel.h"
 #include "features/DedicatedWindows.h"
 #include "placement/WindowTopic.h"
-
-#include "configwin/TCounterWatch.h"
 
 #include <QPointer>
 

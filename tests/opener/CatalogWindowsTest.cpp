@@ -1,13 +1,13 @@
 #include "binding/DiDARURequest2Edits.h"
-#include "catalog/FeatureWindow.h"
 #include "configwin/TConfigForm.h"
 #include "configwin/TCtrlBtnPanel.h"
 #include "configwin/TEditsPanel.h"
-#include "configwin/TSNMPListViewPanel.h"
 #include "configwin/TSNMPEditorPanel.h"
+#include "configwin/TSNMPListViewPanel.h"
+#include "opener/FeatureWindow.h"
 #include "snmp/SessionParameters.h"
-#include "tests/support/GuiHelpers.h"
 #include "tests/support/AgentSuites.h"
+#include "tests/support/GuiHelpers.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

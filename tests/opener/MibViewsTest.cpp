@@ -1,13 +1,13 @@
 // The console's own views of the standard MIB groups behind the sibling
 // entries, against a stock agent and the simulator.
 #include "binding/DiDARURequest2Edits.h"
-#include "catalog/FeatureWindow.h"
 #include "configwin/TConfigForm.h"
+#include "configwin/TCounterWatch.h"
 #include "configwin/TCtrlBtnPanel.h"
 #include "configwin/TEditsPanel.h"
 #include "configwin/TSNMPListViewPanel.h"
-#include "configwin/TCounterWatch.h"
 #include "configwin/TTrafficChart.h"
+#include "opener/FeatureWindow.h"
 #include "snmp/SessionParameters.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"

@@ -1,7 +1,7 @@
 // The opener path of dedicated windows: the registry of window classes and
 // the catalog row's owner, caption and modal showing.
-#include "catalog/FeatureWindow.h"
 #include "features/DedicatedWindows.h"
+#include "opener/FeatureWindow.h"
 #include "tests/support/GuiHelpers.h"
 
 #include <QDialog>
