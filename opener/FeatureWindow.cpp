@@ -25,7 +25,7 @@ std::optional<TCounterWatch::Chart> chartOf(const TrafficChart &traffic)
         TrafficHistory::Line sums;
         for (const TrafficLine::Sum &sum : line.sums) {
             TrafficHistory::Sum vars;
-            std::copy_if(sum.begin(), sum.end(), std::back_inserter(vars), [](int var) { return var >= 0; });
+            std::copy_if(sum.vars.begin(), sum.vars.end(), std::back_inserter(vars), [](int var) { return var >= 0; });
             if (!vars.empty())
                 sums.push_back(vars);
         }

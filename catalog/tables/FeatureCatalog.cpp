@@ -385,10 +385,7 @@ constexpr CatalogEntry Entries[] = {
 // The views of the sibling entries' view switches. Counter views refresh on
 // request and show rates; the interface and RMON statistics draw the selected
 // row's traffic.
-constexpr TrafficLine::Sum sum(int a, int b = -1, int c = -1)
-{
-    return {a, b, c};
-}
+using Sum = TrafficLine::Sum;
 
 // The counters of IFCounter1Vars by position: the interface table's, then
 // the hidden ones of the extension table.
@@ -401,10 +398,10 @@ enum InterfaceCounter : int {
 constexpr TrafficChart InterfaceTraffic{
     .title = "Traffic of %1",
     .labelVar = 1, // ifDescr
-    .lines = {TrafficLine{"In octets/s", false, {sum(InOctets)}},
-              TrafficLine{"Out octets/s", false, {sum(OutOctets)}},
-              TrafficLine{"In packets/s", true, {sum(InUcast, InMcast, InBcast), sum(InUcast, InNUcast)}},
-              TrafficLine{"Out packets/s", true, {sum(OutUcast, OutMcast, OutBcast), sum(OutUcast, OutNUcast)}}},
+    .lines = {TrafficLine{"In octets/s", false, {Sum(InOctets)}},
+              TrafficLine{"Out octets/s", false, {Sum(OutOctets)}},
+              TrafficLine{"In packets/s", true, {Sum(InUcast, InMcast, InBcast), Sum(InUcast, InNUcast)}},
+              TrafficLine{"Out packets/s", true, {Sum(OutUcast, OutMcast, OutBcast), Sum(OutUcast, OutNUcast)}}},
 };
 constexpr std::array<WideCounter, 8> InterfaceWideCounters{{
     {InOctets, HcInOctets}, {InUcast, HcInUcast}, {InMcast, HcInMcast}, {InBcast, HcInBcast},
@@ -421,7 +418,7 @@ constexpr CatalogPage interfaceCounters()
 constexpr TrafficChart RmonTraffic{
     .title = "Traffic of statistics row %1",
     .labelVar = 0, // etherStatsIndex
-    .lines = {TrafficLine{"Octets/s", false, {sum(3)}}, TrafficLine{"Packets/s", true, {sum(4)}}},
+    .lines = {TrafficLine{"Octets/s", false, {Sum(3)}}, TrafficLine{"Packets/s", true, {Sum(4)}}},
 };
 
 constexpr CatalogEntry Views[] = {

@@ -43,10 +43,13 @@ enum class EntrySpecial : uint8_t {
 // unicast, multicast and broadcast packets, else unicast and the deprecated
 // non-unicast packets), and it is not drawn while none has them.
 struct TrafficLine {
-    using Sum = std::array<int, 3>; // variables; -1: unused
-    const char *caption = nullptr;  // e.g. "In octets/s"; null: no line
-    bool packets = false;           // drawn against the packets axis, else the octets axis
-    std::array<Sum, 2> sums{Sum{-1, -1, -1}, Sum{-1, -1, -1}}; // in the order they are tried
+    struct Sum {
+        constexpr Sum(int a = -1, int b = -1, int c = -1) : vars{a, b, c} {}
+        std::array<int, 3> vars; // -1: unused
+    };
+    const char *caption = nullptr; // e.g. "In octets/s"; null: no line
+    bool packets = false;          // drawn against the packets axis, else the octets axis
+    std::array<Sum, 2> sums{};     // in the order they are tried; one without variables is none
 };
 
 // The chart of the selected row's traffic below a table page.

@@ -29,9 +29,9 @@ constexpr Item VlanStaticControls[] = {
     {"Untagged Ports", PortGridText},
     {"Refresh", "Reads the table and the next free VLAN number again and empties the fields."},
     {"Set", "Writes the name and the port sets of the selected VLAN."},
-    {"Add", "Creates a VLAN with the ID, name and port sets in the fields (\u201ccreateAndGo\u201d). Only while "
-            "no row is selected."},
-    {"Delete", "Deletes the selected VLAN (\u201cdestroy\u201d)."},
+    {"Add", "Creates a VLAN with the ID, name and port sets in the fields (status \u201cCreateAndGo\u201d). Only "
+            "while no row is selected."},
+    {"Delete", "Deletes the selected VLAN (status \u201cDestroy\u201d)."},
 };
 constexpr Item VlanStaticMessages[] = {
     {"Please fill the empty.", "Add needs both a VLAN ID and a VLAN name."},

@@ -18,6 +18,7 @@
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
 #include "tests/support/SnmpTool.h"
+#include "tests/support/GeometryText.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>

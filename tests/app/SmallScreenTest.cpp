@@ -2,6 +2,9 @@
 // pixels: every window fits it, and what does not fit scrolls.
 #include "app/TAboutForm.h"
 #include "app/TMainForm.h"
+#include "binding/DiDARURequest2Edits.h"
+#include "configwin/TConfigForm.h"
+#include "features/TDedicatedForm.h"
 #include "opener/FeatureWindow.h"
 #include "placement/ScreenFit.h"
 #include "placement/WindowPlacement.h"
@@ -10,13 +13,17 @@
 #include "startup/SettingsStore.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
+#include "tests/support/GeometryText.h"
 
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace qsr;
 
@@ -48,15 +55,30 @@ void expectFits(const QWidget &window)
 {
     ASSERT_TRUE(window.isVisible());
     const QRect screen = window.screen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(window.frameGeometry())) << window.frameGeometry() << " on " << screen;
+    EXPECT_TRUE(screen.contains(window.frameGeometry()))
+        << GeometryText(window.frameGeometry()) << " on " << GeometryText(screen);
     const QScrollArea *area = ScreenFit::ScrollArea(&window);
     for (const QPushButton *button : window.findChildren<QPushButton *>()) {
         if (button->window() != &window || !button->isVisible())
             continue;
         const QRect at(button->mapTo(&window, QPoint(0, 0)), button->size());
         EXPECT_TRUE(window.rect().contains(at) || (area && area->isAncestorOf(button)))
-            << button->text().toStdString() << " out of reach at " << at;
+            << button->text().toStdString() << " out of reach at " << GeometryText(at);
     }
+}
+
+// No read or write of the window is under way (a window asked to close
+// while one is may refuse with a message).
+bool idle(const QDialog &window)
+{
+    std::vector<const DiDARURequest2Edits *> bindings;
+    if (const auto *dedicated = qobject_cast<const TDedicatedForm *>(&window))
+        for (const DiDARURequest2Edits *b : dedicated->Bindings())
+            bindings.push_back(b);
+    if (const auto *config = qobject_cast<const TConfigForm *>(&window))
+        for (const auto &b : config->PageBindings)
+            bindings.push_back(b.get());
+    return std::none_of(bindings.begin(), bindings.end(), [](const DiDARURequest2Edits *b) { return b->Busy(); });
 }
 
 class SmallScreenTest : public test::SimulatorSuite {
@@ -109,6 +131,8 @@ TEST_F(SmallScreenTest, EveryWindowFits)
         SCOPED_TRACE(entry->component ? entry->component : entry->viewSwitch);
         window->show();
         expectFits(*window);
+        ASSERT_TRUE(test::WaitFor([&] { return idle(*window); }));
+        window->close();
     }
     TAboutForm about(nullptr);
     about.show();

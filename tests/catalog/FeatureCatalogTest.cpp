@@ -309,7 +309,7 @@ TEST(FeatureCatalog, SiblingEntriesSelectTheirViews)
             };
             for (const TrafficLine &line : p.traffic.lines)
                 for (const TrafficLine::Sum &sum : line.sums)
-                    for (int var : sum)
+                    for (int var : sum.vars)
                         EXPECT_TRUE(!line.caption || var < 0 || isCounter(var)) << line.caption << " " << var;
             // A wide counter counts what its narrow one counts, on the same rows, in 64 bits.
             for (const WideCounter &c : p.wideCounters) {

@@ -1,8 +1,11 @@
 // The help's guides of the dedicated windows against the windows themselves:
 // what the help explains is there, and nothing the user can press is left out.
 #include "catalog/tables/WindowGuides.h"
+#include "binding/DiDARURequest2Edits.h"
 #include "features/DedicatedWindows.h"
+#include "features/TDedicatedForm.h"
 #include "tests/support/AgentSuites.h"
+#include "tests/support/GuiHelpers.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -14,6 +17,7 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace qsr;
@@ -25,21 +29,17 @@ QString plain(QString caption)
     return caption.remove(QLatin1Char('&')).simplified();
 }
 
-// The captions a user sees in a window and the windows it owns: buttons,
-// labels, group boxes and tabs that show when their window does.
+// The captions of a window and the windows it owns: buttons, labels, group
+// boxes and the tabs it may show (some rows show only in some states).
 QStringList captionsOf(const QWidget &window)
 {
     QStringList captions;
-    const auto shows = [](const QWidget *w) { return w->isVisibleTo(w->window()); };
     for (const QAbstractButton *b : window.findChildren<QAbstractButton *>())
-        if (shows(b))
-            captions << plain(b->text());
+        captions << plain(b->text());
     for (const QLabel *l : window.findChildren<QLabel *>())
-        if (shows(l))
-            captions << plain(l->text());
+        captions << plain(l->text());
     for (const QGroupBox *g : window.findChildren<QGroupBox *>())
-        if (shows(g))
-            captions << plain(g->title());
+        captions << plain(g->title());
     for (const QTabBar *tabs : window.findChildren<QTabBar *>())
         for (int i = 0; i < tabs->count(); ++i)
             if (tabs->isTabVisible(i))
@@ -72,6 +72,12 @@ TEST_F(WindowGuidesTest, GuidesDescribeWhatTheWindowsShow)
         SCOPED_TRACE(guide.windowClass);
         ++windows;
         const std::unique_ptr<QDialog> window(DedicatedWindows::Create(guide.windowClass, nullptr));
+        window->show();
+        const auto *frame = qobject_cast<TDedicatedForm *>(window.get());
+        ASSERT_TRUE(test::WaitFor([&] {
+            const auto bindings = frame->Bindings();
+            return std::none_of(bindings.begin(), bindings.end(), [](const auto *b) { return b->Busy(); });
+        }));
         const QStringList captions = captionsOf(*window);
         QStringList described;
         for (const WindowGuide::Item &control : guide.controls) {
@@ -85,6 +91,7 @@ TEST_F(WindowGuidesTest, GuidesDescribeWhatTheWindowsShow)
                     << "\" is not described";
         for (const WindowGuide::Item &message : guide.messages)
             EXPECT_TRUE(sources.contains(QString::fromUtf8(message.name))) << message.name << " is shown by no window";
+        window->close();
     }
     EXPECT_GT(windows, 0);
 }

@@ -141,7 +141,8 @@ TEST_F(MibViewsTest, CounterViewsShowRatesAndTraffic)
     const qsizetype points = watch->ChartView()->Series(0)->count();
     page->RefreshClick();
     ASSERT_TRUE(test::WaitFor([&] { return !page->Binding->Busy(); }));
-    EXPECT_TRUE(list->currentItem() && list->currentItem()->text(0) == "3") << "the chosen row stays selected";
+    EXPECT_TRUE(list->currentItem() && list->currentItem()->text(page->Binding->ColumnOf(0)) == "3")
+        << "the chosen row stays selected";
     EXPECT_EQ(watch->ChartView()->chart()->title(), "Traffic of Port 3") << "and keeps its chart";
     EXPECT_GT(watch->ChartView()->Series(0)->count(), points) << "drawn again with the new read";
     EXPECT_TRUE(page->ButtonPanel->DeleteButton->isEnabled()) << "as a click leaves it";

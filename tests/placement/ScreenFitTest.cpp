@@ -1,6 +1,8 @@
 #include "placement/ScreenFit.h"
+#include "tests/support/GeometryText.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>

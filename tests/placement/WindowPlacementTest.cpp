@@ -1,8 +1,10 @@
 #include "placement/WindowPlacement.h"
 #include "placement/WindowTopic.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/GeometryText.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QPushButton>
@@ -84,7 +86,8 @@ TEST_F(WindowPlacementTest, ARememberedPlaceOffTheScreenComesInside)
     const auto placement = watching(QStringLiteral("10.0.0.1"));
     const auto again = dialogOf(QStringLiteral("IFCounter1"));
     again->show();
-    EXPECT_TRUE(screen.contains(again->frameGeometry())) << again->frameGeometry() << " on " << screen;
+    EXPECT_TRUE(screen.contains(again->frameGeometry()))
+        << GeometryText(again->frameGeometry()) << " on " << GeometryText(screen);
 }
 
 TEST(WindowPlacement, WindowsAreKnownByTheirTopicOrTheirOpenersTopic)

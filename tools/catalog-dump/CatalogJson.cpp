@@ -95,7 +95,7 @@ QJsonObject pageToJson(const CatalogPage &page)
             QJsonArray sums;
             for (const TrafficLine::Sum &sum : line.sums) {
                 QJsonArray vars;
-                for (int var : sum)
+                for (int var : sum.vars)
                     if (var >= 0)
                         vars.append(var);
                 if (!vars.isEmpty())

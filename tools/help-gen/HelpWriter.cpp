@@ -315,7 +315,7 @@ QString siblingDescription(const CatalogEntry &entry)
 QString sumText(const CatalogPage &page, const TrafficLine::Sum &sum)
 {
     QStringList labels;
-    for (int var : sum)
+    for (int var : sum.vars)
         if (var >= 0)
             labels << quoted(esc(page.variables[var].label));
     return labels.join(QStringLiteral(" + "));
@@ -325,8 +325,8 @@ QString lineText(const CatalogPage &page, const TrafficLine &line)
 {
     QStringList sums;
     for (const TrafficLine::Sum &sum : line.sums)
-        if (sum[0] >= 0)
-            sums << sumText(page, sum);
+        if (const QString text = sumText(page, sum); !text.isEmpty())
+            sums << text;
     return QStringLiteral("<li>%1: %2</li>\n")
         .arg(quoted(esc(line.caption)), sums.join(QStringLiteral("; where the switch lacks one of them, ")));
 }
