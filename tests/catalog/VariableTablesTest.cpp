@@ -263,7 +263,8 @@ TEST(VariableTables, RegistryListsEveryTableOnceInMenuOrder)
 TEST(VariableTables, EveryRecordIsWellFormed)
 {
     static const QRegularExpression dotted(QStringLiteral("^[0-9]+(\\.[0-9]+)+$"));
-    const QSet<uint32_t> accesses = {notaccess, readonly, readwrite, notaccess | implied};
+    // A read-only column that is not shown: what a view reads for its rates.
+    const QSet<uint32_t> accesses = {notaccess, readonly, readwrite, notaccess | implied, readonly | hidden};
     for (const VariableTable &t : AllVariableTables()) {
         const int n = DefinitionCount(t.definitions);
         QSet<QString> oids;
