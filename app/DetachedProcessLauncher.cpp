@@ -1,12 +1,23 @@
 #include "app/DetachedProcessLauncher.h"
 
+#include "startup/SettingsStore.h"
+
 #include <QProcess>
 
 namespace qsr {
 
-bool DetachedProcessLauncher::StartDetached(const QString &program, const QStringList &arguments)
+bool DetachedProcessLauncher::StartDetached(const QString &program, const QStringList &arguments,
+                                            const QString &settingsFile)
 {
-    return QProcess::startDetached(program, arguments);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (!settingsFile.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(SettingsFileVariable), settingsFile);
+        process.setProcessEnvironment(environment);
+    }
+    return process.startDetached();
 }
 
 void DetachedProcessLauncher::OpenInBrowser(const QUrl &url, QObject *context, std::function<void()> failed)

@@ -8,7 +8,7 @@ namespace qsr {
 // desktop's opener, xdg-open, whose exit status tells whether it could.
 class DetachedProcessLauncher final : public ProcessLauncher {
 public:
-    bool StartDetached(const QString &program, const QStringList &arguments) override;
+    bool StartDetached(const QString &program, const QStringList &arguments, const QString &settingsFile) override;
     void OpenInBrowser(const QUrl &url, QObject *context, std::function<void()> failed) override;
 };
 

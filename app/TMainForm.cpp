@@ -273,7 +273,7 @@ void TMainForm::RMON1Click()
 
 void TMainForm::LaunchMibProgram(const QString &viewSwitch)
 {
-    switch (qsr::LaunchMibProgram(viewSwitch, m_consoleDirectory, m_parameters, m_launcher)) {
+    switch (qsr::LaunchMibProgram(viewSwitch, m_consoleDirectory, m_parameters, m_launcher, m_siblingFiles)) {
     case MibProgramStart::Started:
         return;
     case MibProgramStart::Failed:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "startup/PrivateDeviceFiles.h"
+#include "startup/SettingsStore.h"
 #include "startup/StartupParameters.h"
 #include "panel/TQSR7110FPanelForm.h"
 
@@ -100,6 +102,8 @@ private:
     UserPrompts &m_prompts;
     ProcessLauncher &m_launcher;
     QString m_consoleDirectory;
+    // The device files of the sibling programs started (their pass phrases).
+    PrivateDeviceFiles m_siblingFiles{SettingsStore::DefaultFileName()};
 
     QHash<QString, QAction *> m_actions;
     QScrollArea *m_scrollBox = nullptr;

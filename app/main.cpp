@@ -1,6 +1,7 @@
 // The console executable: start-up from the command line, the device file and
 // the settings store, then the main window.
 
+#include "startup/CommandLinePassPhrases.h"
 #include "startup/ConsoleStartup.h"
 #include "app/DetachedProcessLauncher.h"
 #include "app/MessageBoxPrompts.h"
@@ -55,12 +56,16 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(ModelName));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/artwork/model-icon.png")));
+    // Qt has taken its own options out of argv; the pass phrases in the rest
+    // are overwritten as soon as they are read.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    OverwritePassPhrases(argc, argv);
 
     MessageBoxPrompts prompts;
     std::optional<StartupParameters> parameters;
     try {
-        parameters = RunConsoleStartup(QApplication::arguments().mid(1),
-                                       SettingsStore(SettingsStore::DefaultFileName()), QDir::currentPath(), prompts);
+        parameters = RunConsoleStartup(arguments, SettingsStore(SettingsStore::DefaultFileName()), QDir::currentPath(),
+                                       prompts);
     } catch (const DiDARUException &e) {
         prompts.ShowError(e.Message());
         return 1;

@@ -11,8 +11,9 @@
 #include "panel/LedShape.h"
 #include "program/CommandLine.h"
 #include "snmp/ErrorCatalog.h"
-#include "tests/support/SimulatorFixture.h"
-#include "tests/support/SnmpdAgent.h"
+#include "testbed/FreeUdpPort.h"
+#include "testbed/SimulatorFixture.h"
+#include "testbed/SnmpdAgent.h"
 
 #include <QApplication>
 #include <QDir>
@@ -274,7 +275,7 @@ int main(int argc, char **argv)
         QProcess console;
         console.setProcessChannelMode(QProcess::ForwardedChannels);
         console.start(QApplication::applicationFilePath(),
-                      {QStringLiteral("--console"), QString::number(test::SnmpdAgent::freeUdpPort()),
+                      {QStringLiteral("--console"), QString::number(test::FreeUdpPort()),
                        QStringLiteral("--mode"), QStringLiteral("unreachable"), QStringLiteral("--seconds"),
                        QString::number(unreachableSeconds)});
         const int limitMs = (unreachableSeconds + 60) * 1000;

@@ -2,7 +2,7 @@
 
 // What the console benchmarks share: the console's main window in this
 // process, and the event loop for a while.
-#include "startup/MibProgram.h"
+#include "app/NoProcessLauncher.h"
 #include "app/TMainForm.h"
 #include "startup/UserPrompts.h"
 
@@ -31,14 +31,10 @@ private:
         bool AskOkCancel(const QString &, const QString &, DefaultButton) override { return false; }
         void ShowError(const QString &) override {}
     };
-    class NoLauncher final : public ProcessLauncher {
-    public:
-        bool StartDetached(const QString &, const QStringList &) override { return false; }
-    };
 
     QTemporaryDir m_work;
     SilentPrompts m_prompts;
-    NoLauncher m_launcher;
+    NoProcessLauncher m_launcher;
     std::unique_ptr<TMainForm> m_form;
 };
 

@@ -15,8 +15,8 @@
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
-#include "tests/support/SimulatorFixture.h"
-#include "tests/support/SnmpTool.h"
+#include "testbed/SimulatorFixture.h"
+#include "testbed/SnmpTool.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // Prints figures only.
 #include "bench/ProcessMeasures.h"
 #include "program/CommandLine.h"
-#include "tests/support/SimulatorFixture.h"
-#include "tests/support/SnmpTool.h"
+#include "testbed/SimulatorFixture.h"
+#include "testbed/SnmpTool.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>

@@ -2,9 +2,11 @@
 // front-panel LEDs every 3 seconds while a table page walks the forwarding
 // table again and again. Prints the resident memory and the open file
 // descriptors of the console and of the simulator at the start and at the
-// end, and the walks done. Prints figures only.
+// end, and the walks done. With --check it also fails (exit status 3) when
+// the descriptors of either grew or its resident memory grew by more than
+// --max-growth MiB: the short soak of CI.
 //
-//   soak_bench [--seconds N (default 600)] [--fdb-size N (default 1000)]
+//   soak_bench [--seconds N (default 600)] [--fdb-size N (default 1000)] [--check [--max-growth MiB (default 16)]]
 #include "bench/ConsoleHarness.h"
 #include "bench/ProcessMeasures.h"
 #include "binding/DiDARURequest2Edits.h"
@@ -12,7 +14,7 @@
 #include "program/CommandLine.h"
 #include "sim/ForwardingDatabase.h"
 #include "snmp/ErrorCatalog.h"
-#include "tests/support/SimulatorFixture.h"
+#include "testbed/SimulatorFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,11 +62,18 @@ int main(int argc, char **argv)
                                       QStringLiteral("s"), QStringLiteral("600")},
                                      {QStringLiteral("fdb-size"),
                                       QStringLiteral("Rows of the forwarding table walked (default 1000)."),
-                                      QStringLiteral("rows"), QStringLiteral("1000")}});
+                                      QStringLiteral("rows"), QStringLiteral("1000")},
+                                     {QStringLiteral("check"),
+                                      QStringLiteral("Fails (status 3) when descriptors or resident memory grew.")},
+                                     {QStringLiteral("max-growth"),
+                                      QStringLiteral("Resident memory growth allowed with --check (default 16)."),
+                                      QStringLiteral("MiB"), QStringLiteral("16")}});
     if (const std::optional<int> status = commandLine.Parse(CommandLine::Arguments(argc, argv)))
         return *status;
     const int seconds = commandLine.OptionNumber(QStringLiteral("seconds"), 1, 7 * 86400);
     const int rows = commandLine.OptionNumber(QStringLiteral("fdb-size"), 0, sim::MaxForwardingEntries);
+    const int allowed = commandLine.OptionNumber(QStringLiteral("max-growth"), 0, 1 << 20);
+    const bool check = commandLine.Parser().isSet(QStringLiteral("check"));
     if (commandLine.Failed())
         return CommandLine::UsageErrorStatus;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -112,10 +121,20 @@ int main(int argc, char **argv)
         wait.start();
         while (table.Busy() && wait.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        print("end", footprintOf(getpid()), footprintOf(sim.pid()));
+        const Footprint consoleEnd = footprintOf(getpid()), simEnd = footprintOf(sim.pid());
+        print("end", consoleEnd, simEnd);
         std::printf("%.0f s: %d walks of %d rows (%.2f walks/s), %d failed\n", elapsed, walks - walksBefore, lastRows,
                     (walks - walksBefore) / elapsed, failed);
         console.Form().hide();
+        const auto grew = [allowed](const Footprint &start, const Footprint &end) {
+            return end.descriptors > start.descriptors || end.residentMiB - start.residentMiB > allowed;
+        };
+        if (check &&
+            (grew(consoleStart, consoleEnd) || grew(simStart, simEnd) || walks == walksBefore)) {
+            std::fprintf(stderr, "soak check failed: descriptors or resident memory grew (more than %d MiB), "
+                                 "or no walk ended\n", allowed);
+            return 3;
+        }
     } catch (const DiDARUException &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
         return 1;

@@ -9,7 +9,7 @@
 #include "sim/ForwardingDatabase.h"
 #include "snmp/DiDARURequest.h"
 #include "snmp/SessionParameters.h"
-#include "tests/support/SimulatorFixture.h"
+#include "testbed/SimulatorFixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -179,7 +179,7 @@ void DiDARURequest2Controls::ReadBlocking()
         AfterRead();
     }
     if (m_statusTarget)
-        ShowStatus(okText());
+        ShowStatus(WithNote(okText(), Request.Notice));
 }
 
 void DiDARURequest2Controls::StartWalk()
@@ -284,7 +284,7 @@ void DiDARURequest2Controls::FinishRead(const DiDARUError &outcome)
     if (!m_statusTarget)
         return;
     LastKind = 0;
-    ShowStatus(okText());
+    ShowStatus(outcome.Message.isEmpty() ? okText() : outcome.Message);
     if (OnGetDone)
         OnGetDone(*this, outcome);
 }
@@ -315,7 +315,7 @@ void DiDARURequest2Controls::WriteBlocking()
         AfterWrite();
     }
     if (m_statusTarget)
-        ShowStatus(okText());
+        ShowStatus(WithNote(okText(), Request.Notice));
     if (Request.Variables.IsTable() && RefreshAfterSet)
         Read();
 }
@@ -334,7 +334,7 @@ void DiDARURequest2Controls::OnWriteAnswer(const DiDARUError &outcome)
         AfterWrite();
         LastKind = 1;
         if (m_statusTarget)
-            ShowStatus(okText());
+            ShowStatus(outcome.Message.isEmpty() ? okText() : outcome.Message);
         if (OnSetDone)
             OnSetDone(*this, outcome);
         if (Request.Variables.IsTable() && RefreshAfterSet)

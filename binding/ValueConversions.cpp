@@ -6,7 +6,6 @@
 #include "snmp/ValueText.h"
 
 #include <QtEndian>
-#include <charconv>
 #include <limits>
 
 namespace qsr {
@@ -99,17 +98,13 @@ QByteArray objectId(const QString &text)
     return octets;
 }
 
-// The leading real number of a text: optional sign, digits with an optional
-// decimal point, optional exponent; 0 without digits.
+// The leading real number of a text; -518 beyond a double's range.
 double leadingReal(const QString &text)
 {
-    QByteArray s = text.trimmed().toLatin1();
-    if (s.startsWith('+'))
-        s.remove(0, 1);
-    double value = 0;
-    if (std::from_chars(s.constData(), s.constData() + s.size(), value).ec == std::errc::result_out_of_range)
+    const std::optional<double> value = LeadingReal(text);
+    if (!value)
         RaiseBadValue();
-    return value;
+    return *value;
 }
 
 uint64_t counter64Value(const QString &text)

@@ -261,8 +261,12 @@ void TSNMPListViewPanel::CopyClick()
         QGuiApplication::clipboard()->setText(TableText::TabSeparated(Captions(), rows));
 }
 
-bool TSNMPListViewPanel::ExportCsv(const QString &path, QString *error) const
+bool TSNMPListViewPanel::ExportCsv(const QString &path, QString *error, bool throughLink) const
 {
+    if (!throughLink && QFileInfo(path).isSymLink()) {
+        *error = QStringLiteral("it is a symbolic link, not the file chosen");
+        return false;
+    }
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(TableText::Csv(Captions(), Rows(false)).toUtf8()) >= 0 &&
         file.commit())
@@ -278,8 +282,11 @@ void TSNMPListViewPanel::ExportClick()
     const QString path = QFileDialog::getSaveFileName(window(), QStringLiteral("Export to CSV"),
                                                       name.trimmed() + QStringLiteral(".csv"),
                                                       QStringLiteral("CSV files (*.csv)"));
+    // A link shown in the dialog and chosen there is the user's choice; one
+    // that takes the file's place afterwards is not.
+    const bool chosenLink = QFileInfo(path).isSymLink();
     QString error;
-    if (!path.isEmpty() && !ExportCsv(path, &error))
+    if (!path.isEmpty() && !ExportCsv(path, &error, chosenLink))
         QMessageBox::warning(window(), QStringLiteral("Export to CSV"),
                              QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), error));
 }

@@ -76,7 +76,9 @@ public:
     // Asks for a file name and exports the table to it.
     void ExportClick();
     // Writes the whole table as CSV (UTF-8) to path; false with a reason.
-    bool ExportCsv(const QString &path, QString *error) const;
+    // A symbolic link at path is refused unless throughLink: only a link the
+    // user chose in the file dialog is written through to its target.
+    bool ExportCsv(const QString &path, QString *error, bool throughLink = false) const;
 
     // The shown columns' captions, in their order on the screen, and the
     // texts of every row or only of the selected ones.

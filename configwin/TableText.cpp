@@ -16,9 +16,12 @@ QString csvField(const QString &value)
 {
     QString field = value;
     static const QRegularExpression formula(QStringLiteral("^[=+\\-@]"));
+    // A spreadsheet drops a leading TAB or line break and may then read a
+    // formula; "\t5" reads as a number to toDouble, which skips blanks.
+    static const QRegularExpression blank(QStringLiteral("^[\t\r\n]"));
     bool number = false;
     field.toDouble(&number);
-    if (!number && formula.match(field).hasMatch())
+    if ((!number && formula.match(field).hasMatch()) || blank.match(field).hasMatch())
         field.prepend(QLatin1Char('\''));
     static const QRegularExpression special(QStringLiteral("[,\"\r\n]"));
     if (!special.match(field).hasMatch())

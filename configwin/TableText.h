@@ -17,7 +17,8 @@ public:
     // Comma-separated values (RFC 4180): lines ended by CR LF; a value with a
     // comma, a double quote or a line break is quoted, its quotes doubled. A
     // value a spreadsheet would take for a formula (it starts with "=", "+",
-    // "-" or "@" and is no number) gets a leading "'".
+    // "-" or "@" and is no number, or it starts with a TAB, CR or LF) gets a
+    // leading "'".
     static QString Csv(const QStringList &captions, const Rows &rows);
 };
 

@@ -3,6 +3,7 @@
 #include "catalog/tables/DedicatedTables.h"
 #include "catalog/tables/PanelTables.h"
 #include "catalog/tables/SharedOptions.h"
+#include "catalog/tables/VariableTables.h"
 #include "snmp/KxOptionList.h"
 #include "snmp/VendorRoot.h"
 
@@ -32,9 +33,9 @@ const VariableDefinition Dot1dStpVars[] = {
     {},
 };
 
-// The ports' spanning-tree state beside the columns of StpPortVars.
+// The ports' spanning-tree state beside the columns of StpPortVars, under its index.
 const VariableDefinition Dot1dStpPortVars[] = {
-    {"1.3.6.1.2.1.17.2.15.1.1", "dot1dStpPort", integer, notaccess},
+    StpPortVars[0],
     {"1.3.6.1.2.1.17.2.15.1.5", "dot1dStpPortPathCost[1-65535]", integer, readwrite},
     {"1.3.6.1.2.1.17.2.15.1.6", "dot1dStpPortDesignatedRoot", octetstr, readonly},
     {"1.3.6.1.2.1.17.2.15.1.7", "dot1dStpPortDesignatedCost", integer, readonly},
@@ -46,15 +47,17 @@ const VariableDefinition Dot1dStpPortVars[] = {
     {},
 };
 
-// The address column of the forwarding table, which its window reads only as the index.
+// The address column of the forwarding table as the standard MIB makes it,
+// read-only: ForwardingTableVars has it not-accessible, as its window reads it
+// only as the index.
 const VariableDefinition Dot1dTpFdbVars[] = {
     {"1.3.6.1.2.1.17.4.3.1.1", "dot1dTpFdbAddress", macaddress, readonly},
     {},
 };
 
-// Learned entries of the 802.1Q forwarding database.
+// Learned entries of the 802.1Q forwarding database, under the database's ID.
 const VariableDefinition Dot1qTpFdbVars[] = {
-    {"1.3.6.1.2.1.17.7.1.2.1.1.1", "dot1qFdbId", guage, notaccess},
+    FilteringDatabaseVars[0],
     {"1.3.6.1.2.1.17.7.1.2.2.1.1", "dot1qTpFdbAddress", macaddress, notaccess},
     {"1.3.6.1.2.1.17.7.1.2.2.1.2", "dot1qTpFdbPort", integer, readonly},
     {"1.3.6.1.2.1.17.7.1.2.2.1.3", "dot1qTpFdbStatus", integer, readonly, &OptFdbStatus},

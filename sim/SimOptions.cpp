@@ -1,8 +1,12 @@
 #include "sim/SimOptions.h"
 
 #include "program/CommandLine.h"
+#include "sim/FaultInjector.h"
 #include "sim/ForwardingDatabase.h"
 #include "sim/SimData.h"
+
+#include <QRandomGenerator>
+#include <limits>
 
 namespace qsr::sim {
 
@@ -35,8 +39,20 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, int *e
     parser.addOption({QStringLiteral("delay"), QStringLiteral("Sends every answer this many milliseconds late (0 to 60000)."),
                       QStringLiteral("ms"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("drop"),
-                      QStringLiteral("Drops this percentage of the requests without an answer (0 to 100)."),
+                      QStringLiteral("Drops each request without an answer with this chance in percent (0 to 100)."),
                       QStringLiteral("percent"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("dup"),
+                      QStringLiteral("Sends each answer twice with this chance in percent (0 to 100)."),
+                      QStringLiteral("percent"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("reorder"),
+                      QStringLiteral("Holds each answer back until the next one has left (at most %1 ms) with this "
+                                     "chance in percent (0 to 100).")
+                          .arg(FaultInjector::HoldMs),
+                      QStringLiteral("percent"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("seed"),
+                      QStringLiteral("Seed of the chances of --drop, --dup and --reorder, for a run that repeats "
+                                     "another (default: a random one, shown at start)."),
+                      QStringLiteral("number")});
     parser.addOption({QStringLiteral("stuck-table"),
                       QStringLiteral("A table whose get-next answers with the requested name again; the table is "
                                      "named by its entry OID or by the variable table that lists it."),
@@ -57,6 +73,17 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, int *e
     o.fdbSize = commandLine.OptionNumber(QStringLiteral("fdb-size"), 0, MaxForwardingEntries);
     o.delayMs = commandLine.OptionNumber(QStringLiteral("delay"), 0, 60000);
     o.dropShare = commandLine.OptionNumber(QStringLiteral("drop"), 0, 100) / 100.0;
+    o.dupShare = commandLine.OptionNumber(QStringLiteral("dup"), 0, 100) / 100.0;
+    o.reorderShare = commandLine.OptionNumber(QStringLiteral("reorder"), 0, 100) / 100.0;
+    o.seed = QRandomGenerator::system()->generate64();
+    if (parser.isSet(QStringLiteral("seed"))) {
+        bool ok = false;
+        o.seed = parser.value(QStringLiteral("seed")).toULongLong(&ok);
+        if (!ok && !commandLine.Failed())
+            commandLine.Fail(QStringLiteral("--seed takes a whole number from 0 to %1, not \"%2\"")
+                                 .arg(QString::number(std::numeric_limits<uint64_t>::max()),
+                                      parser.value(QStringLiteral("seed"))));
+    }
     o.port9 = parser.value(QStringLiteral("port9"));
     if (!commandLine.Failed() && !choices.contains(o.port9))
         commandLine.Fail(QStringLiteral("--port9 takes one of %1, not \"%2\"").arg(choices.join(QStringLiteral(", ")), o.port9));

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace qsr::sim {
@@ -13,7 +14,10 @@ struct SimOptions {
     int fdbSize = 48;      // learned forwarding entries
     QString port9 = QStringLiteral("gigabit");
     int delayMs = 0;       // answer delay
-    double dropShare = 0;  // share of requests dropped, 0..1
+    double dropShare = 0;  // chance of a request to be dropped, 0..1
+    double dupShare = 0;   // chance of an answer to be sent twice
+    double reorderShare = 0; // chance of an answer to be overtaken by the next
+    uint64_t seed = 0;     // of the chances; random unless given
     QString stuckTable;    // get-next repeats the requested name
     QString backwardsTable; // get-next goes back one row
     QString noBulkTable;    // GETBULK answered with tooBig

@@ -16,10 +16,13 @@ namespace {
 
 constexpr qint64 MaxStateBytes = 64 << 20;
 
+// The file holds localized USM keys and communities: for its owner only,
+// also when an older one was readable by others.
 bool writeWhole(const QString &path, const QByteArray &content)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+           file.write(content) == content.size() && file.commit();
 }
 
 } // namespace
@@ -39,7 +42,8 @@ StateFile::~StateFile()
 bool StateFile::load(const QByteArray &seed, QString *error)
 {
     const BoundedRead found = m_kept.isEmpty() ? BoundedRead{} : ReadBounded(m_kept, MaxStateBytes);
-    if (found.status == BoundedRead::Unreadable || found.status == BoundedRead::TooLarge) {
+    if (found.status == BoundedRead::Unreadable || found.status == BoundedRead::TooLarge ||
+        found.status == BoundedRead::NotRegular) {
         *error = QStringLiteral("cannot read the state file %1%2; it is left as it is")
                      .arg(m_kept, found.status == BoundedRead::TooLarge ? QStringLiteral(" (above 64 MiB)") : QString());
         return false;
@@ -64,6 +68,20 @@ void StateFile::attach()
     // no client argument: net-snmp frees those at shutdown
     netsnmp_register_callback(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_STORE_DATA, &StateFile::afterSave, nullptr,
                               NETSNMP_CALLBACK_LOWEST_PRIORITY);
+}
+
+void StateFile::saveBeforeAnswers(netsnmp_transport *transport)
+{
+    if (m_kept.isEmpty())
+        return;
+    m_send = transport->f_send;
+    transport->f_send = &StateFile::send;
+}
+
+int StateFile::send(netsnmp_transport *t, const void *buffer, int size, void **opaque, int *olength)
+{
+    snmp_store_if_needed();
+    return s_instance->m_send(t, buffer, size, opaque, olength);
 }
 
 int StateFile::afterSave(int, int, void *, void *)

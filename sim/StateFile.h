@@ -1,5 +1,8 @@
 #pragma once
 
+#include <net-snmp/net-snmp-config.h>
+#include <net-snmp/net-snmp-includes.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -25,16 +28,22 @@ public:
     bool load(const QByteArray &seed, QString *error);
     // Copies after every save, after all other savers; call before init_snmp.
     void attach();
+    // Wraps the transport's send function: an answer leaves only once the
+    // change it acknowledges is in the kept file, so that a crash right
+    // after an answer cannot lose what it reported as done.
+    void saveBeforeAnswers(netsnmp_transport *transport);
 
     QString previous() const { return m_kept + QLatin1String(".previous"); }
 
 private:
     static int afterSave(int major, int minor, void *serverArg, void *clientArg);
+    static int send(netsnmp_transport *t, const void *buffer, int size, void **opaque, int *olength);
 
     static StateFile *s_instance;
 
     QString m_kept;
     QString m_working;
+    decltype(netsnmp_transport::f_send) m_send = nullptr;
 };
 
 } // namespace qsr::sim

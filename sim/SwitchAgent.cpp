@@ -78,7 +78,7 @@ QByteArray persistentSeed()
 } // namespace
 
 SwitchAgent::SwitchAgent(SimOptions options)
-    : m_options(std::move(options)), m_state(m_store, AppType), m_faults(m_options.delayMs, m_options.dropShare)
+    : m_options(std::move(options)), m_state(m_store, AppType), m_faults({m_options.delayMs, m_options.dropShare, m_options.dupShare, m_options.reorderShare, m_options.seed})
 {
 }
 
@@ -169,6 +169,7 @@ bool SwitchAgent::listen(QString *error)
     }
     m_datagramLimit.attach(transport);
     m_faults.attach(transport);
+    m_stateFile->saveBeforeAnswers(transport);
     if (netsnmp_register_agent_nsap(transport) < 0) {
         *error = QStringLiteral("cannot serve on %1").arg(QLatin1String(address));
         return false;
@@ -284,7 +285,10 @@ QString SwitchAgent::startLine() const
         .arg(QLatin1String(AppType))
         .arg(m_options.port)
         .arg(QLatin1String(ReadCommunity.name), QLatin1String(WriteCommunity.name), users.join(QStringLiteral(", ")),
-             m_options.stateDir.isEmpty() ? QStringLiteral("memory only") : QDir(m_options.stateDir).absolutePath());
+             m_options.stateDir.isEmpty() ? QStringLiteral("memory only") : QDir(m_options.stateDir).absolutePath())
+        + (m_options.dropShare > 0 || m_options.dupShare > 0 || m_options.reorderShare > 0
+               ? QStringLiteral("; faults with --seed %1").arg(m_options.seed)
+               : QString());
 }
 
 } // namespace qsr::sim

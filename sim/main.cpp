@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -16,6 +17,9 @@ void requestStop(int)
 
 int main(int argc, char **argv)
 {
+    // The state directory and its file hold communities and localized USM
+    // keys: whatever the simulator creates is its user's alone.
+    umask(077);
     QCoreApplication app(argc, argv);
     int exitStatus = 0;
     const std::optional<qsr::sim::SimOptions> options = qsr::sim::SimOptions::parse(QCoreApplication::arguments(), &exitStatus);

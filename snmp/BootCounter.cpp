@@ -4,6 +4,7 @@
 
 #include <QSaveFile>
 #include <algorithm>
+#include <optional>
 
 namespace qsr::BootCounter {
 
@@ -17,6 +18,16 @@ struct Line {
     uint32_t boots;
 };
 
+// A count of decimal digits, however many, up to where it latches.
+std::optional<uint32_t> latchedBoots(const QByteArray &digits)
+{
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    bool fits = false;
+    const qulonglong count = digits.toULongLong(&fits);
+    return fits ? uint32_t(std::min<qulonglong>(count, MaxBoots)) : MaxBoots;
+}
+
 // Reads every line; false when a line is not "<hex> <number>".
 bool parse(const QByteArray &content, std::vector<Line> &lines)
 {
@@ -25,12 +36,13 @@ bool parse(const QByteArray &content, std::vector<Line> &lines)
         if (line.isEmpty())
             continue;
         const QList<QByteArray> fields = line.simplified().split(' ');
-        bool ok = false;
-        const uint32_t boots = fields.size() == 2 ? std::min(fields[1].toUInt(&ok), MaxBoots) : 0;
-        const QByteArray id = QByteArray::fromHex(fields[0]);
-        if (!ok || id.isEmpty() || id.toHex() != fields[0].toLower())
+        if (fields.size() != 2)
             return false;
-        lines.push_back({id, boots});
+        const std::optional<uint32_t> boots = latchedBoots(fields[1]);
+        const QByteArray id = QByteArray::fromHex(fields[0]);
+        if (!boots || id.isEmpty() || id.toHex() != fields[0].toLower())
+            return false;
+        lines.push_back({id, *boots});
     }
     return true;
 }
@@ -42,8 +54,9 @@ Result Load(const QString &path, const QByteArray &engineId, uint32_t &boots)
     const BoundedRead file = ReadBounded(path, MaxFileBytes);
     if (file.status == BoundedRead::Missing || file.status == BoundedRead::Unreadable)
         return FileNotOpened;
+    // A FIFO, directory or device is no counter: never taken as a first run.
     std::vector<Line> lines;
-    if (file.status == BoundedRead::TooLarge || !parse(file.bytes, lines))
+    if (file.status != BoundedRead::Ok || !parse(file.bytes, lines))
         return Corrupt;
     for (const Line &l : lines) {
         if (l.engineId == engineId) {
@@ -61,7 +74,8 @@ Result Save(const QString &path, const QByteArray &engineId, uint32_t boots)
     // Never overwrite what we cannot read back.
     if (old.status == BoundedRead::Unreadable)
         return WriteFailed;
-    if (old.status == BoundedRead::TooLarge || (old.status == BoundedRead::Ok && !parse(old.bytes, lines)))
+    if (old.status == BoundedRead::TooLarge || old.status == BoundedRead::NotRegular ||
+        (old.status == BoundedRead::Ok && !parse(old.bytes, lines)))
         return Corrupt;
     bool found = false;
     for (Line &l : lines)

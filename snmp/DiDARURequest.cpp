@@ -7,6 +7,7 @@
 #include "snmp/SnmpEventProcessor.h"
 #include "snmp/ValueCodec.h"
 #include "snmp/ValueText.h"
+#include "snmp/WriteEffect.h"
 
 #include <QScopeGuard>
 
@@ -14,10 +15,10 @@ namespace qsr {
 
 namespace {
 
-[[noreturn]] void raiseStatus(int status, int varIndex = -1, bool privacy = false)
+[[noreturn]] void raiseStatus(int status, int varIndex = -1, const QString &note = {}, bool privacy = false)
 {
-    const auto [code, message] = TranslateStatus(status, privacy);
-    DiDARUException error(code, message);
+    const auto [code, message] = TranslateStatus(status);
+    DiDARUException error(code, WithPrivacyHint(WithNote(message, note), status, privacy));
     error.SetVarIndex(varIndex);
     throw error;
 }
@@ -51,7 +52,8 @@ bool refusesBulk(int status)
 DiDARUError outcomeOf(const SnmpAnswer &answer, bool privacy = false)
 {
     DiDARUError error;
-    std::tie(error.Code, error.Message) = TranslateStatus(answer.status, privacy);
+    std::tie(error.Code, error.Message) = TranslateStatus(answer.status);
+    error.Message = WithPrivacyHint(WithNote(error.Message, answer.note), answer.status, privacy);
     error.ErrorIndex = answer.errorIndex;
     error.AgentAddress = answer.agentAddress;
     error.AgentPort = answer.agentPort;
@@ -68,11 +70,47 @@ void endWith(DiDARUError &error, const DiDARUException &e)
 
 } // namespace
 
-// What a GETBULK asked, to ask it again with get-next.
-struct BulkExchange {
+QString WithNote(const QString &message, const QString &note)
+{
+    return note.isEmpty() ? message : message + QStringLiteral(" (") + note + QLatin1Char(')');
+}
+
+namespace {
+
+// A write sends once, whatever the request's retries.
+SnmpTarget sentOnce(SnmpTarget target)
+{
+    target.retries = 0;
+    return target;
+}
+
+// The names of a PDU's varbinds, for a get.
+std::vector<Varbind> namesOf(const std::vector<Varbind> &pdu)
+{
+    std::vector<Varbind> names(pdu.size());
+    for (size_t i = 0; i < pdu.size(); ++i)
+        names[i].name = pdu[i].name;
+    return names;
+}
+
+// What was sent, to send it again: a walk's step after a time-out, or a
+// GETBULK step with get-next.
+struct SentExchange {
+    PduKind kind;
     SnmpTarget target;
     std::vector<Varbind> pdu;
     int repetitions = 0;
+};
+
+} // namespace
+
+// A write's values and what it sent, to read them back after a lost answer.
+struct DiDARURequest::Written {
+    DiDARUVarList values;     // as sent: selection, value source and conversions applied
+    std::vector<int> entries; // the entry each varbind of pdu carries
+    std::vector<Varbind> pdu;
+    SnmpTarget readTarget;
+    bool readingBack = false;
 };
 
 struct DiDARURequest::AnswerContext {
@@ -80,7 +118,9 @@ struct DiDARURequest::AnswerContext {
     bool takeValues;
     Callback callback;
     void *userData;
-    std::optional<BulkExchange> bulk;
+    SentExchange sent;
+    int resumes = 0; // time-outs this walk step came through
+    std::shared_ptr<Written> written;
 };
 
 DiDARURequest::DiDARURequest()
@@ -102,6 +142,7 @@ DiDARURequest::~DiDARURequest()
 void DiDARURequest::ReloadSessionParameters()
 {
     Timeout = DefaultRequestTimeout;
+    Retries = DefaultRequestRetries;
     Address = SessionDevice.Address;
     Port = SessionDevice.Port;
     ContextEngineID = SessionScope.ContextEngineID;
@@ -228,19 +269,85 @@ bool DiDARURequest::ReadNow(bool first)
     SnmpAnswer answer;
     if (UsesBulk() && !pdu.empty()) {
         const int repetitions = BulkSteps::Repetitions(Variables);
-        const int status = openEngine().Exchange(PduKind::GetBulk, target, pdu, answer, repetitions);
+        const int status = ReadExchange(PduKind::GetBulk, target, pdu, answer, repetitions);
         if (status == 0 && m_bulk.Take(answer, pdu, repetitions))
             return TakeBulkStep(*m_bulk.StepFor(pdu), nullptr);
         if (status != 0 && !refusesBulk(status))
-            raiseStatus(status, -1, UsesPrivacy());
+            raiseStatus(status, -1, answer.note, UsesPrivacy());
         m_bulkRefused = true; // this step and the rest go with get-next
         answer = SnmpAnswer{};
     }
-    const int status = openEngine().Exchange(kind, target, pdu, answer);
+    const int status = ReadExchange(kind, target, pdu, answer);
     const int code = TranslateStatus(status).first;
     if (code != 0 && !(code == CodeNoSuchName && Variables.IsTable()))
-        raiseStatus(status, -1, UsesPrivacy());
+        raiseStatus(status, -1, answer.note, UsesPrivacy());
+    Notice = answer.note;
     return TakeRow(answer, code, nullptr);
+}
+
+int DiDARURequest::ReadExchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &pdu,
+                                SnmpAnswer &answer, int repetitions)
+{
+    const int resumes = Variables.IsTable() ? WalkResumes : 0;
+    for (int resumed = 0;; ++resumed) {
+        answer = SnmpAnswer{};
+        const int status = openEngine().Exchange(kind, target, pdu, answer, repetitions);
+        if (status != EngineStatus::Timeout || resumed == resumes || !Active)
+            return status;
+    }
+}
+
+std::shared_ptr<DiDARURequest::Written> DiDARURequest::KeepWritten(const SnmpTarget &target,
+                                                                   const std::vector<Varbind> &pdu) const
+{
+    auto written = std::make_shared<Written>();
+    written->values = Variables;
+    for (int i = 0; i < Variables.Count(); ++i)
+        if (SentInSet(i))
+            written->entries.push_back(i);
+    written->pdu = pdu;
+    written->readTarget = target;
+    return written;
+}
+
+SnmpAnswer DiDARURequest::WriteOutcome(const Written &written, const SnmpAnswer &read)
+{
+    SnmpAnswer outcome;
+    outcome.status = EngineStatus::Timeout;
+    outcome.agentAddress = read.agentAddress;
+    outcome.agentPort = read.agentPort;
+    // SNMPv1 answers a get of a row that is gone with noSuchName.
+    const bool gone = read.status == 2;
+    if ((read.status != 0 && !gone) || (!gone && read.varbinds.size() != written.pdu.size()) ||
+        written.entries.size() != written.pdu.size()) {
+        outcome.note = QStringLiteral("the answer was lost; whether the switch took the write is not known");
+        if (!read.note.isEmpty())
+            outcome.note += QStringLiteral("; ") + read.note;
+        return outcome;
+    }
+    bool holds = true;
+    for (size_t k = 0; k < written.entries.size() && holds; ++k) {
+        VarEntry shown = written.values.EntryAt(written.entries[k]);
+        const bool hasValue = !gone && read.varbinds[k].HasValue();
+        if (hasValue) {
+            try {
+                ValueCodec::StoreValue(shown, read.varbinds[k]);
+            } catch (const DiDARUException &) {
+                holds = false;
+                break;
+            }
+        }
+        holds = WriteEffect::Shows(written.values.EntryAt(written.entries[k]).value, shown.value, hasValue);
+    }
+    if (!holds) {
+        outcome.note = QStringLiteral("the answer was lost; the switch does not hold what was written");
+        return outcome;
+    }
+    outcome.status = 0;
+    outcome.note = QStringLiteral("the answer was lost; the switch holds what was written");
+    if (!gone)
+        outcome.varbinds = read.varbinds;
+    return outcome;
 }
 
 void DiDARURequest::ReadAsync(Callback callback, void *userData, bool first)
@@ -295,11 +402,19 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
     SnmpAnswer answer;
     int status = 0;
     int failedEntry = -1;
+    Notice.clear();
     try {
         PrepareWrite(selection, valueSource);
         const SnmpTarget target = BuildTarget();
         const std::vector<Varbind> pdu = BuildPdu(PduKind::Set);
-        status = openEngine().Exchange(PduKind::Set, target, pdu, answer);
+        status = openEngine().Exchange(PduKind::Set, sentOnce(target), pdu, answer);
+        if (status == EngineStatus::Timeout) {
+            const std::shared_ptr<Written> written = KeepWritten(target, pdu);
+            SnmpAnswer read;
+            openEngine().Exchange(PduKind::Get, target, namesOf(pdu), read);
+            answer = WriteOutcome(*written, read);
+            status = answer.status;
+        }
         if (status != 0)
             failedEntry = SetEntryAt(answer.errorIndex);
     } catch (...) {
@@ -308,7 +423,8 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
     }
     Variables.Assign(saved);
     if (status != 0)
-        raiseStatus(status, failedEntry, UsesPrivacy());
+        raiseStatus(status, failedEntry, answer.note, UsesPrivacy());
+    Notice = answer.note;
     return readBack ? TakeRow(answer, 0, nullptr) : false;
 }
 
@@ -320,24 +436,27 @@ void DiDARURequest::WriteAsync(Callback callback, void *userData, bool takeValue
     const DiDARUVarList saved(Variables);
     SnmpTarget target;
     std::vector<Varbind> pdu;
+    std::shared_ptr<Written> written;
     try {
         PrepareWrite(selection, valueSource);
         target = BuildTarget();
         pdu = BuildPdu(PduKind::Set);
+        written = KeepWritten(target, pdu);
     } catch (...) {
         Variables.Assign(saved);
         throw;
     }
     Variables.Assign(saved);
-    SendAsync(PduKind::Set, target, std::move(pdu), takeValues, std::move(callback), userData);
+    SendAsync(PduKind::Set, sentOnce(target), std::move(pdu), takeValues, std::move(callback), userData, 0, 0,
+              std::move(written));
 }
 
 void DiDARURequest::SendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
-                              Callback callback, void *userData, int repetitions)
+                              Callback callback, void *userData, int repetitions, int resumes,
+                              std::shared_ptr<Written> written)
 {
-    auto context = std::make_shared<AnswerContext>(AnswerContext{this, takeValues, std::move(callback), userData, {}});
-    if (kind == PduKind::GetBulk)
-        context->bulk = BulkExchange{target, pdu, repetitions};
+    auto context = std::make_shared<AnswerContext>(AnswerContext{
+        this, takeValues, std::move(callback), userData, {kind, target, pdu, repetitions}, resumes, std::move(written)});
     const int status = openEngine().Send(
         kind, target, pdu,
         [context](const SnmpAnswer &answer) {
@@ -358,7 +477,9 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
     --Outstanding;
     if (answer.status == EngineStatus::SessionClosed || m_destroying)
         return;
-    if (context.bulk && TakeBulkAnswer(context, answer))
+    if (FollowUp(context, answer))
+        return;
+    if (context.sent.kind == PduKind::GetBulk && TakeBulkAnswer(context, answer))
         return;
     DiDARUError error = outcomeOf(answer, UsesPrivacy());
     const bool table = Variables.IsTable();
@@ -375,9 +496,48 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
     context.callback(context.userData, error, Variables);
 }
 
+bool DiDARURequest::FollowUp(AnswerContext &context, const SnmpAnswer &answer)
+{
+    const SentExchange &sent = context.sent;
+    try {
+        if (context.written && context.written->readingBack) {
+            SnmpAnswer outcome = WriteOutcome(*context.written, answer);
+            DiDARUError error = outcomeOf(outcome, UsesPrivacy());
+            error.Finished = true;
+            if (outcome.status == 0 && context.takeValues) {
+                try {
+                    TakeRow(outcome, 0, nullptr);
+                } catch (const DiDARUException &e) {
+                    endWith(error, e);
+                }
+            }
+            context.callback(context.userData, error, Variables);
+            return true;
+        }
+        if (answer.status != EngineStatus::Timeout || !Active)
+            return false;
+        if (context.written) {
+            context.written->readingBack = true;
+            SendAsync(PduKind::Get, context.written->readTarget, namesOf(sent.pdu), context.takeValues,
+                      context.callback, context.userData, 0, 0, context.written);
+            return true;
+        }
+        if (!Variables.IsTable() || context.resumes >= WalkResumes)
+            return false;
+        SendAsync(sent.kind, sent.target, sent.pdu, context.takeValues, context.callback, context.userData,
+                  sent.repetitions, context.resumes + 1);
+        return true;
+    } catch (const DiDARUException &e) {
+        DiDARUError error;
+        endWith(error, e);
+        context.callback(context.userData, error, Variables);
+        return true;
+    }
+}
+
 bool DiDARURequest::TakeBulkAnswer(AnswerContext &context, const SnmpAnswer &answer)
 {
-    const BulkExchange &bulk = *context.bulk;
+    const SentExchange &bulk = context.sent;
     if (answer.status == 0 && m_bulk.Take(answer, bulk.pdu, bulk.repetitions)) {
         DeliverBulkSteps(context.callback, context.userData, *m_bulk.StepFor(bulk.pdu));
         return true;

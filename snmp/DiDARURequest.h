@@ -23,6 +23,9 @@ struct DiDARUError {
     bool Finished = false; // no further row follows from this exchange
 };
 
+// A status message with what the exchange found out beyond it, if anything.
+QString WithNote(const QString &message, const QString &note);
+
 // Supplies the text written for the k-th index of a write selection.
 class ValueSource {
 public:
@@ -64,6 +67,18 @@ public:
     // varbinds that cannot be its answer is walked with get-next from that
     // step on, for as long as the request lives.
     bool BulkWalk = false;
+    // What the last blocking exchange found out beyond its outcome: a write
+    // whose answer was lost, and what a read then showed the switch holds;
+    // an agent found again. Empty otherwise. An asynchronous outcome carries
+    // it in its Message.
+    QString Notice;
+
+    // A write goes out once: a resent set could meet its own effect (a row
+    // it made) and fail, or repeat an action. When its answer is lost, the
+    // objects written are read (with the read's retries) to learn whether
+    // the switch holds them. A table walk's step that times out is asked
+    // again, up to WalkResumes times in a row, before the walk ends.
+    static constexpr int WalkResumes = 3;
 
     DiDARURequest();
     // Stops the request and waits up to StopWaitMs for outstanding answers
@@ -119,6 +134,7 @@ public:
 
 private:
     struct AnswerContext;
+    struct Written;
     struct Deferred {
         Callback callback;
         void *userData;
@@ -128,7 +144,17 @@ private:
     std::vector<Varbind> BuildPdu(PduKind mode);
     void PrepareWrite(const QString &selection, const ValueSource *valueSource);
     void SendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
-                   Callback callback, void *userData, int repetitions = 0);
+                   Callback callback, void *userData, int repetitions = 0, int resumes = 0,
+                   std::shared_ptr<Written> written = {});
+    // A blocking exchange of a read; a table walk's step resumes after time-outs.
+    int ReadExchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &pdu, SnmpAnswer &answer,
+                     int repetitions = 0);
+    // The values a write sends, kept to learn after a lost answer whether the switch took them.
+    std::shared_ptr<Written> KeepWritten(const SnmpTarget &target, const std::vector<Varbind> &pdu) const;
+    // The outcome of a write whose answer was lost, from the read of what it wrote.
+    static SnmpAnswer WriteOutcome(const Written &written, const SnmpAnswer &read);
+    // Resends a walk's step or reads what a write wrote; false when the answer stands.
+    bool FollowUp(AnswerContext &context, const SnmpAnswer &answer);
     void OnAnswer(AnswerContext &context, const SnmpAnswer &answer);
     // Handles the answer to a GETBULK; false when it is a failure of the
     // exchange itself, which goes to the caller as any other.

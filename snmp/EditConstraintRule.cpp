@@ -6,7 +6,6 @@
 #include "snmp/ValueText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -53,17 +52,6 @@ int32_t takeCount(const QString &options, int &i)
     const int32_t value = takeRun(options, i, QLatin1String("0123456789")).toInt(&ok);
     if (!ok)
         throw CommonError(BadFormat);
-    return value;
-}
-
-// The text's leading real number; 0 when it has none.
-double leadingReal(const QString &text)
-{
-    QByteArray s = text.trimmed().toLatin1();
-    if (s.startsWith('+'))
-        s.remove(0, 1);
-    double value = 0;
-    std::from_chars(s.constData(), s.constData() + s.size(), value);
     return value;
 }
 
@@ -226,7 +214,7 @@ EditConstraintRule::ExitCheck EditConstraintRule::CheckExit(const QString &text)
     case 'f':
     case 'i':
     case 'u': {
-        const double value = leadingReal(text);
+        const double value = ValueText::LeadingReal(text).value_or(0);
         if (value < MinValue || value > MaxValue)
             return reject(NumberOutOfRange, {{"[MIN]", ValueText::RealToText(MinValue)}, {"[MAX]", ValueText::RealToText(MaxValue)}});
         break;

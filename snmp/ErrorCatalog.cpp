@@ -219,12 +219,11 @@ std::pair<int, QString> TranslateStatus(int status)
     return {LayerCode::UnknownError, LayerMessages.At(28)};
 }
 
-std::pair<int, QString> TranslateStatus(int status, bool privacy)
+QString WithPrivacyHint(const QString &message, int status, bool privacy)
 {
-    auto outcome = TranslateStatus(status);
-    if (privacy && status == EngineStatus::Timeout)
-        outcome.second += QLatin1Char('\n') + QLatin1String(PrivacyTimeoutHint);
-    return outcome;
+    if (!privacy || status != EngineStatus::Timeout)
+        return message;
+    return message + QLatin1Char('\n') + QLatin1String(PrivacyTimeoutHint);
 }
 
 DiDARUException::DiDARUException(int code, QString message)

@@ -46,10 +46,10 @@ void LoadCatalog(MessageTable &table, const QString &path);
 
 // Engine status -> (program code, message).
 std::pair<int, QString> TranslateStatus(int status);
-// The same for an exchange; under SNMPv3 privacy a time-out's message gets
-// a second line, PrivacyTimeoutHint: the agent drops a request it cannot
+// The message of an exchange's outcome; under SNMPv3 privacy a time-out's
+// gets a second line, PrivacyTimeoutHint: the agent drops a request it cannot
 // decrypt without an answer.
-std::pair<int, QString> TranslateStatus(int status, bool privacy);
+QString WithPrivacyHint(const QString &message, int status, bool privacy);
 inline constexpr const char *PrivacyTimeoutHint =
     "A wrong privacy pass phrase or privacy protocol also looks like a time-out.";
 

@@ -11,6 +11,7 @@ DiDARUDevice SessionDevice;
 DiDARUScope SessionScope;
 DiDARUSecurity SessionSecurity;
 int32_t DefaultRequestTimeout = 0;
+int32_t DefaultRequestRetries = 1;
 bool SessionBulkWalk = false;
 
 QString BootCounterPath(const QString &directory)
@@ -44,6 +45,7 @@ void OpenSnmpSession(const QString &directory)
     SessionScope = DiDARUScope{};
     SessionSecurity = DiDARUSecurity{0, QStringLiteral("rdcomm"), QStringLiteral("wrcommx"), 1, 1, {}, {}, {}, 1, 1};
     DefaultRequestTimeout = 100;
+    DefaultRequestRetries = 1;
     SnmpEventProcessor::Instance().Enable();
 }
 

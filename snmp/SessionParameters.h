@@ -38,6 +38,8 @@ extern DiDARUDevice SessionDevice;
 extern DiDARUScope SessionScope;
 extern DiDARUSecurity SessionSecurity;
 extern int32_t DefaultRequestTimeout; // hundredths of a second
+// Tries of a read after its first one (a write goes out once, see DiDARURequest).
+extern int32_t DefaultRequestRetries;
 // Table pages walk with GETBULK (DiDARURequest::BulkWalk); false: one get-next per row.
 extern bool SessionBulkWalk;
 

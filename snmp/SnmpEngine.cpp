@@ -13,6 +13,8 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <map>
+#include <optional>
+#include <set>
 #include <QElapsedTimer>
 #include <netdb.h>
 #include <poll.h>
@@ -308,9 +310,13 @@ struct Transaction {
     int maxRepetitions = 0;      // GetBulk
     Phase phase = Request;
     bool rediscovered = false; // the engine ID was looked up again once
+    bool resynchronized = false; // the agent's boots and time were forgotten once
+    std::optional<uint32_t> boots; // the agent's boots before they were forgotten
+    QByteArray previousEngineId;
     bool reportTaken = false;  // this send's report was handled
     bool advance = false;      // send the next phase
     bool completed = false;
+    long requestId = 0;        // of the PDU last sent
     QByteArray engineId;
     SnmpAnswer answer;
 };
@@ -320,11 +326,12 @@ struct SnmpEngine::Private {
     QHash<QByteArray, Credentials> users;                           // by user name
     std::map<std::pair<QByteArray, QByteArray>, Credentials> localized; // (engine ID, name) registered in USM
     std::map<std::pair<uint32_t, uint16_t>, QByteArray> engineIds;  // agent address -> engine ID
+    // Agents whose last authenticated message was outside the time window.
+    std::set<std::pair<uint32_t, uint16_t>> outOfWindow;
     std::vector<Transaction *> inFlight; // sent and not answered (a blocking exchange's too)
     std::vector<Transaction *> ready;    // answered, to be handed out
     std::vector<std::unique_ptr<Transaction>> owned; // asynchronous exchanges until handed out
     bool inProcess = false;
-    long lastRequestId = 0;
     int blockingWaits = 0; // waits of blocking exchanges so far
     static constexpr long MaxIdleWaitUs = 100000;
 
@@ -334,6 +341,8 @@ struct SnmpEngine::Private {
     static int parse(netsnmp_session *session, netsnmp_pdu *pdu, u_char *data, size_t length);
     static bool answers(const Transaction &t, const netsnmp_pdu &pdu);
     void takeReport(Transaction *t, const netsnmp_pdu &report);
+    bool resynchronize(Transaction *t, bool timedOut);
+    QString recoveryNote(const Transaction &t, int status) const;
     long nextRequestId();
     int start(Transaction *t);
     int sendPhase(Transaction *t);
@@ -563,7 +572,8 @@ int SnmpEngine::Private::callback(int operation, netsnmp_session *, int, netsnmp
         }
         return 1;
     case NETSNMP_CALLBACK_OP_TIMED_OUT:
-        d->finish(t, EngineStatus::Timeout, nullptr);
+        if (!d->resynchronize(t, true))
+            d->finish(t, EngineStatus::Timeout, nullptr);
         return 1;
     case NETSNMP_CALLBACK_OP_SEC_ERROR:
         // net-snmp announces a report this way before it hands it over.
@@ -571,7 +581,11 @@ int SnmpEngine::Private::callback(int operation, netsnmp_session *, int, netsnmp
             if (answers(*t, *pdu))
                 d->takeReport(t, *pdu);
         } else {
-            d->finish(t, statusOfSnmpErrno(snmp_sess_session(d->session)->s_snmp_errno), nullptr);
+            // An answer that net-snmp found outside the time window: the
+            // agent's boots went back, or latched.
+            const int status = statusOfSnmpErrno(snmp_sess_session(d->session)->s_snmp_errno);
+            if (!(status == EngineStatus::UsmNotInTimeWindow && d->resynchronize(t, false)))
+                d->finish(t, status, nullptr);
         }
         return 1;
     case NETSNMP_CALLBACK_OP_DISCONNECT:
@@ -634,7 +648,59 @@ void SnmpEngine::Private::takeReport(Transaction *t, const netsnmp_pdu &report)
         t->advance = true;
         return;
     }
+    if (status == EngineStatus::UsmNotInTimeWindow && resynchronize(t, false))
+        return;
     finish(t, status, nullptr);
+}
+
+// An SNMPv3 request to a known engine that times out or stays outside the
+// time window, once per exchange: the agent's boots and time and its engine
+// ID are forgotten, and the request goes again after a new discovery. An
+// agent whose boots went back under the same engine ID (a switch reset to
+// its factory state, its engine ID made from its MAC address) answers then;
+// net-snmp would otherwise drop its answers as replays for as long as the
+// console runs. A set that timed out is not sent again: the agent may have
+// carried it out (a report, by contrast, says it did not).
+bool SnmpEngine::Private::resynchronize(Transaction *t, bool timedOut)
+{
+    if (t->target.version != SNMP_VERSION_3 || t->phase != Transaction::Request || t->resynchronized ||
+        t->engineId.isEmpty() || (timedOut && t->kind == PduKind::Set))
+        return false;
+    t->resynchronized = true;
+    const auto *id = reinterpret_cast<const u_char *>(t->engineId.constData());
+    u_int boots = 0, time = 0;
+    if (get_enginetime(id, u_int(t->engineId.size()), &boots, &time, FALSE) == SNMPERR_SUCCESS)
+        t->boots = boots;
+    t->previousEngineId = t->engineId;
+    // Boots and time 0, as known from an authenticated message: any the agent
+    // sends next is newer and is taken.
+    set_enginetime(id, u_int(t->engineId.size()), 0, 0, TRUE);
+    engineIds.erase({t->target.ipv4, t->target.port});
+    outOfWindow.erase({t->target.ipv4, t->target.port});
+    t->phase = Transaction::Probe;
+    t->advance = true;
+    return true;
+}
+
+// Why an exchange that had to find its agent again ended as it did.
+QString SnmpEngine::Private::recoveryNote(const Transaction &t, int status) const
+{
+    if (!t.resynchronized)
+        return {};
+    u_int boots = 0, time = 0;
+    const bool known = !t.engineId.isEmpty() &&
+                       get_enginetime(reinterpret_cast<const u_char *>(t.engineId.constData()),
+                                      u_int(t.engineId.size()), &boots, &time, FALSE) == SNMPERR_SUCCESS;
+    if ((t.boots == uint32_t(ENGINEBOOT_MAX) || outOfWindow.count({t.target.ipv4, t.target.port})) &&
+        status != EngineStatus::Success)
+        return QStringLiteral("the switch's boot counter is latched at %1; the switch must be given a new engine "
+                              "ID or reset its counter")
+            .arg(ENGINEBOOT_MAX);
+    if (status == EngineStatus::Success && known && t.boots && t.engineId == t.previousEngineId && boots < *t.boots)
+        return QStringLiteral("the switch's boot counter went backwards, from %1 to %2; its engine was found again")
+            .arg(*t.boots)
+            .arg(boots);
+    return {};
 }
 
 // An agent that restarted with a new engine ID reports the unknown engine ID
@@ -646,6 +712,12 @@ int SnmpEngine::Private::parse(netsnmp_session *session, netsnmp_pdu *pdu, u_cha
 {
     auto *list = static_cast<struct session_list *>(theEngine ? theEngine->d->session : nullptr);
     const int status = snmp_parse(list, session, pdu, data, length);
+    if (status == SNMPERR_USM_NOTINTIMEWINDOW && theEngine) {
+        const auto *from = static_cast<const netsnmp_indexed_addr_pair *>(pdu->transport_data);
+        if (from && pdu->transport_data_length >= int(sizeof *from) && from->remote_addr.sin.sin_family == AF_INET)
+            theEngine->d->outOfWindow.insert(
+                {ntohl(from->remote_addr.sin.sin_addr.s_addr), ntohs(from->remote_addr.sin.sin_port)});
+    }
     const bool unknownUser = status == SNMPERR_USM_UNKNOWNSECURITYNAME || status == SNMPERR_USM_UNKNOWNENGINEID;
     if (unknownUser && pdu->version == SNMP_VERSION_3 && pdu->command == SNMP_MSG_REPORT &&
         pdu->securityLevel == SNMP_SEC_LEVEL_NOAUTH && pdu->variables)
@@ -653,14 +725,15 @@ int SnmpEngine::Private::parse(netsnmp_session *session, netsnmp_pdu *pdu, u_cha
     return status;
 }
 
-// Request IDs run on from a random start, so that an answer cannot be guessed.
+// A request ID drawn at random for every PDU, so that no answer can be forged
+// from one seen before, and unique among the exchanges in flight.
 long SnmpEngine::Private::nextRequestId()
 {
-    if (lastRequestId <= 0 || lastRequestId >= 0x7fffffff)
-        lastRequestId = long(QRandomGenerator::system()->bounded(1u, 0x7fffffffu));
-    else
-        ++lastRequestId;
-    return lastRequestId;
+    for (;;) {
+        const long id = long(QRandomGenerator::system()->bounded(1u, 0x7fffffffu));
+        if (std::none_of(inFlight.begin(), inFlight.end(), [id](const Transaction *t) { return t->requestId == id; }))
+            return id;
+    }
 }
 
 void SnmpEngine::Private::finish(Transaction *t, int status, const netsnmp_pdu *pdu)
@@ -669,6 +742,9 @@ void SnmpEngine::Private::finish(Transaction *t, int status, const netsnmp_pdu *
     t->answer.status = status;
     t->answer.agentAddress = t->target.AddressText();
     t->answer.agentPort = t->target.port;
+    t->answer.note = recoveryNote(*t, status);
+    if (status == EngineStatus::Timeout && !t->answer.note.isEmpty())
+        t->answer.status = EngineStatus::UsmNotInTimeWindow; // latched: the real reason
     if (pdu)
         takeVarbinds(t->answer, *pdu);
     std::erase(inFlight, t);
@@ -712,7 +788,7 @@ int SnmpEngine::Private::sendPhase(Transaction *t)
     }
     netsnmp_pdu *pdu = snmp_pdu_create(command);
     pdu->version = target.version;
-    pdu->reqid = nextRequestId();
+    pdu->reqid = t->requestId = nextRequestId();
     t->reportTaken = false;
     if (command == SNMP_MSG_GETBULK) {
         pdu->non_repeaters = 0;

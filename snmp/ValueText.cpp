@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -184,6 +185,17 @@ std::optional<int64_t> NumberInRange(QStringView text, int64_t min, int64_t max)
     if (n < min || n > max)
         return std::nullopt;
     return n;
+}
+
+std::optional<double> LeadingReal(QStringView text)
+{
+    QByteArray s = text.trimmed().toLatin1();
+    if (s.startsWith('+'))
+        s.remove(0, 1);
+    double value = 0;
+    if (std::from_chars(s.constData(), s.constData() + s.size(), value).ec == std::errc::result_out_of_range)
+        return std::nullopt;
+    return value;
 }
 
 QString TimeTicksToText(uint32_t ticks)

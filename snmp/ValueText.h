@@ -71,6 +71,10 @@ bool StartsWithNumber(QStringView text);
 // The leading number when it lies within min..max; nothing for a text that
 // does not start with a number ("x1"), except that a blank text counts as 0.
 std::optional<int64_t> NumberInRange(QStringView text, int64_t min, int64_t max);
+// The leading real number of a text without its surrounding blanks: an
+// optional sign, digits with an optional decimal point, an optional exponent;
+// 0 without digits, nothing when it lies beyond a double's range.
+std::optional<double> LeadingReal(QStringView text);
 
 // "h:mm:ss.hh", "1 day h:mm:ss.hh" or "n days, h:mm:ss.hh".
 QString TimeTicksToText(uint32_t ticks);

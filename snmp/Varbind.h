@@ -50,6 +50,7 @@ struct SnmpAnswer {
     std::vector<Varbind> varbinds;
     QString agentAddress;
     uint16_t agentPort = 0;
+    QString note; // what the outcome means beyond its status, or empty
 };
 
 } // namespace qsr

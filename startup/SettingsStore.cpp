@@ -17,7 +17,7 @@ SettingsStore::SettingsStore(const QString &fileName) : m_profile(PrivateProfile
 
 QString SettingsStore::DefaultFileName()
 {
-    const QString overridden = qEnvironmentVariable("QSR_SETTINGS_FILE");
+    const QString overridden = qEnvironmentVariable(SettingsFileVariable);
     if (!overridden.isEmpty())
         return overridden;
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)

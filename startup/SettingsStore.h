@@ -37,9 +37,15 @@ inline constexpr const char *HelpPathKey = "SOFTWARE\\Talvara\\Modules\\HelpPath
 inline constexpr const char *ExePathKey = "SOFTWARE\\Talvara\\Orbanet5.1\\ExePath";
 inline constexpr const char *MibFileKey = "SOFTWARE\\Talvara\\Orbanet5.1\\MibFile";
 inline constexpr const char *PathValue = "Path";
-// The console's own options; "BulkWalk" (also a device-file key): a number,
-// not 0 to walk table pages with GETBULK.
+// The environment variable that names another settings store.
+inline constexpr const char *SettingsFileVariable = "QSR_SETTINGS_FILE";
+// The console's own options, each also a device-file key (the device file's
+// wins): "BulkWalk", a number, not 0 to walk table pages with GETBULK;
+// "Timeout", hundredths of a second a request waits for each answer;
+// "Retries", how often a read is sent again.
 inline constexpr const char *ConsoleOptionsKey = "SOFTWARE\\Talvara\\Modules\\QSR7110F";
 inline constexpr const char *BulkWalkValue = "BulkWalk";
+inline constexpr const char *TimeoutValue = "Timeout";
+inline constexpr const char *RetriesValue = "Retries";
 
 } // namespace qsr

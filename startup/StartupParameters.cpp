@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cstdint>
 
 namespace qsr {
 
@@ -47,7 +48,7 @@ void giveText(const QString &value, QString &text, bool &given)
 
 SessionRecords SessionRecords::Current()
 {
-    return {SessionDevice, SessionScope, SessionSecurity, SessionBulkWalk};
+    return {SessionDevice, SessionScope, SessionSecurity, SessionBulkWalk, DefaultRequestTimeout, DefaultRequestRetries};
 }
 
 void SessionRecords::Publish() const
@@ -56,6 +57,8 @@ void SessionRecords::Publish() const
     SessionScope = Scope;
     SessionSecurity = Security;
     SessionBulkWalk = BulkWalk;
+    DefaultRequestTimeout = Timeout;
+    DefaultRequestRetries = Retries;
 }
 
 StartupParameters::StartupParameters(const SettingsStore &settings, QString fileRoot, SessionRecords defaults)
@@ -73,10 +76,37 @@ StartupParameters::StartupParameters(const SettingsStore &settings, QString file
     if (settings.KeyExists(QLatin1String(MibFileKey)))
         m_deviceFileDirectory = settings.Value(QLatin1String(MibFileKey), QLatin1String(PathValue));
 
-    const QString bulkWalk = settings.Value(QLatin1String(ConsoleOptionsKey), QLatin1String(BulkWalkValue));
-    if (!bulkWalk.isEmpty())
-        m_session.BulkWalk = toInteger(bulkWalk, QStringLiteral("settings value %1\\%2")
-                                                     .arg(QLatin1String(ConsoleOptionsKey), QLatin1String(BulkWalkValue))) != 0;
+    TakeOptions([&](const char *name) { return settings.Value(QLatin1String(ConsoleOptionsKey), QLatin1String(name)); },
+                [](const char *name) {
+                    return QStringLiteral("settings value %1\\%2").arg(QLatin1String(ConsoleOptionsKey), QLatin1String(name));
+                });
+}
+
+void StartupParameters::TakeOptions(const std::function<QString(const char *name)> &read,
+                                    const std::function<QString(const char *name)> &source)
+{
+    struct Option {
+        const char *name;
+        int32_t low, high;
+        void (*take)(SessionRecords &, int32_t);
+    };
+    static const Option options[] = {
+        {BulkWalkValue, INT32_MIN, INT32_MAX, [](SessionRecords &s, int32_t n) { s.BulkWalk = n != 0; }},
+        {TimeoutValue, 1, 6000, [](SessionRecords &s, int32_t n) { s.Timeout = n; }},
+        {RetriesValue, 0, 10, [](SessionRecords &s, int32_t n) { s.Retries = n; }},
+    };
+    for (const Option &o : options) {
+        const QString text = read(o.name);
+        if (text.isEmpty())
+            continue;
+        const QString where = source(o.name);
+        const int32_t n = toInteger(text, where);
+        if (n < o.low || n > o.high)
+            throw DiDARUException(
+                QStringLiteral("\"%1\" is out of the range %2 to %3 (%4).")
+                    .arg(text, QString::number(o.low), QString::number(o.high), where));
+        o.take(m_session, n);
+    }
 }
 
 QString StartupParameters::LocalPath(const QString &path) const
@@ -123,97 +153,108 @@ bool StartupParameters::IsSnmpV3() const
     return m_texts.VersionText == QLatin1String("3") || m_session.Security.Version == 3;
 }
 
-void StartupParameters::ApplyParameter(const QString &parameter)
+struct StartupParameters::Switch {
+    const char *name;
+    bool snmpV3Only;
+    bool passPhrase;
+    void (*apply)(StartupParameters &, const QString &value);
+};
+
+const StartupParameters::Switch *StartupParameters::SwitchOf(const QString &parameter, qsizetype *at)
 {
-    using Apply = void (*)(StartupParameters &, const QString &value);
-    struct Switch {
-        const char *name;
-        bool snmpV3Only;
-        Apply apply;
-    };
     // In the order they are tried; the first one found anywhere in the parameter decides.
     static const Switch switches[] = {
-        {"/I", false,
+        {"/I", false, false,
          [](StartupParameters &p, const QString &v) {
              p.m_texts.AgentAddressText = v;
              p.m_session.Device.Address = v;
          }},
-        {"/R", false,
+        {"/R", false, false,
          [](StartupParameters &p, const QString &v) {
              p.m_session.Security.ReadCommunity = v;
              p.m_texts.ReadCommunityText = v;
          }},
-        {"/W", false,
+        {"/W", false, false,
          [](StartupParameters &p, const QString &v) {
              p.m_session.Security.WriteCommunity = v;
              p.m_texts.WriteCommunityText = v;
          }},
-        {"/v", false,
+        {"/v", false, false,
          [](StartupParameters &p, const QString &v) {
              p.m_session.Security.Version = uint8_t(toInteger(v, QStringLiteral("switch /v")));
          }},
-        {"/t", true,
+        {"/t", true, false,
          [](StartupParameters &p, const QString &v) {
              p.m_session.Device.Port = uint16_t(toInteger(v, QStringLiteral("switch /t")));
              p.m_texts.AgentPortText = QString::number(p.m_session.Device.Port);
          }},
-        {"/c", true,
+        {"/c", true, false,
          [](StartupParameters &p, const QString &v) {
              p.m_session.Scope.ContextName = v;
              giveText(v, p.m_texts.ContextNameText, p.m_flags.ContextNameGiven);
          }},
-        {"/d", true,
+        {"/d", true, false,
          [](StartupParameters &p, const QString &v) {
              p.m_session.Scope.ContextEngineID = v;
              p.m_texts.ContextEngineIdText = v;
          }},
-        {"/m", true,
+        {"/m", true, false,
          [](StartupParameters &p, const QString &v) {
              p.m_session.Security.SecurityModel = toInteger(v, QStringLiteral("switch /m"));
              p.m_texts.SecurityModelText = QString::number(p.m_session.Security.SecurityModel);
          }},
-        {"/l", true,
+        {"/l", true, false,
          [](StartupParameters &p, const QString &v) {
              giveCode(toInteger(v, QStringLiteral("switch /l")), p.m_session.Security.SecurityLevel,
                       p.m_texts.SecurityLevelText, p.m_flags.SecurityLevelGiven);
          }},
-        {"/n", true,
+        {"/n", true, false,
          [](StartupParameters &p, const QString &v) {
              p.m_session.Security.SecurityName = v;
              p.m_texts.SecurityNameText = v;
          }},
-        {"/A", true,
+        {"/A", true, true,
          [](StartupParameters &p, const QString &v) {
              p.m_session.Security.AuthPassword = v;
              giveText(v, p.m_texts.AuthPasswordText, p.m_flags.AuthPasswordGiven);
          }},
-        {"/P", true,
+        {"/P", true, true,
          [](StartupParameters &p, const QString &v) {
              p.m_session.Security.PrivPassword = v;
              giveText(v, p.m_texts.PrivPasswordText, p.m_flags.PrivPasswordGiven);
          }},
-        {"/a", true,
+        {"/a", true, false,
          [](StartupParameters &p, const QString &v) {
              giveCode(toInteger(v, QStringLiteral("switch /a")), p.m_session.Security.AuthProtocol,
                       p.m_texts.AuthProtocolText, p.m_flags.AuthProtocolGiven);
          }},
-        {"/p", true,
+        {"/p", true, false,
          [](StartupParameters &p, const QString &v) {
              giveCode(toInteger(v, QStringLiteral("switch /p")), p.m_session.Security.PrivProtocol,
                       p.m_texts.PrivProtocolText, p.m_flags.PrivProtocolGiven);
          }},
     };
-    const Switch *match = nullptr;
-    qsizetype at = -1;
     for (const Switch &s : switches) {
-        at = parameter.indexOf(QLatin1String(s.name));
-        if (at >= 0) {
-            match = &s;
-            break;
-        }
+        *at = parameter.indexOf(QLatin1String(s.name));
+        if (*at >= 0)
+            return &s;
     }
+    return nullptr;
+}
+
+qsizetype StartupParameters::PassPhraseAt(const QString &parameter)
+{
+    qsizetype at = -1;
+    const Switch *match = SwitchOf(parameter, &at);
+    return match && match->passPhrase ? at + 2 : -1;
+}
+
+void StartupParameters::ApplyParameter(const QString &parameter)
+{
+    qsizetype at = -1;
+    const Switch *match = SwitchOf(parameter, &at);
     const QString value = match ? parameter.mid(at + 2) : QString();
-    if (match == &switches[0]) {
+    if (match && QLatin1String(match->name) == QLatin1String("/I")) {
         match->apply(*this, value);
         return;
     }
@@ -227,7 +268,8 @@ void StartupParameters::ApplyParameter(const QString &parameter)
 void StartupParameters::CheckDeviceFile()
 {
     const QString path = DeviceFilePath();
-    m_flags.DeviceFileFound = QFileInfo(path).isFile();
+    // Anything there counts: what is not a regular file is refused with -15.
+    m_flags.DeviceFileFound = QFileInfo::exists(path);
     if (m_flags.DeviceFileFound)
         ReadDeviceFile(path);
 }
@@ -274,9 +316,10 @@ void StartupParameters::ReadDeviceFile(const QString &path)
     shiftedCode("PrivProtocol", security.PrivProtocol, m_texts.PrivProtocolText, m_flags.PrivProtocolGiven);
     givenText("AuthPassword", security.AuthPassword, m_texts.AuthPasswordText, m_flags.AuthPasswordGiven);
     givenText("PrivPassword", security.PrivPassword, m_texts.PrivPasswordText, m_flags.PrivPasswordGiven);
-    // The switch's own choice of table walk, over the settings store's.
-    if (const QString bulkWalk = read(BulkWalkValue); !bulkWalk.isEmpty())
-        m_session.BulkWalk = number(BulkWalkValue, bulkWalk) != 0;
+    // The switch's own options, over the settings store's.
+    TakeOptions(read, [&](const char *key) {
+        return QStringLiteral("key \"%1\" of the device file %2").arg(QLatin1String(key), path);
+    });
 }
 
 } // namespace qsr

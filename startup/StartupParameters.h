@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace qsr {
@@ -18,6 +19,8 @@ struct SessionRecords {
     DiDARUScope Scope;
     DiDARUSecurity Security;
     bool BulkWalk = false; // table pages walk with GETBULK
+    int32_t Timeout = 100; // DefaultRequestTimeout
+    int32_t Retries = 1;   // DefaultRequestRetries
 
     static SessionRecords Current(); // the process-wide records
     void Publish() const;            // makes these the process-wide records
@@ -80,6 +83,10 @@ public:
     bool Process(const QStringList &arguments);
 
     bool ParametersGiven() const { return m_parametersGiven; }
+
+    // Where the pass phrase of a command-line parameter begins (after its
+    // switch /A or /P, taken as Process takes it), or -1 when it holds none.
+    static qsizetype PassPhraseAt(const QString &parameter);
     // The "SNMP V3" menu is enabled only for SNMPv3.
     bool SnmpV3MenuEnabled() const { return m_session.Security.Version == 3; }
 
@@ -88,7 +95,15 @@ public:
     const SessionRecords &Session() const { return m_session; }
 
 private:
+    struct Switch;
+    // The switch a parameter carries and where it stands; null for none.
+    static const Switch *SwitchOf(const QString &parameter, qsizetype *at);
     void ApplyParameter(const QString &parameter);
+    // Takes the console's options (BulkWalk, Timeout, Retries) that a source
+    // holds: read gives a value's text, empty when absent; source names
+    // where a value comes from, for the message of one that is refused.
+    void TakeOptions(const std::function<QString(const char *name)> &read,
+                     const std::function<QString(const char *name)> &source);
     void CheckDeviceFile();
     void ReadDeviceFile(const QString &path);
     bool IsSnmpV3() const;

@@ -25,9 +25,10 @@ declare -A allowed=(
   [app]="$below_programs"
   [sim]="catalog snmp program"
   [tools]="app $below_programs"
-  [fuzz]="$below_programs"
-  [bench]="app sim tests $below_programs"
-  [tests]="app sim $below_programs"
+  [fuzz]="testbed $below_programs"
+  [testbed]="sim program"
+  [bench]="app sim testbed $below_programs"
+  [tests]="app sim testbed $below_programs"
 )
 
 cd "$root"

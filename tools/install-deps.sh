@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the console, its simulator and its tests need,
-# the tools that make and check the manual pages and the package, and clang,
-# its sanitizer and fuzzer runtimes and the symbolizer for the sanitizer
-# configuration.
+# the tools that make and check the manual pages and the package, and clang
+# 19, its sanitizer and fuzzer runtimes and the symbolizer for the sanitizer
+# configuration, and Qt's further image format plugins (SVG among them),
+# which desktop machines have and which the tests must run with.
 # Idempotent and quiet; uses sudo when not run as root.
 set -euo pipefail
 packages=(
@@ -10,7 +11,8 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libsnmp-dev snmpd snmp libgtest-dev
   xvfb xauth imagemagick iproute2
   scdoc lintian desktop-file-utils appstream
-  clang libclang-rt-14-dev llvm-14
+  libqt6svg6 qt6-image-formats-plugins
+  clang-19 libclang-rt-19-dev llvm-19
 )
 missing=()
 for p in "${packages[@]}"; do

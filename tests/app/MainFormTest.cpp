@@ -1,24 +1,27 @@
 #include "app/DetachedProcessLauncher.h"
-#include "startup/ConsoleStartup.h"
 #include "app/ConsoleHelp.h"
 #include "app/HelpViewer.h"
 #include "app/MessageBoxPrompts.h"
-#include "catalog/MenuTree.h"
-#include "startup/MibProgram.h"
-#include "startup/SettingsStore.h"
 #include "app/TAboutForm.h"
 #include "app/TMainForm.h"
 #include "binding/DiDARURequest2Edits.h"
+#include "catalog/MenuTree.h"
 #include "catalog/tables/FeatureCatalog.h"
 #include "configwin/TConfigForm.h"
 #include "features/DedicatedWindows.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEngine.h"
 #include "snmp/VendorRoot.h"
+#include "startup/ConsoleStartup.h"
+#include "startup/MibProgram.h"
+#include "startup/SettingsStore.h"
+#include "testbed/FreeUdpPort.h"
+#include "testbed/SnmpTool.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
-#include "tests/support/SnmpTool.h"
 #include "tests/support/GeometryText.h"
+#include "tests/support/RecordingLauncher.h"
+#include "tests/support/RecordingPrompts.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -42,43 +45,8 @@ const QString ConsoleDirectory = QStringLiteral(QSR_BINARY_DIR "/bin");
 const QString RmonState = QStringLiteral("." QSR_VENDOR_ROOT ".11.63.1.1.2.1.2.16.0");
 const QString SystemReset = QStringLiteral("." QSR_VENDOR_ROOT ".12.1.2.3.0");
 
-class RecordingPrompts : public UserPrompts {
-public:
-    void ShowMessage(const QString &text) override { shown << text; }
-    bool AskYesNo(const QString &caption, const QString &question) override { return ask(caption, question); }
-    bool AskOkCancel(const QString &caption, const QString &question, DefaultButton defaultButton) override
-    {
-        return ask(caption, question + (defaultButton == DefaultButton::Cancel ? "|Cancel" : "|OK"));
-    }
-    void ShowError(const QString &text) override { shown << QStringLiteral("error|") + text; }
-
-    bool ask(const QString &caption, const QString &question)
-    {
-        shown << caption + QLatin1Char('|') + question;
-        return answer;
-    }
-    QStringList shown;
-    bool answer = true;
-};
-
-class RecordingLauncher : public ProcessLauncher {
-public:
-    bool StartDetached(const QString &program, const QStringList &arguments) override
-    {
-        starts << QStringList{program} + arguments;
-        return startable;
-    }
-    void OpenInBrowser(const QUrl &url, QObject *, std::function<void()> failed) override
-    {
-        browsed << url;
-        if (!browser)
-            failed();
-    }
-    QList<QStringList> starts;
-    QList<QUrl> browsed;
-    bool startable = true;
-    bool browser = true; // a desktop browser is configured
-};
+using test::RecordingLauncher;
+using test::RecordingPrompts;
 
 // The main window started with a device file that points it at the
 // simulator, as the host application starts it.
@@ -166,7 +134,7 @@ TEST_F(MainFormTest, SnmpV3MenuIsEnabledForSnmpV3Only)
 
 TEST_F(MainFormTest, FailedStartReadsShowTheirMessageAndLeaveTheRmonEntries)
 {
-    const std::unique_ptr<TMainForm> form = start(1, test::SnmpdAgent::freeUdpPort(), 5); // nobody answers
+    const std::unique_ptr<TMainForm> form = start(1, test::FreeUdpPort(), 5); // nobody answers
     const QString timeout = TranslateStatus(EngineStatus::Timeout).second;
     EXPECT_EQ(form->StatusPanel()->text(), timeout);
     form->StatusPanel()->clear();

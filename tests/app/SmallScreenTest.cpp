@@ -1,5 +1,6 @@
 // The console at twice the scale on a 1024 × 700 screen, 512 × 350 logical
 // pixels: every window fits it, and what does not fit scrolls.
+#include "app/NoProcessLauncher.h"
 #include "app/TAboutForm.h"
 #include "app/TMainForm.h"
 #include "binding/DiDARURequest2Edits.h"
@@ -9,11 +10,11 @@
 #include "placement/ScreenFit.h"
 #include "placement/WindowPlacement.h"
 #include "startup/ConsoleStartup.h"
-#include "startup/MibProgram.h"
 #include "startup/SettingsStore.h"
 #include "tests/support/AgentSuites.h"
-#include "tests/support/GuiHelpers.h"
 #include "tests/support/GeometryText.h"
+#include "tests/support/GuiHelpers.h"
+#include "tests/support/RecordingPrompts.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -35,19 +36,6 @@ const bool SmallScreen = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QSR_SMALL_SCREEN_CONFIG);
     return true;
 }();
-
-class NoPrompts : public UserPrompts {
-public:
-    void ShowMessage(const QString &) override {}
-    bool AskYesNo(const QString &, const QString &) override { return true; }
-    bool AskOkCancel(const QString &, const QString &, DefaultButton) override { return true; }
-    void ShowError(const QString &) override {}
-};
-
-class NoLauncher : public ProcessLauncher {
-public:
-    bool StartDetached(const QString &, const QStringList &) override { return false; }
-};
 
 // The window lies on the screen, and each button it shows lies in it or in
 // the scroll area its content moved into.
@@ -84,8 +72,8 @@ bool idle(const QDialog &window)
 class SmallScreenTest : public test::SimulatorSuite {
 protected:
     test::TempDir dir;
-    NoPrompts prompts;
-    NoLauncher launcher;
+    test::RecordingPrompts prompts;
+    NoProcessLauncher launcher;
 };
 
 TEST_F(SmallScreenTest, TheScreenIsSmall)

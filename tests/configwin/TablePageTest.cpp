@@ -2,9 +2,10 @@
 #include "catalog/tables/VariableTables.h"
 #include "configwin/TConfigForm.h"
 #include "configwin/TSNMPListViewPanel.h"
+#include "configwin/TableText.h"
 #include "snmp/SessionParameters.h"
+#include "testbed/SimulatorFixture.h"
 #include "tests/support/GuiHelpers.h"
-#include "tests/support/SimulatorFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <QClipboard>
@@ -72,6 +73,34 @@ TEST(TablePageTest, CopiesSelectedRowsAndExportsTheTable)
     EXPECT_EQ(page->Captions(), QStringList({"Größe", "Nummer", "Name, \"kurz\""}));
     EXPECT_FALSE(page->ExportCsv(dir.file("no/such/dir/table.csv"), &error));
     EXPECT_FALSE(error.isEmpty());
+
+    // A symbolic link in the file's place is not written through unless chosen.
+    const QString target = dir.write("target.txt", "kept");
+    ASSERT_TRUE(QFile::link(target, dir.file("link.csv")));
+    EXPECT_FALSE(page->ExportCsv(dir.file("link.csv"), &error));
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "kept");
+    kept.close();
+    EXPECT_TRUE(page->ExportCsv(dir.file("link.csv"), &error, true)) << error.toStdString();
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().startsWith("Gr"));
+}
+
+// Cells a spreadsheet would run as a formula, also after dropping a leading
+// TAB or line break, are guarded with a "'".
+TEST(TableTextTest, CsvGuardsCellsThatWouldRun)
+{
+    struct Case {
+        const char *value, *field;
+    };
+    const Case cases[] = {
+        {"=1+2", "'=1+2"},    {"-3", "-3"},           {"+5", "+5"},       {"@sum", "'@sum"},
+        {"\t5", "'\t5"},     {"\t=1", "'\t=1"},      {"\r=1", "\"'\r=1\""}, {"\n@x", "\"'\n@x\""},
+        {"a\tb", "a\tb"},    {"-", "'-"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TableText::Csv({QString::fromUtf8(c.value)}, {}), QString::fromUtf8(c.field) + "\r\n") << c.value;
 }
 
 // The SNMP session open and aimed at a simulator started with the arguments, over SNMPv2c.

@@ -7,9 +7,9 @@
 #include "features/TPortUitForm.h"
 #include "features/TVLanCurrentTableForm.h"
 #include "features/TVlanStaticForm.h"
+#include "testbed/SnmpTool.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
-#include "tests/support/SnmpTool.h"
 
 #include <QCheckBox>
 #include <QComboBox>

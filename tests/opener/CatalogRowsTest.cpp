@@ -2,8 +2,8 @@
 #include "opener/FeatureWindow.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SessionParameters.h"
+#include "testbed/SnmpTool.h"
 #include "tests/support/AgentSuites.h"
-#include "tests/support/SnmpTool.h"
 #include "tests/support/TablePageDriver.h"
 
 #include <QPlainTextEdit>

@@ -9,9 +9,9 @@
 #include "configwin/TTrafficChart.h"
 #include "opener/FeatureWindow.h"
 #include "snmp/SessionParameters.h"
+#include "testbed/SnmpTool.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
-#include "tests/support/SnmpTool.h"
 #include "tests/support/TablePageDriver.h"
 
 #include <QChart>

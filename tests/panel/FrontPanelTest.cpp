@@ -6,6 +6,7 @@
 #include "snmp/SnmpEngine.h"
 #include "snmp/SnmpEventProcessor.h"
 #include "snmp/VendorRoot.h"
+#include "testbed/FreeUdpPort.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
 
@@ -182,7 +183,7 @@ TEST_F(FrontPanelTest, PollOfASilentSwitchLeavesTheWindowResponsive)
     ASSERT_NE(leds, nullptr);
     ASSERT_NE(colors(panel, "PowerLedPanel").front(), LedBlack);
 
-    leds->Request.Port = test::SnmpdAgent::freeUdpPort(); // nobody answers there
+    leds->Request.Port = test::FreeUdpPort(); // nobody answers there
     leds->Request.Timeout = 30;
     leds->Request.Retries = 0;
     leds->PollTimer()->setInterval(20);

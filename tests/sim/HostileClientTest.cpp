@@ -121,7 +121,8 @@ TEST_F(HostileClientTest, BadRequestsGetTheirAnswersAndTheAgentGoesOn)
 
 // Killed at any moment while it takes writes, the simulator restarts with the
 // state before or after each request, never half of one: the location set by
-// request k comes with the VLAN row that request k created.
+// request k comes with the VLAN row that request k created, and no request
+// that was answered is lost.
 TEST(SimulatorCrash, KillDuringWritesLeavesWholeRequests)
 {
     test::TempDir boot;
@@ -139,12 +140,13 @@ TEST(SimulatorCrash, KillDuringWritesLeavesWholeRequests)
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             ::kill(pid_t(pid), SIGKILL);
         });
+        int acknowledged = -1;
         for (SnmpAnswer answer; SnmpEngine::Instance()->Exchange(
                                     PduKind::Set, t,
                                     {text(SysLocation, QByteArray::number(request)),
                                      number(VlanStatus + '.' + QString::number(request), 4)},
                                     answer) == 0;)
-            ++request;
+            acknowledged = request++;
         killer.join();
         sim.kill();
         ASSERT_TRUE(sim.restart()) << sim.error().toStdString();
@@ -153,6 +155,8 @@ TEST(SimulatorCrash, KillDuringWritesLeavesWholeRequests)
         SnmpAnswer location, row;
         ASSERT_EQ(SnmpEngine::Instance()->Exchange(PduKind::Get, t, {named(SysLocation)}, location), 0);
         const QString last = QString::fromLatin1(location.varbinds.at(0).octets);
+        // An answer leaves once its change is kept: the last one answered is there.
+        EXPECT_GE(last.toInt(), acknowledged) << "an acknowledged write was lost";
         ASSERT_EQ(SnmpEngine::Instance()->Exchange(PduKind::Get, t, {named(VlanStatus + '.' + last)}, row), 0);
         EXPECT_EQ(row.varbinds.at(0).type, VbType::Integer) << "location " << last.toStdString() << " without its row";
         request += 1000; // rows of later rounds are new

@@ -2,8 +2,9 @@
 #include "catalog/tables/VariableTables.h"
 #include "snmp/SnmpCodes.h"
 #include "snmp/VendorRoot.h"
-#include "tests/support/SimulatorFixture.h"
-#include "tests/support/SnmpTool.h"
+#include "testbed/Ber.h"
+#include "testbed/SimulatorFixture.h"
+#include "testbed/SnmpTool.h"
 #include "tests/support/TempDir.h"
 
 #include <QDeadlineTimer>
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -64,6 +67,19 @@ QStringList once(QStringList arguments, const QString &timeout)
     arguments.replace(arguments.indexOf(QStringLiteral("-t")) + 1, timeout);
     arguments.replace(arguments.indexOf(QStringLiteral("-r")) + 1, QStringLiteral("0"));
     return arguments;
+}
+
+// An SNMPv2c get of sysName.0.
+QByteArray sysNameRequest(const QByteArray &community, uint32_t requestId)
+{
+    return QByteArray::fromStdString(
+        ber::Request(0xa0, 1, community.toStdString(), long(requestId), {{1, 3, 6, 1, 2, 1, 1, 5, 0}}));
+}
+
+uint32_t requestIdOf(const QByteArray &answer)
+{
+    const ber::Bytes message = answer.toStdString();
+    return uint32_t(ber::IntegerAt(message, ber::Parse(message).requestId));
 }
 
 const qsr::sim::UsmUser &admin()
@@ -278,6 +294,27 @@ TEST(Simulator, StateSurvivesRestart)
             ASSERT_TRUE(sim.restart()) << sim.error().toStdString();
         }
     }
+}
+
+// The state holds communities and localized keys: a directory the simulator
+// makes is its user's alone, and so is the file, also one that was readable
+// by others before.
+TEST(Simulator, StateIsItsUsersAlone)
+{
+    TempDir dir;
+    const QString stateDir = dir.file(QStringLiteral("state"));
+    ASSERT_TRUE(QDir().mkpath(stateDir));
+    const QString file = dir.write(QStringLiteral("state/qsr-switch-sim.conf"), "");
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString made = dir.file(QStringLiteral("made/state"));
+    for (const QString &path : {stateDir, made}) {
+        SimulatorFixture sim({QStringLiteral("--state-dir"), path});
+        ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
+        ASSERT_TRUE(set(writeV(sim), {SysLocation, "s", "kept"}).ok());
+        const QFileInfo kept(path + QStringLiteral("/qsr-switch-sim.conf"));
+        EXPECT_EQ(int(kept.permissions() & 0x0777), 0x0600) << path.toStdString(); // Qt's per-class hex digits
+    }
+    EXPECT_EQ(int(QFileInfo(made).permissions() & 0x0777), 0x0700);
 }
 
 TEST(Simulator, BadStateIsReportedAndKept)
@@ -545,19 +582,56 @@ TEST(Simulator, AnswersComeLate)
     EXPECT_GE(timer.elapsed(), 1400);
 }
 
-TEST(Simulator, ShareOfRequestsIsDropped)
+// Requests are dropped at random, twice in a row too, and the same seed
+// drops the same ones again.
+TEST(Simulator, RequestsAreDroppedAtRandomAsSeeded)
+{
+    auto answered = [](const QStringList &arguments, int requests) {
+        SimulatorFixture sim(arguments);
+        EXPECT_TRUE(sim.isRunning()) << sim.error().toStdString();
+        QString pattern;
+        for (int i = 0; i < requests; ++i)
+            pattern += get(once(readV2(sim), QStringLiteral("0.3")), {SysName}).ok() ? QLatin1Char('+') : QLatin1Char('-');
+        return pattern;
+    };
+    const QStringList half{QStringLiteral("--drop"), QStringLiteral("50"), QStringLiteral("--seed"), QStringLiteral("7")};
+    const QString pattern = answered(half, 16);
+    EXPECT_EQ(answered(half, 16), pattern);
+    EXPECT_TRUE(pattern.contains(QLatin1String("+"))) << pattern.toStdString();
+    EXPECT_TRUE(pattern.contains(QLatin1String("--"))) << pattern.toStdString();
+    EXPECT_EQ(answered({QStringLiteral("--drop"), QStringLiteral("100")}, 2), QStringLiteral("--"));
+}
+
+// Answers sent twice, and an answer overtaken by the next one, as a client
+// sees them on its socket.
+TEST(Simulator, AnswersAreDuplicatedAndReordered)
 {
     struct Case {
-        const char *percent;
-        int requests, answered;
+        const char *option;
+        std::vector<uint32_t> expected; // request IDs of the answers, in their order
     };
-    for (const Case &c : {Case{"50", 6, 3}, Case{"100", 2, 0}}) {
-        SimulatorFixture sim({QStringLiteral("--drop"), QLatin1String(c.percent)});
+    const Case cases[] = {
+        {"--dup", {0x11223344, 0x11223344, 0x11223355, 0x11223355}},
+        {"--reorder", {0x11223355, 0x11223344}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.option);
+        SimulatorFixture sim({QLatin1String(c.option), QStringLiteral("100")});
         ASSERT_TRUE(sim.isRunning()) << sim.error().toStdString();
-        int answered = 0;
-        for (int i = 0; i < c.requests; ++i)
-            answered += get(once(readV2(sim), QStringLiteral("1")), {SysName}).ok() ? 1 : 0;
-        EXPECT_EQ(answered, c.answered) << c.percent << "%";
+        QUdpSocket socket;
+        ASSERT_TRUE(socket.bind(QHostAddress::LocalHost, 0));
+        for (uint32_t id : {0x11223344u, 0x11223355u})
+            socket.writeDatagram(sysNameRequest(sim.readCommunity().toLatin1(), id), QHostAddress::LocalHost, sim.port());
+        std::vector<uint32_t> ids;
+        QDeadlineTimer deadline(3000);
+        while (ids.size() < c.expected.size() && !deadline.hasExpired())
+            if (socket.waitForReadyRead(100))
+                while (socket.hasPendingDatagrams())
+                    ids.push_back(requestIdOf(socket.receiveDatagram().data()));
+        socket.waitForReadyRead(300); // and no more
+        while (socket.hasPendingDatagrams())
+            ids.push_back(requestIdOf(socket.receiveDatagram().data()));
+        EXPECT_EQ(ids, c.expected);
     }
 }
 
@@ -652,8 +726,8 @@ TEST(Simulator, CommandLineIsChecked)
 {
     const ToolResult help = SnmpTool::run(SimulatorFixture::program(), {QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char *option : {"--port", "--state-dir", "--fdb-size", "--port9", "--delay", "--drop", "--stuck-table",
-                               "--backwards-table", "--no-bulk-table"})
+    for (const char *option : {"--port", "--state-dir", "--fdb-size", "--port9", "--delay", "--drop", "--dup",
+                               "--reorder", "--seed", "--stuck-table", "--backwards-table", "--no-bulk-table"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
     struct Case {
         QStringList arguments;
@@ -663,6 +737,8 @@ TEST(Simulator, CommandLineIsChecked)
         {{"--fdb-size", "100001"}, "--fdb-size"},
         {{"--port", "0"}, "--port"},
         {{"--drop", "101"}, "--drop"},
+        {{"--dup", "-1"}, "--dup"},
+        {{"--seed", "soon"}, "--seed"},
         {{"--delay", "soon"}, "--delay"},
         {{"--port9", "fibre"}, "--port9"},
         {{"--no-such-option"}, "no-such-option"},

@@ -5,15 +5,20 @@
 #include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
 #include "tests/support/AgentSuites.h"
+#include "testbed/Ber.h"
 #include "tests/support/HostileAgent.h"
 #include "tests/support/SystemGroupTables.h"
 #include "tests/support/TableWalks.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 #include <gtest/gtest.h>
 
 using namespace qsr;
 using test::HostileAgent;
+namespace ber = test::ber;
 
 namespace {
 
@@ -82,7 +87,8 @@ protected:
 };
 
 // Each report an agent sends instead of an answer ends the exchange at once
-// with its own message; an unknown engine ID is looked up once more first.
+// with its own message; an unknown engine ID is looked up once more first,
+// and so are the engine's boots and time after a time-window report.
 TEST_F(AgentFaultTest, Version3ReportsEndWithTheirMessages)
 {
     struct Case {
@@ -98,7 +104,7 @@ TEST_F(AgentFaultTest, Version3ReportsEndWithTheirMessages)
         {nullptr, {"noauthuser", 2, 2, 1, "noauthpass", ""}, -303, "(SNMPv3USM) Unsupported SecurityLevel!", 0},
         {"report=decryption-error", ShaDes, -306, "(SNMPv3USM) Decryption error!", 1},
         {"report=unknown-engine-id", ShaDes, -310, "(SNMPv3USM) Unknown EngineID!", 2},
-        {"report=not-in-time-window", ShaDes, -311, "(SNMPv3USM) Message not in TimeWindow!", 2},
+        {"report=not-in-time-window", ShaDes, -311, "(SNMPv3USM) Message not in TimeWindow!", 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.behaviour ? c.behaviour : c.user.name);
@@ -207,6 +213,7 @@ TEST_F(AgentFaultTest, ErrorStatusesOutsideTheStandardAreInvalidPdus)
     const Case cases[] = {
         {2, -102, "(SNMP) Variable does not exist!"},
         {18, -118, "(SNMP) Cannot create variable, Inconsistent Name!"},
+        {-1, -411, "(SNMPClass) Invalid Pdu!"},
         {-8, -411, "(SNMPClass) Invalid Pdu!"},
         {-5, -411, "(SNMPClass) Invalid Pdu!"},
         {19, -411, "(SNMPClass) Invalid Pdu!"},
@@ -314,22 +321,143 @@ TEST_F(AgentFaultTest, ForgedAnswersAreNotTaken)
     }
 }
 
-// Request IDs run on within a session, but a new session does not go on
-// where the last one stopped.
-TEST_F(AgentFaultTest, RequestIdsStartAtRandom)
+// Every request's ID is drawn anew: none follows from the one before, in a
+// session or across sessions.
+TEST_F(AgentFaultTest, RequestIdsAreDrawnAtRandom)
 {
     HostileAgent hostile(QStringLiteral("normal"));
     ASSERT_TRUE(hostile.isRunning()) << hostile.error().toStdString();
     auto read = [&] { EXPECT_EQ(test::ErrorCodeOf([&] { request(hostile, HostileScalars, MVT_SV)->ReadNow(true); }), 0); };
-    read();
-    read();
+    for (int i = 0; i < 4; ++i)
+        read();
     SnmpEngine::Shutdown();
     OpenSnmpSession(bootDir->path());
     read();
     const std::vector<long> ids = hostile.requestIds();
-    ASSERT_EQ(ids.size(), 3u);
-    EXPECT_EQ(ids[1], ids[0] + 1);
-    EXPECT_GT(std::abs(ids[2] - ids[1]), 1000);
+    ASSERT_EQ(ids.size(), 5u);
+    for (size_t i = 1; i < ids.size(); ++i)
+        EXPECT_GT(std::abs(ids[i] - ids[i - 1]), 1000) << i; // one chance in a million to fail
+}
+
+// A datagram the hostile agent sent, as a client sees it.
+struct Received {
+    ber::Bytes data;
+    uint16_t fromPort = 0;
+    ber::Message message() const { return ber::Parse(data); }
+    long field(const ber::Element &e) const { return ber::IntegerAt(data, e); }
+    // The n-th varbind's name and value elements.
+    std::pair<ber::Element, ber::Element> varbind(int n) const
+    {
+        const ber::Message m = message();
+        ber::Element vb = ber::At(data, m.varbinds.content);
+        for (int i = 0; i < n && vb.valid && vb.end() < m.varbinds.end(); ++i)
+            vb = ber::At(data, vb.end());
+        const ber::Element name = ber::At(data, vb.content);
+        return {name, ber::At(data, name.end())};
+    }
+    int varbinds() const
+    {
+        const ber::Message m = message();
+        int count = 0;
+        for (ber::Element vb = ber::At(data, m.varbinds.content); vb.valid && vb.end() <= m.varbinds.end();
+             vb = ber::At(data, vb.end()))
+            ++count;
+        return count;
+    }
+    ber::Bytes bytes(const ber::Element &e) const { return data.substr(e.content, e.length); }
+};
+
+// Each behaviour of the hostile agent sends what it names, on the wire.
+TEST(HostileAgentTest, BehavioursSendWhatTheyName)
+{
+    constexpr long Id = 0x1234567;
+    const std::vector<unsigned> text = {1, 3, 6, 1, 4, 1, 32473, 999, 1, 1, 2};
+    auto row = [&](unsigned n) {
+        std::vector<unsigned> name = text;
+        name.push_back(n);
+        return name;
+    };
+    const ber::Bytes asked1 = ber::Oid(row(1)).substr(2);
+    struct Case {
+        const char *behaviour;
+        uint8_t tag; // 0xa0 get, 0xa1 get-next
+        unsigned row;
+        std::function<void(const std::vector<Received> &, uint16_t agentPort)> check;
+    };
+    auto one = [](const std::vector<Received> &r) {
+        EXPECT_EQ(r.size(), 1u);
+        return r.empty() ? Received{} : r.front();
+    };
+    const Case cases[] = {
+        {"normal", 0xa0, 1,
+         [&](const auto &r, uint16_t) {
+             const Received a = one(r);
+             EXPECT_EQ(a.field(a.message().requestId), Id);
+             EXPECT_EQ(a.bytes(a.varbind(0).second), "row 1");
+         }},
+        {"duplicate", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(r.size(), 2u); }},
+        {"wrong-reqid", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).field(one(r).message().requestId), Id + 1); }},
+        {"fewer-varbinds", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).varbinds(), 0); }},
+        {"more-varbinds", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).varbinds(), 2); }},
+        {"wrong-type", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).varbind(0).second.tag, 0x46); }},
+        {"long-string", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).varbind(0).second.length, 65000u); }},
+        {"no-such", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).varbind(0).second.tag, 0x81); }},
+        {"end-of-view", 0xa1, 2, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).varbind(0).second.tag, 0x82); }},
+        {"stand-still", 0xa1, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).bytes(one(r).varbind(0).first), asked1); }},
+        {"backwards", 0xa1, 2, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).bytes(one(r).varbind(0).first), asked1); }},
+        {"error-status=-1", 0xa0, 1,
+         [&](const auto &r, uint16_t) {
+             const Received a = one(r);
+             EXPECT_EQ(a.field(a.message().errorStatus), -1);
+             EXPECT_EQ(a.field(a.message().errorIndex), 1);
+         }},
+        {"error-status=19", 0xa0, 1, [&](const auto &r, uint16_t) { EXPECT_EQ(one(r).field(one(r).message().errorStatus), 19); }},
+        {"error-index=7", 0xa0, 1,
+         [&](const auto &r, uint16_t) {
+             const Received a = one(r);
+             EXPECT_EQ(a.field(a.message().errorStatus), 5);
+             EXPECT_EQ(a.field(a.message().errorIndex), 7);
+         }},
+        {"other-port", 0xa0, 1,
+         [&](const auto &r, uint16_t port) {
+             ASSERT_EQ(r.size(), 2u);
+             EXPECT_NE(r[0].fromPort, port);
+             EXPECT_EQ(r[1].fromPort, port);
+         }},
+        {"other-community", 0xa0, 1,
+         [&](const auto &r, uint16_t) {
+             ASSERT_EQ(r.size(), 2u);
+             EXPECT_EQ(r[0].bytes(r[0].message().community), "forged");
+             EXPECT_EQ(r[1].bytes(r[1].message().community), "public");
+         }},
+        {"other-version", 0xa0, 1,
+         [&](const auto &r, uint16_t) {
+             ASSERT_EQ(r.size(), 2u);
+             EXPECT_EQ(r[0].field(r[0].message().version), 0);
+             EXPECT_EQ(r[1].field(r[1].message().version), 1);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        HostileAgent hostile(QLatin1String(c.behaviour));
+        ASSERT_TRUE(hostile.isRunning()) << hostile.error().toStdString();
+        QUdpSocket socket;
+        ASSERT_TRUE(socket.bind(QHostAddress::LocalHost, 0));
+        const ber::Bytes request = ber::Request(c.tag, 1, "public", Id, {row(c.row)});
+        socket.writeDatagram(QByteArray::fromStdString(request), QHostAddress::LocalHost, hostile.port());
+        std::vector<Received> received;
+        QDeadlineTimer quiet(1000);
+        while (!quiet.hasExpired()) {
+            if (!socket.waitForReadyRead(int(qMax<qint64>(1, quiet.remainingTime()))))
+                continue;
+            while (socket.hasPendingDatagrams()) {
+                const QNetworkDatagram d = socket.receiveDatagram(70000);
+                received.push_back({d.data().toStdString(), uint16_t(d.senderPort())});
+            }
+            quiet.setRemainingTime(300); // until none follows for a while
+        }
+        c.check(received, hostile.port());
+    }
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "catalog/tables/VariableTables.h"
 #include "snmp/DiDARURequest.h"
 #include "snmp/SessionParameters.h"
+#include "testbed/SnmpTool.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/HolesTables.h"
-#include "tests/support/SnmpTool.h"
 #include "tests/support/SystemGroupTables.h"
 #include "tests/support/TableWalks.h"
 

@@ -4,6 +4,7 @@
 #include "snmp/SnmpEngine.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/HolesTables.h"
+#include "tests/support/NotAFile.h"
 #include "tests/support/SystemGroupTables.h"
 #include "tests/support/TableWalks.h"
 
@@ -385,9 +386,10 @@ TEST(BootCounterTest, CountsEveryOpeningAndKeepsOtherEngines)
     EXPECT_EQ(DefaultRequestTimeout, 100);
     file.close();
 
-    // The count latches at 2147483647; a larger one read is taken as that.
+    // The count latches at 2147483647; a larger one read is taken as that,
+    // however many digits it has.
     const QByteArray id = QByteArray("DiDARU_PP_Application").toHex();
-    for (const char *stored : {"2147483646", "2147483647", "4294967295"}) {
+    for (const char *stored : {"2147483646", "2147483647", "4294967295", "4294967296", "123456789012345678901234567890"}) {
         dir.write("DiDARU_PP_BootCounter", id + ' ' + stored + '\n');
         OpenSnmpSession(dir.path());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -415,19 +417,21 @@ TEST(BootCounterTest, UnreadableOrUnwritableFilesStopTheStart)
     EXPECT_EQ(file.readAll(), "this is not a counter\n");
     file.close();
 
-    // An endless file, a huge one, a directory in its place, no directory.
-    QFile::remove(path);
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
-    EXPECT_EQ(test::ErrorCodeOf([&] { OpenSnmpSession(dir.path()); }), LayerCode::BootCounterLoad);
-    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    // A huge file, and no directory for it.
     QFile::remove(path);
     dir.write(counterFile, QByteArray("4469 1\n").repeated(20000));
     EXPECT_EQ(test::ErrorCodeOf([&] { OpenSnmpSession(dir.path()); }), LayerCode::BootCounterLoad);
     EXPECT_EQ(QFileInfo(path).size(), 140000);
     QFile::remove(path);
-    ASSERT_TRUE(QDir(dir.path()).mkdir(counterFile));
-    EXPECT_EQ(test::ErrorCodeOf([&] { OpenSnmpSession(dir.path()); }), LayerCode::BootCounterSave);
     EXPECT_EQ(test::ErrorCodeOf([&] { OpenSnmpSession(dir.file("no/such/dir")); }), LayerCode::BootCounterSave);
+    // What is not a regular file stops the start at once and stays.
+    for (const test::NotAFile &kind : test::NotAFile::All()) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_TRUE(kind.make(path));
+        EXPECT_EQ(test::ErrorCodeOf([&] { OpenSnmpSession(dir.path()); }), LayerCode::BootCounterLoad);
+        EXPECT_TRUE(test::NotAFile::stillThere(path));
+        test::NotAFile::Remove(path);
+    }
 }
 
 } // namespace

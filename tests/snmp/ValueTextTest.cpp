@@ -10,7 +10,7 @@ using namespace qsr::ValueText;
 
 namespace {
 
-enum class Form { Hex, Ipv4, Oid, Int32, Uint32, Ticks, Days };
+enum class Form { Hex, Ipv4, Oid, Int32, Uint32, Real, Ticks, Days };
 
 // What a text reads as, in one comparable form (octets as hexadecimal, numbers
 // in decimal, days as a real); nothing when the text is refused.
@@ -29,6 +29,8 @@ std::optional<QString> readAs(Form form, const QString &text)
         return shown(NumberInRange(text, INT32_MIN, INT32_MAX), decimal);
     case Form::Uint32:
         return shown(NumberInRange(text, 0, UINT32_MAX), decimal);
+    case Form::Real:
+        return shown(LeadingReal(text), decimal);
     case Form::Ticks:
         return shown(TextToTimeTicks(text), decimal);
     case Form::Days:
@@ -99,6 +101,10 @@ TEST(ValueText, ReadsEveryTextFormByOneRule)
         {Form::Uint32, "4294967295", "4294967295", true},
         {Form::Uint32, "-1", nullptr, false},
         {Form::Uint32, "99999999999999999999", nullptr, false},
+        {Form::Real, " +12.5e1x ", "125", false},
+        {Form::Real, "-0.5", "-0.5", false},
+        {Form::Real, "abc", "0", false}, // no digits: no value
+        {Form::Real, "1e999", nullptr, false},
         {Form::Ticks, "0:00:00.05", "5", true},
         {Form::Ticks, "1 day 1:01:01.01", "9006101", true},
         {Form::Ticks, "3 days, 0:00:00.01", "25920001", true},

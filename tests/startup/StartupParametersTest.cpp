@@ -1,8 +1,10 @@
+#include "snmp/ErrorCatalog.h"
+#include "snmp/VendorRoot.h"
 #include "startup/ConsoleStartup.h"
 #include "startup/SettingsStore.h"
 #include "startup/StartupParameters.h"
-#include "snmp/ErrorCatalog.h"
-#include "snmp/VendorRoot.h"
+#include "tests/support/NotAFile.h"
+#include "tests/support/RecordingPrompts.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -27,6 +29,7 @@ QByteArray deviceFile(const Keys &overrides = {})
         {"AgentPort", "1161"},   {"Version", "1"},      {"ContextName", ""},  {"ContextEngineID", ""},
         {"SecurityModel", "1"},  {"SecurityLevel", "0"}, {"SecurityName", ""}, {"AuthProtocol", "0"},
         {"PrivProtocol", "0"},   {"AuthPassword", ""},  {"PrivPassword", ""},   {"BulkWalk", nullptr},
+        {"Timeout", nullptr},    {"Retries", nullptr},
     };
     for (const auto &[key, value] : overrides) {
         auto it = std::find_if(keys.begin(), keys.end(), [key = key](const auto &k) { return qstrcmp(k.first, key) == 0; });
@@ -248,6 +251,8 @@ TEST_F(StartupTest, ValuesThatAreNotIntegersEndStartUp)
         {{"/I10.1.1.1", "/Rx"}, deviceFile({{"PrivProtocol", "des"}}), "key \"PrivProtocol\""},
         {{"/I10.1.1.1", "/Rx"}, QByteArray((16 << 20) + 1, ' '), "Fail to read data from file("},
         {{"/I10.1.1.1", "/Rx"}, deviceFile({{"BulkWalk", "on"}}), "\"on\" is not a valid integer value (key \"BulkWalk\""},
+        {{"/I10.1.1.1", "/Rx"}, deviceFile({{"Timeout", "0"}}), "\"0\" is out of the range 1 to 6000 (key \"Timeout\""},
+        {{"/I10.1.1.1", "/Rx"}, deviceFile({{"Retries", "many"}}), "\"many\" is not a valid integer value (key \"Retries\""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.messagePart);
@@ -264,37 +269,70 @@ TEST_F(StartupTest, ValuesThatAreNotIntegersEndStartUp)
     }
 }
 
-TEST_F(StartupTest, BulkWalkIsChosenInTheSettingsAndByTheDeviceFile)
+// The console's options (walk, time-out, retries) come from the settings
+// store for every switch and from a switch's device file over them.
+TEST_F(StartupTest, OptionsComeFromTheSettingsAndTheDeviceFile)
 {
     struct Row {
         const char *what;
-        const char *setting; // none when null
-        const char *deviceFileKey; // no device file when null, no key when empty
+        const char *settings;   // lines of the options' section; none when null
+        Keys deviceFile;        // no device file when empty
         bool bulk;
+        int timeout, retries;
     };
     const Row rows[] = {
-        {"the default", nullptr, nullptr, false},
-        {"the settings", "1", nullptr, true},
-        {"the settings, a device file without the key", "1", "", true},
-        {"the device file over the settings", "1", "0", false},
-        {"the device file alone", nullptr, "2", true},
+        {"the defaults", nullptr, {}, false, 100, 1},
+        {"the settings", "BulkWalk=1\nTimeout=300\nRetries=4\n", {}, true, 300, 4},
+        {"the settings, a device file without the keys", "BulkWalk=1\nTimeout=300\n", {{"AgentPort", "161"}}, true, 300, 1},
+        {"the device file over the settings", "BulkWalk=1\nRetries=4\n",
+         {{"BulkWalk", "0"}, {"Timeout", "50"}, {"Retries", "0"}}, false, 50, 0},
+        {"the device file alone", nullptr, {{"BulkWalk", "2"}, {"Timeout", "6000"}, {"Retries", "10"}}, true, 6000, 10},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
         QByteArray settings = "[SOFTWARE\\Talvara\\Orbanet5.1\\MibFile]\nPath=mbf\\\n";
-        if (row.setting)
-            settings += QByteArray("[SOFTWARE\\Talvara\\Modules\\QSR7110F]\nBulkWalk=") + row.setting + "\n";
+        if (row.settings)
+            settings += QByteArray("[SOFTWARE\\Talvara\\Modules\\QSR7110F]\n") + row.settings;
         dir.write(QStringLiteral("registry.ini"), settings);
         QFile::remove(dir.file(QStringLiteral("mbf/10.1.1.1.cfg")));
-        if (row.deviceFileKey)
-            writeDeviceFile(QStringLiteral("10.1.1.1.cfg"),
-                            deviceFile({{"BulkWalk", *row.deviceFileKey ? row.deviceFileKey : nullptr}}));
+        if (!row.deviceFile.empty())
+            writeDeviceFile(QStringLiteral("10.1.1.1.cfg"), deviceFile(row.deviceFile));
         StartupParameters p = parameters();
         ASSERT_TRUE(p.Process({QStringLiteral("/I10.1.1.1"), QStringLiteral("/Rx")}));
         EXPECT_EQ(p.Session().BulkWalk, row.bulk);
+        EXPECT_EQ(p.Session().Timeout, row.timeout);
+        EXPECT_EQ(p.Session().Retries, row.retries);
     }
-    dir.write(QStringLiteral("registry.ini"), "[SOFTWARE\\Talvara\\Modules\\QSR7110F]\nBulkWalk=yes\n");
-    EXPECT_THROW(parameters(), DiDARUException);
+    for (const char *bad : {"BulkWalk=yes", "Timeout=0", "Timeout=6001", "Retries=-1", "Retries=11"}) {
+        dir.write(QStringLiteral("registry.ini"), QByteArray("[SOFTWARE\\Talvara\\Modules\\QSR7110F]\n") + bad + "\n");
+        EXPECT_THROW(parameters(), DiDARUException) << bad;
+    }
+}
+
+// A settings store or device file that is not a regular file stops the start
+// with -15 and its path, at once: a FIFO would block a plain open.
+TEST_F(StartupTest, InputsThatAreNotRegularFilesEndStartUp)
+{
+    const QString deviceFilePath = dir.file(QStringLiteral("mbf/10.1.1.1.cfg"));
+    const QString settingsPath = dir.file(QStringLiteral("other.ini"));
+    for (const test::NotAFile &kind : test::NotAFile::All()) {
+        SCOPED_TRACE(kind.name);
+        for (const QString &path : {deviceFilePath, settingsPath}) {
+            ASSERT_TRUE(kind.make(path));
+            try {
+                if (path == settingsPath)
+                    SettingsStore store(path);
+                else
+                    parameters().Process({QStringLiteral("/I10.1.1.1"), QStringLiteral("/Rx")});
+                ADD_FAILURE() << "taken: " << path.toStdString();
+            } catch (const DiDARUException &e) {
+                EXPECT_EQ(e.Code(), -15);
+                EXPECT_EQ(e.Message(), QStringLiteral("Fail to read data from file(%1)!").arg(path));
+            }
+            EXPECT_TRUE(test::NotAFile::stillThere(path));
+            test::NotAFile::Remove(path);
+        }
+    }
 }
 
 TEST(StartupDirectories, ComeFromTheSettings)
@@ -337,22 +375,7 @@ TEST(StartupDirectories, ComeFromTheSettings)
     }
 }
 
-class RecordingPrompts : public UserPrompts {
-public:
-    void ShowMessage(const QString &text) override { messages << text; }
-    bool AskYesNo(const QString &caption, const QString &question) override
-    {
-        messages << caption + QLatin1Char('|') + question;
-        return answer;
-    }
-    bool AskOkCancel(const QString &caption, const QString &question, DefaultButton) override
-    {
-        return AskYesNo(caption, question);
-    }
-    void ShowError(const QString &text) override { messages << text; }
-    QStringList messages;
-    bool answer = false;
-};
+using test::RecordingPrompts;
 
 class ConsoleStartupTest : public ::testing::Test {
 protected:
@@ -375,7 +398,7 @@ TEST_F(ConsoleStartupTest, PublishesTheSessionAndLoadsCatalogsFromTheModuleDirec
     const StartupParameters p = RunConsoleStartup({QStringLiteral("/I10.9.9.9"), QStringLiteral("/Rpub")}, settings,
                                                   dir.path(), prompts);
     EXPECT_TRUE(p.ParametersGiven());
-    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_EQ(SessionDevice.Address, "10.9.9.9");
     EXPECT_EQ(SessionSecurity.ReadCommunity, "pub");
     EXPECT_EQ(SessionSecurity.WriteCommunity, "wrcommx");
@@ -388,17 +411,18 @@ TEST_F(ConsoleStartupTest, WithoutParametersSaysSoAndKeepsTheDefaults)
     const StartupParameters p = RunConsoleStartup({}, SettingsStore(dir.file(QStringLiteral("none.ini"))), dir.path(),
                                                   prompts);
     EXPECT_FALSE(p.ParametersGiven());
-    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("No parameter input")});
+    EXPECT_EQ(prompts.shown, QStringList{QStringLiteral("No parameter input")});
     EXPECT_EQ(SessionDevice.Address, "127.0.0.1");
     EXPECT_EQ(p.Texts().AgentAddressText, "");
 }
 
 TEST_F(ConsoleStartupTest, ExitAsksFirst)
 {
+    prompts.answer = false;
     EXPECT_FALSE(ConfirmExit(prompts));
     prompts.answer = true;
     EXPECT_TRUE(ConfirmExit(prompts));
-    EXPECT_EQ(prompts.messages.front(), "Exit|Are you sure to exit?");
+    EXPECT_EQ(prompts.shown.front(), "Exit|Are you sure to exit?");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "tests/support/AgentSuites.h"
 
 #include "snmp/SessionParameters.h"
-#include "tests/support/SnmpTool.h"
+#include "testbed/SnmpTool.h"
 
 #include <QRegularExpression>
 

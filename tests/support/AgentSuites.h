@@ -1,8 +1,8 @@
 #pragma once
 
 #include "snmp/ErrorCatalog.h"
-#include "tests/support/SimulatorFixture.h"
-#include "tests/support/SnmpdAgent.h"
+#include "testbed/SimulatorFixture.h"
+#include "testbed/SnmpdAgent.h"
 #include "tests/support/TempDir.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/AgentProcess.h"
+#include "testbed/AgentProcess.h"
 
 #include <vector>
 

@@ -4,6 +4,7 @@
 // column the text "row <n>". SNMPv1/v2c take any community; SNMPv3 has the
 // simulator's users. Each request is logged as "request <id>" on stdout.
 #include "sim/Credentials.h"
+#include "testbed/Ber.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -142,6 +143,27 @@ void answerVarbind(const Agent &agent, int command, netsnmp_variable_list &vb)
     snmp_set_var_typed_value(&vb, ASN_INTEGER, &zero, sizeof zero);
 }
 
+// The error status that leaves as -1, encoded in as many octets.
+constexpr long MinusOneStandIn = 0x7f;
+
+// net-snmp's build of a message, with an SNMPv1/v2c error status of the
+// stand-in turned into -1.
+int buildAnswer(netsnmp_session *session, netsnmp_pdu *pdu, u_char **buffer, size_t *size, size_t *offset)
+{
+    *offset = 0;
+    if (snmp_build(buffer, size, offset, session, pdu) != SNMPERR_SUCCESS)
+        return -1;
+    // The hook's message starts at the front of the buffer.
+    memmove(*buffer, *buffer + *size - *offset, *offset);
+    if (pdu->version == SNMP_VERSION_3 || pdu->errstat != MinusOneStandIn)
+        return 0;
+    const qsr::test::ber::Message m =
+        qsr::test::ber::Parse(std::string(reinterpret_cast<const char *>(*buffer), *offset));
+    if (m.valid && m.errorStatus.length == 1 && (*buffer)[m.errorStatus.content] == MinusOneStandIn)
+        (*buffer)[m.errorStatus.content] = 0xff;
+    return 0;
+}
+
 netsnmp_pdu *cloneOf(netsnmp_pdu &request)
 {
     const u_long flags = request.flags;
@@ -192,7 +214,9 @@ netsnmp_pdu *answerOf(Agent &agent, netsnmp_pdu &request)
     for (netsnmp_variable_list *vb = answer->variables; vb; vb = vb->next_variable)
         answerVarbind(agent, request.command, *vb);
     if (agent.behaviour.rfind("error-status=", 0) == 0) {
-        answer->errstat = agent.number;
+        // net-snmp takes -1 for "not set" and sends 0: a stand-in of the
+        // same encoded length goes out as -1 (buildAnswer).
+        answer->errstat = agent.number == -1 ? MinusOneStandIn : agent.number;
         answer->errindex = 1;
     } else if (agent.behaviour.rfind("error-index=", 0) == 0) {
         answer->errstat = SNMP_ERR_GENERR;
@@ -264,7 +288,7 @@ void *openServer(const std::string &address, Agent *agent)
     config.isAuthoritative = SNMP_SESS_AUTHORITATIVE;
     config.callback = onMessage;
     config.callback_magic = agent;
-    return snmp_sess_add(&config, transport, nullptr, nullptr);
+    return snmp_sess_add_ex(&config, transport, nullptr, nullptr, nullptr, nullptr, buildAnswer, nullptr, nullptr);
 }
 
 void addUsers()

@@ -38,12 +38,17 @@ std::vector<QStringList> WalkAsync(DiDARURequest &request, DiDARUError *last)
             request.ReadAsync(step, nullptr, false);
     };
     request.ReadAsync(step, nullptr, true);
+    EXPECT_TRUE(RunUntil([&] { return finished; }, 20000));
+    return rows;
+}
+
+bool RunUntil(const std::function<bool()> &done, int ms)
+{
     QElapsedTimer clock;
     clock.start();
-    while (!finished && clock.elapsed() < 20000)
+    while (!done() && clock.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(finished);
-    return rows;
+    return done();
 }
 
 } // namespace qsr::test

@@ -45,6 +45,7 @@ sim/Up.cpp|binding/ValueConversions.h|sim/Up.cpp:2: sim may not include binding/
 configwin/Sideways.cpp|panel/TQSR7110FPanelForm.h|configwin/Sideways.cpp:2: configwin may not include panel/TQSR7110FPanelForm.h
 features/Up.cpp|opener/FeatureWindow.h|features/Up.cpp:2: features may not include opener/FeatureWindow.h
 tests/Up.cpp|bench/Harness.h|tests/Up.cpp:2: tests may not include bench/Harness.h
+bench/Sideways.cpp|tests/support/AgentSuites.h|bench/Sideways.cpp:2: bench may not include tests/support/AgentSuites.h
 newlayer/Any.cpp|snmp/Varbind.h|newlayer/: a folder with sources but no row
 CASES
 ((failed == 0)) && echo "passed"

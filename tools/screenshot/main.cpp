@@ -6,12 +6,13 @@
 //
 //   console-screenshot <output directory> <console parameters...>
 
-#include "startup/ConsoleStartup.h"
 #include "app/MessageBoxPrompts.h"
-#include "startup/MibProgram.h"
-#include "startup/SettingsStore.h"
+#include "app/NoProcessLauncher.h"
 #include "app/TMainForm.h"
 #include "snmp/ErrorCatalog.h"
+#include "startup/ConsoleStartup.h"
+#include "startup/MibProgram.h"
+#include "startup/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,11 +31,6 @@
 using namespace qsr;
 
 namespace {
-
-class NoLauncher final : public ProcessLauncher {
-public:
-    bool StartDetached(const QString &, const QStringList &) override { return false; }
-};
 
 void settle(int ms)
 {
@@ -69,7 +65,7 @@ int main(int argc, char **argv)
     QDir().mkpath(out.path());
 
     MessageBoxPrompts prompts;
-    NoLauncher launcher;
+    NoProcessLauncher launcher;
     try {
         const StartupParameters parameters = RunConsoleStartup(
             args.mid(2), SettingsStore(SettingsStore::DefaultFileName()), QDir::currentPath(), prompts);

@@ -7,13 +7,14 @@
 //   window-shots <output dir> <component>... <console parameter>...
 //
 // Console parameters start with "/" (/I127.0.0.1 /Rrdcomm /Wwrcommx ...).
-#include "startup/ConsoleStartup.h"
 #include "app/MessageBoxPrompts.h"
-#include "startup/MibProgram.h"
-#include "startup/SettingsStore.h"
+#include "app/NoProcessLauncher.h"
 #include "app/TMainForm.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEngine.h"
+#include "startup/ConsoleStartup.h"
+#include "startup/MibProgram.h"
+#include "startup/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +38,7 @@ constexpr int SettleMs = 300;   // quiet time before the picture
 
 class NoLauncher final : public ProcessLauncher {
 public:
-    bool StartDetached(const QString &program, const QStringList &) override
+    bool StartDetached(const QString &program, const QStringList &, const QString &) override
     {
         std::fprintf(stderr, "does not start %s\n", qPrintable(program));
         return false;
@@ -132,7 +133,7 @@ int main(int argc, char **argv)
     QDir().mkpath(out.path());
 
     MessageBoxPrompts prompts;
-    NoLauncher launcher;
+    NoProcessLauncher launcher;
     int failures = 0;
     try {
         const StartupParameters startup = RunConsoleStartup(

@@ -1,4 +1,4 @@
-#include "tests/support/SnmpTool.h"
+#include "testbed/SnmpTool.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -7,12 +7,18 @@
 
 namespace qsr::test {
 
-// An agent program for a test: started on a free 127.0.0.1 port ("--port
-// <n>" before the given arguments), waited for until it prints that it is
-// "listening on udp", and stopped by its PID (SIGTERM, so that it can save
-// its state) when the object goes.
+// An agent program for a test or a benchmark: started on a free 127.0.0.1
+// port ("--port <n>" before the given arguments), waited for until it prints
+// that it is "listening on udp", and stopped by its PID (SIGTERM, so that it
+// can save its state) when the object goes. An agent that does not end
+// cleanly when stopped is reported.
 class AgentProcess {
 public:
+    // How an agent that did not end cleanly is reported: by default a line on
+    // standard error; tests make it a failure.
+    using UncleanEndReport = void (*)(const QString &message);
+    static void setUncleanEndReport(UncleanEndReport report);
+
     AgentProcess(QString program, const QStringList &arguments);
     virtual ~AgentProcess();
     AgentProcess(const AgentProcess &) = delete;

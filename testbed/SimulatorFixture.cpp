@@ -1,4 +1,4 @@
-#include "tests/support/SimulatorFixture.h"
+#include "testbed/SimulatorFixture.h"
 
 namespace qsr::test {
 

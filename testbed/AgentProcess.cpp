@@ -1,45 +1,37 @@
-#include "tests/support/AgentProcess.h"
+#include "testbed/AgentProcess.h"
 
-#include "tests/support/ChildProcess.h"
+#include "testbed/ChildProcess.h"
+#include "testbed/FreeUdpPort.h"
 
 #include <QElapsedTimer>
-#include <gtest/gtest.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <cstdio>
 
 namespace qsr::test {
 
 namespace {
 
-// A UDP port on 127.0.0.1 that nobody uses right now.
-quint16 freeUdpPort()
-{
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    quint16 port = 0;
-    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (fd >= 0)
-        close(fd);
-    return port;
-}
-
 constexpr int StartTimeoutMs = 20000;
 
+void printUncleanEnd(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+AgentProcess::UncleanEndReport uncleanEndReport = printUncleanEnd;
+
 } // namespace
+
+void AgentProcess::setUncleanEndReport(UncleanEndReport report)
+{
+    uncleanEndReport = report;
+}
 
 AgentProcess::AgentProcess(QString program, const QStringList &arguments)
     : m_program(std::move(program)), m_arguments(arguments)
 {
     // another process may take the port between the probe and the start
     for (int attempt = 0; attempt < 3 && !isRunning(); ++attempt) {
-        m_port = freeUdpPort();
+        m_port = FreeUdpPort();
         start();
     }
 }
@@ -110,8 +102,8 @@ void AgentProcess::stop()
     }
     // It ends cleanly (also when built with the sanitizers, whose findings
     // at exit end it with an error).
-    EXPECT_TRUE(m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0)
-        << m_program.toStdString() << " ended with " << m_process->exitCode() << ": " << output().toStdString();
+    if (m_process->exitStatus() != QProcess::NormalExit || m_process->exitCode() != 0)
+        uncleanEndReport(QStringLiteral("%1 ended with %2: %3").arg(m_program).arg(m_process->exitCode()).arg(output()));
 }
 
 void AgentProcess::kill()

@@ -1,15 +1,12 @@
-#include "tests/support/SnmpdAgent.h"
+#include "testbed/SnmpdAgent.h"
 
-#include "tests/support/ChildProcess.h"
+#include "testbed/ChildProcess.h"
+#include "testbed/FreeUdpPort.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace qsr::test {
 
@@ -81,21 +78,6 @@ SnmpdAgent::~SnmpdAgent()
     stop();
 }
 
-uint16_t SnmpdAgent::freeUdpPort()
-{
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof a;
-    uint16_t port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr *>(&a), &length) == 0)
-        port = ntohs(a.sin_port);
-    close(fd);
-    return port;
-}
-
 bool SnmpdAgent::start(QString *error)
 {
     auto fail = [&](const QString &why) {
@@ -108,35 +90,80 @@ bool SnmpdAgent::start(QString *error)
     const QString dir = m_dir.path();
     for (const char *sub : {"mibs", "conf", "persist"})
         QDir(dir).mkpath(QString::fromLatin1(sub));
-    const QString script = QStringLiteral(QSR_SOURCE_DIR "/tests/support/holes-table.sh");
+    const QString script = QStringLiteral(QSR_TESTBED_DIR "/holes-table.sh");
     QFile conf(dir + QStringLiteral("/snmpd.conf"));
     if (!conf.open(QIODevice::WriteOnly) || conf.write(QString::fromLatin1(Config).arg(script, QString::fromLatin1(FrontPanelLedOctets().toHex())).toLatin1()) < 0)
         return fail(QStringLiteral("cannot write the agent configuration"));
     conf.close();
 
     for (int attempt = 0; attempt < 3; ++attempt) {
-        m_port = freeUdpPort();
-        m_process.setProcessEnvironment(toolEnvironment(dir));
-        EndWithTestProcess(m_process);
-        m_process.start(QStringLiteral("/usr/sbin/snmpd"),
-                        {QStringLiteral("-f"), QStringLiteral("-Le"), QStringLiteral("-C"), QStringLiteral("-c"),
-                         conf.fileName(), QStringLiteral("udp:127.0.0.1:%1").arg(m_port)});
-        if (!m_process.waitForStarted(5000))
+        m_port = FreeUdpPort();
+        if (launch(false))
+            return true;
+        if (m_process.error() == QProcess::FailedToStart)
             return fail(QStringLiteral("snmpd does not start"));
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 10000 && m_process.state() == QProcess::Running) {
-            if (!tool(QStringLiteral("snmpget"), {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("rdcomm"),
-                                                  QStringLiteral("-t"), QStringLiteral("0.2"), QStringLiteral("-r"),
-                                                  QStringLiteral("0")},
-                      {QStringLiteral(".1.3.6.1.2.1.1.3.0")})
-                     .isEmpty())
-                return true;
-            QThread::msleep(50);
-        }
-        stop();
     }
     return fail(QStringLiteral("snmpd does not answer"));
+}
+
+bool SnmpdAgent::launch(bool keepState)
+{
+    const QString dir = m_dir.path();
+    m_process.setProcessEnvironment(toolEnvironment(dir));
+    EndWithTestProcess(m_process);
+    // With -C, snmpd reads only the files given, its persistent file (engine
+    // ID, boots) too: a restart that keeps its state names it.
+    QString configs = dir + QStringLiteral("/snmpd.conf");
+    if (keepState)
+        configs += QStringLiteral(",") + dir + QStringLiteral("/persist/snmpd.conf");
+    m_process.start(QStringLiteral("/usr/sbin/snmpd"),
+                    {QStringLiteral("-f"), QStringLiteral("-Le"), QStringLiteral("-C"), QStringLiteral("-c"), configs,
+                     QStringLiteral("udp:127.0.0.1:%1").arg(m_port)});
+    if (!m_process.waitForStarted(5000))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000 && m_process.state() == QProcess::Running) {
+        if (!tool(QStringLiteral("snmpget"), {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("rdcomm"),
+                                              QStringLiteral("-t"), QStringLiteral("0.2"), QStringLiteral("-r"),
+                                              QStringLiteral("0")},
+                  {QStringLiteral(".1.3.6.1.2.1.1.3.0")})
+                 .isEmpty())
+            return true;
+        QThread::msleep(50);
+    }
+    stop();
+    return false;
+}
+
+bool SnmpdAgent::restartWithBoots(uint32_t boots, QString *error)
+{
+    stop();
+    // snmpd keeps its engine ID and boots in its persistent file and counts
+    // the start: the file says one less.
+    QFile persistent(m_dir.path() + QStringLiteral("/persist/snmpd.conf"));
+    if (!persistent.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("no persistent file of snmpd");
+        return false;
+    }
+    QByteArrayList lines = persistent.readAll().split('\n');
+    persistent.close();
+    for (QByteArray &line : lines)
+        if (line.startsWith("engineBoots "))
+            line = "engineBoots " + QByteArray::number(boots - 1);
+    if (!persistent.open(QIODevice::WriteOnly | QIODevice::Truncate) || persistent.write(lines.join('\n')) < 0) {
+        if (error)
+            *error = QStringLiteral("cannot write snmpd's persistent file");
+        return false;
+    }
+    persistent.close();
+    if (launch(true))
+        return true;
+    if (error)
+        *error = QStringLiteral("snmpd does not answer after its restart (log: %1)")
+                     .arg(QString::fromLocal8Bit(m_process.readAllStandardError()));
+    return false;
 }
 
 void SnmpdAgent::stop()

@@ -31,6 +31,9 @@ public:
     // Starts the agent and waits until it answers; false with a reason on failure.
     bool start(QString *error = nullptr);
     void stop();
+    // Stops the agent and starts it again on the same port, with the same
+    // engine ID and users, and with its boot counter at boots.
+    bool restartWithBoots(uint32_t boots, QString *error = nullptr);
 
     uint16_t port() const { return m_port; }
     QString address() const { return QStringLiteral("127.0.0.1"); }
@@ -41,14 +44,16 @@ public:
     // its standard output; empty on failure.
     QString tool(const QString &program, const QStringList &options, const QStringList &rest) const;
 
-    static uint16_t freeUdpPort();
-
     // Power green, console red; port 1 green blinking and blue, port 2 red
     // and white, port 3 black and green, green up to byte 17; port 9 (bytes
     // 18, 19) 03 and 05; port 10 02 and 03.
     static QByteArray FrontPanelLedOctets() { return QByteArray::fromHex("03058304050006030303030303030303030303050203"); }
 
 private:
+    // Starts snmpd on m_port and waits until it answers; with keepState, with
+    // the engine ID and boots of its last run.
+    bool launch(bool keepState);
+
     QTemporaryDir m_dir;
     QProcess m_process;
     uint16_t m_port = 0;

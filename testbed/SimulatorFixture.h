@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sim/Credentials.h"
-#include "tests/support/AgentProcess.h"
+#include "testbed/AgentProcess.h"
 
 #include <QString>
 #include <QStringList>
