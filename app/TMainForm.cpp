@@ -14,6 +14,7 @@
 #include "snmp/ErrorCatalog.h"
 #include "startup/ConsoleStartup.h"
 #include "startup/MibProgram.h"
+#include "startup/ProgramFiles.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -317,7 +318,7 @@ void TMainForm::Reset2Click(const CatalogEntry &entry)
 
 QString TMainForm::HelpFile() const
 {
-    return QDir::cleanPath(m_consoleDirectory + QStringLiteral("/../share/qsr7110f-console/help/index.html"));
+    return ProgramFiles::ModuleDirectory(m_consoleDirectory) + QStringLiteral("help/index.html");
 }
 
 void TMainForm::Help2Click()

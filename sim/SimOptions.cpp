@@ -6,9 +6,22 @@
 #include "sim/SimData.h"
 
 #include <QRandomGenerator>
+#include <arpa/inet.h>
 #include <limits>
 
 namespace qsr::sim {
+
+namespace {
+
+// A loopback address (127.0.0.0/8) in dotted form: the simulator's well-known
+// communities and users never answer on a network.
+bool isLoopback(const QString &address)
+{
+    in_addr parsed{};
+    return inet_pton(AF_INET, address.toLatin1().constData(), &parsed) == 1 && (ntohl(parsed.s_addr) >> 24) == 127;
+}
+
+} // namespace
 
 std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, int *exitStatus)
 {
@@ -18,11 +31,17 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, int *e
         choices << QLatin1String(c.name);
 
     CommandLine commandLine(QStringLiteral(
-        "Simulated QSR-7110F switch: an SNMP agent on 127.0.0.1 for the management console and its tests.\n"
+        "Simulated QSR-7110F switch: an SNMP agent on a loopback address (127.0.0.1 unless --address says\n"
+        "otherwise) for the management console and its tests.\n"
         "Runs in the foreground; stop it with Ctrl+C or SIGTERM."));
     QCommandLineParser &parser = commandLine.Parser();
+    parser.addOption({QStringLiteral("address"),
+                      QStringLiteral("Loopback address (127.x.y.z) to answer on (default %1); simulators on "
+                                     "different addresses are different switches.")
+                          .arg(o.address),
+                      QStringLiteral("address"), o.address});
     parser.addOption({{QStringLiteral("p"), QStringLiteral("port")},
-                      QStringLiteral("UDP port on 127.0.0.1 to answer on (default %1).").arg(o.port),
+                      QStringLiteral("UDP port to answer on (default %1).").arg(o.port),
                       QStringLiteral("port"), QString::number(o.port)});
     parser.addOption({QStringLiteral("state-dir"),
                       QStringLiteral("Directory that keeps the switch's values, rows, users and communities across "
@@ -87,6 +106,9 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, int *e
     o.port9 = parser.value(QStringLiteral("port9"));
     if (!commandLine.Failed() && !choices.contains(o.port9))
         commandLine.Fail(QStringLiteral("--port9 takes one of %1, not \"%2\"").arg(choices.join(QStringLiteral(", ")), o.port9));
+    o.address = parser.value(QStringLiteral("address"));
+    if (!commandLine.Failed() && !isLoopback(o.address))
+        commandLine.Fail(QStringLiteral("--address takes a loopback address such as 127.0.0.2, not \"%1\"").arg(o.address));
     if (commandLine.Failed()) {
         *exitStatus = CommandLine::UsageErrorStatus;
         return std::nullopt;

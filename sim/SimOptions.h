@@ -9,6 +9,7 @@ namespace qsr::sim {
 
 // The simulator's command line.
 struct SimOptions {
+    QString address = QStringLiteral("127.0.0.1"); // a loopback address
     quint16 port = 1161;
     QString stateDir;      // empty: nothing survives the run
     int fdbSize = 48;      // learned forwarding entries

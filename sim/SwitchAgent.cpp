@@ -161,7 +161,7 @@ bool SwitchAgent::applyFaults(QString *error)
 
 bool SwitchAgent::listen(QString *error)
 {
-    const QByteArray address = "udp:127.0.0.1:" + QByteArray::number(m_options.port);
+    const QByteArray address = "udp:" + m_options.address.toLatin1() + ':' + QByteArray::number(m_options.port);
     netsnmp_transport *transport = netsnmp_transport_open_server(AppType, address.constData());
     if (!transport) {
         *error = QStringLiteral("cannot listen on %1 (port in use?)").arg(QLatin1String(address));
@@ -280,9 +280,9 @@ QString SwitchAgent::startLine() const
                          .arg(QLatin1String(u.name), QLatin1String(protocolName(u.auth)), QLatin1String(u.authPassphrase),
                               QLatin1String(protocolName(u.priv)), QLatin1String(u.privPassphrase));
     }
-    return QStringLiteral("%1: QSR-7110F simulator listening on udp 127.0.0.1:%2; read community \"%3\", "
-                          "write community \"%4\"; SNMPv3 users %5; state in %6")
-        .arg(QLatin1String(AppType))
+    return QStringLiteral("%1: QSR-7110F simulator listening on udp %2:%3; read community \"%4\", "
+                          "write community \"%5\"; SNMPv3 users %6; state in %7")
+        .arg(QLatin1String(AppType), m_options.address)
         .arg(m_options.port)
         .arg(QLatin1String(ReadCommunity.name), QLatin1String(WriteCommunity.name), users.join(QStringLiteral(", ")),
              m_options.stateDir.isEmpty() ? QStringLiteral("memory only") : QDir(m_options.stateDir).absolutePath())

@@ -143,20 +143,30 @@ void DiDARURequest::ReloadSessionParameters()
 {
     Timeout = DefaultRequestTimeout;
     Retries = DefaultRequestRetries;
-    Address = SessionDevice.Address;
-    Port = SessionDevice.Port;
-    ContextEngineID = SessionScope.ContextEngineID;
-    ContextName = SessionScope.ContextName;
-    Version = SessionSecurity.Version;
-    ReadCommunity = SessionSecurity.ReadCommunity;
-    WriteCommunity = SessionSecurity.WriteCommunity;
-    SecurityModel = SessionSecurity.SecurityModel;
-    SecurityLevel = SessionSecurity.SecurityLevel;
-    SecurityName = SessionSecurity.SecurityName;
-    AuthPassword = SessionSecurity.AuthPassword;
-    PrivPassword = SessionSecurity.PrivPassword;
-    AuthProtocol = SessionSecurity.AuthProtocol;
-    PrivProtocol = SessionSecurity.PrivProtocol;
+    UseParameters(SessionDevice, SessionScope, SessionSecurity);
+}
+
+void DiDARURequest::UseParameters(const DiDARUDevice &device, const DiDARUScope &scope, const DiDARUSecurity &security)
+{
+    Address = device.Address;
+    Port = device.Port;
+    ContextEngineID = scope.ContextEngineID;
+    ContextName = scope.ContextName;
+    Version = security.Version;
+    ReadCommunity = security.ReadCommunity;
+    WriteCommunity = security.WriteCommunity;
+    SecurityModel = security.SecurityModel;
+    SecurityLevel = security.SecurityLevel;
+    SecurityName = security.SecurityName;
+    AuthPassword = security.AuthPassword;
+    PrivPassword = security.PrivPassword;
+    AuthProtocol = security.AuthProtocol;
+    PrivProtocol = security.PrivProtocol;
+}
+
+bool DiDARURequest::IsSendableText(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xff; });
 }
 
 SnmpTarget DiDARURequest::BuildTarget()

@@ -2,6 +2,7 @@
 
 #include "snmp/BulkSteps.h"
 #include "snmp/DiDARUVarList.h"
+#include "snmp/SessionParameters.h"
 #include "snmp/SnmpEngine.h"
 
 #include <QString>
@@ -87,7 +88,13 @@ public:
     DiDARURequest(const DiDARURequest &) = delete;
     DiDARURequest &operator=(const DiDARURequest &) = delete;
 
+    // Copies the session parameters and the default time-out again.
     void ReloadSessionParameters();
+    // Talks to this device with these credentials instead of the session's.
+    void UseParameters(const DiDARUDevice &device, const DiDARUScope &scope, const DiDARUSecurity &security);
+    // The communities, user name, pass phrases and context name go to the
+    // agent as Latin-1 octets: true when every character of text has one.
+    static bool IsSendableText(const QString &text);
 
     // Blocking read; true when a table row was stored and a next step may follow.
     bool ReadNow(bool first);

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <netdb.h>
 #include <poll.h>
+#include <span>
 #include <netinet/in.h>
 #include <sys/select.h>
 
@@ -258,40 +259,64 @@ struct ProtocolOid {
     const oid *id = nullptr;
     size_t length = 0;
 };
+
+// A protocol code of the session records with its name and OID.
+struct ProtocolRow {
+    int code;
+    const char *name;
+    ProtocolOid oid;
+};
 #define PROTOCOL(name) ProtocolOid{name, OID_LENGTH(name)}
 
-// The authentication protocol of a code; none for an unknown code.
-ProtocolOid authProtocolOid(int code)
+const ProtocolRow AuthProtocolRows[] = {
+    {1, "none", PROTOCOL(usmNoAuthProtocol)},
+    {2, "HMAC-MD5", PROTOCOL(usmHMACMD5AuthProtocol)},
+    {3, "HMAC-SHA", PROTOCOL(usmHMACSHA1AuthProtocol)},
+    {4, "HMAC-SHA-224", PROTOCOL(usmHMAC128SHA224AuthProtocol)},
+    {5, "HMAC-SHA-256", PROTOCOL(usmHMAC192SHA256AuthProtocol)},
+    {6, "HMAC-SHA-384", PROTOCOL(usmHMAC256SHA384AuthProtocol)},
+    {7, "HMAC-SHA-512", PROTOCOL(usmHMAC384SHA512AuthProtocol)},
+};
+
+// AES-192 and AES-256 come in both ways of extending a short localized key:
+// by hashing it again (4, 5) and by localizing it again as a pass phrase (6, 7).
+const ProtocolRow PrivProtocolRows[] = {
+    {1, "none", PROTOCOL(usmNoPrivProtocol)},
+    {2, "DES", PROTOCOL(usmDESPrivProtocol)},
+    {3, "AES-128", PROTOCOL(usmAESPrivProtocol)},
+    {4, "AES-192", PROTOCOL(usmAES192PrivProtocol)},
+    {5, "AES-256", PROTOCOL(usmAES256PrivProtocol)},
+    {6, "AES-192, key re-localized", PROTOCOL(usmAES192CiscoPrivProtocol)},
+    {7, "AES-256, key re-localized", PROTOCOL(usmAES256CiscoPrivProtocol)},
+};
+#undef PROTOCOL
+
+// The OID of a code in a protocol table; none for an unknown code.
+ProtocolOid protocolOid(std::span<const ProtocolRow> rows, int code)
 {
-    switch (code) {
-    case 1: return PROTOCOL(usmNoAuthProtocol);
-    case 2: return PROTOCOL(usmHMACMD5AuthProtocol);
-    case 3: return PROTOCOL(usmHMACSHA1AuthProtocol);
-    case 4: return PROTOCOL(usmHMAC128SHA224AuthProtocol);
-    case 5: return PROTOCOL(usmHMAC192SHA256AuthProtocol);
-    case 6: return PROTOCOL(usmHMAC256SHA384AuthProtocol);
-    case 7: return PROTOCOL(usmHMAC384SHA512AuthProtocol);
-    default: return {};
-    }
+    for (const ProtocolRow &row : rows)
+        if (row.code == code)
+            return row.oid;
+    return {};
 }
 
-// The privacy protocol of a code; none for an unknown code. AES-192 and
-// AES-256 come in both ways of extending a short localized key: by hashing it
-// again (4, 5) and by localizing it again as a pass phrase (6, 7).
+ProtocolOid authProtocolOid(int code)
+{
+    return protocolOid(AuthProtocolRows, code);
+}
+
 ProtocolOid privProtocolOid(int code)
 {
-    switch (code) {
-    case 1: return PROTOCOL(usmNoPrivProtocol);
-    case 2: return PROTOCOL(usmDESPrivProtocol);
-    case 3: return PROTOCOL(usmAESPrivProtocol);
-    case 4: return PROTOCOL(usmAES192PrivProtocol);
-    case 5: return PROTOCOL(usmAES256PrivProtocol);
-    case 6: return PROTOCOL(usmAES192CiscoPrivProtocol);
-    case 7: return PROTOCOL(usmAES256CiscoPrivProtocol);
-    default: return {};
-    }
+    return protocolOid(PrivProtocolRows, code);
 }
-#undef PROTOCOL
+
+std::vector<SnmpEngine::ProtocolName> namesOf(std::span<const ProtocolRow> rows)
+{
+    std::vector<SnmpEngine::ProtocolName> names;
+    for (const ProtocolRow &row : rows)
+        names.push_back({row.code, row.name});
+    return names;
+}
 
 } // namespace
 
@@ -308,6 +333,9 @@ struct Transaction {
     std::vector<Varbind> varbinds;
     SnmpEngine::Completion done; // empty for a blocking exchange
     int maxRepetitions = 0;      // GetBulk
+    // The SNMPv3 user's credentials as registered when the exchange started:
+    // each exchange keeps its own, whatever is registered under that name later.
+    std::optional<Credentials> credentials;
     Phase phase = Request;
     bool rediscovered = false; // the engine ID was looked up again once
     bool resynchronized = false; // the agent's boots and time were forgotten once
@@ -346,7 +374,7 @@ struct SnmpEngine::Private {
     long nextRequestId();
     int start(Transaction *t);
     int sendPhase(Transaction *t);
-    int ensureUser(const QByteArray &engineId, const QByteArray &name);
+    int ensureUser(const QByteArray &engineId, const QByteArray &name, const std::optional<Credentials> &wanted);
     void finish(Transaction *t, int status, const netsnmp_pdu *pdu);
     void advancePhases();
     // Waits for one datagram or the next time-out, reads it, then handles
@@ -486,6 +514,21 @@ void SnmpEngine::MpInit(const QByteArray &engineId, uint32_t boots)
     engineBoots_conf("engineBoots", previous.data());
 }
 
+std::vector<SnmpEngine::ProtocolName> SnmpEngine::AuthProtocols()
+{
+    return namesOf(AuthProtocolRows);
+}
+
+std::vector<SnmpEngine::ProtocolName> SnmpEngine::PrivProtocols()
+{
+    return namesOf(PrivProtocolRows);
+}
+
+int SnmpEngine::MinimumPassPhraseLength()
+{
+    return USM_LENGTH_P_MIN;
+}
+
 int SnmpEngine::UsmAddUserName(const QByteArray &name, int authProtocol, int privProtocol,
                                const QByteArray &authPassword, const QByteArray &privPassword)
 {
@@ -497,10 +540,10 @@ int SnmpEngine::UsmAddUserName(const QByteArray &name, int authProtocol, int pri
     return EngineStatus::Success;
 }
 
-int SnmpEngine::Private::ensureUser(const QByteArray &engineId, const QByteArray &name)
+int SnmpEngine::Private::ensureUser(const QByteArray &engineId, const QByteArray &name,
+                                    const std::optional<Credentials> &wanted)
 {
-    const auto wanted = users.find(name);
-    if (wanted == users.end())
+    if (!wanted)
         return EngineStatus::UsmUnknownSecurityName;
     const auto key = std::make_pair(engineId, name);
     const auto known = localized.find(key);
@@ -755,6 +798,8 @@ void SnmpEngine::Private::finish(Transaction *t, int status, const netsnmp_pdu *
 int SnmpEngine::Private::start(Transaction *t)
 {
     if (t->target.version == SNMP_VERSION_3) {
+        if (const auto registered = users.constFind(t->target.securityName); registered != users.cend())
+            t->credentials = *registered;
         const auto known = engineIds.find({t->target.ipv4, t->target.port});
         if (known == engineIds.end()) {
             t->phase = Transaction::Probe;
@@ -835,7 +880,7 @@ int SnmpEngine::Private::sendPhase(Transaction *t)
             }
         } else {
             if (target.securityModel == SNMP_SEC_MODEL_USM) {
-                const int status = ensureUser(t->engineId, target.securityName);
+                const int status = ensureUser(t->engineId, target.securityName, t->credentials);
                 if (status != EngineStatus::Success) {
                     snmp_free_pdu(pdu);
                     return status;

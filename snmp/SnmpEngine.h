@@ -87,8 +87,22 @@ public:
     // Sets the local engine ID and boots for SNMPv3 message processing.
     void MpInit(const QByteArray &engineId, uint32_t boots);
     // Registers (or replaces) the credentials of a USM user for every agent.
+    // An exchange uses those registered under its user name when it is sent.
     int UsmAddUserName(const QByteArray &name, int authProtocol, int privProtocol, const QByteArray &authPassword,
                        const QByteArray &privPassword);
+
+    // A protocol code of the session records (DiDARUSecurity) with its name,
+    // such as 3 "HMAC-SHA" or 3 "AES-128".
+    struct ProtocolName {
+        int code;
+        const char *name;
+    };
+    // The authentication and privacy protocols the engine takes, in code order.
+    static std::vector<ProtocolName> AuthProtocols();
+    static std::vector<ProtocolName> PrivProtocols();
+
+    // The fewest characters of a pass phrase that the engine turns into a key.
+    static int MinimumPassPhraseLength();
 
     // Blocking exchange; fills answer and returns its status. maxRepetitions
     // is for GetBulk only.

@@ -1,11 +1,8 @@
 #include "startup/KxIni.h"
 
-
 namespace qsr {
 
 namespace {
-
-constexpr qsizetype BufferSize = 4096; // one place is the terminating zero
 
 QString trimControls(const QString &text)
 {
@@ -29,7 +26,7 @@ QString KxIni::ReadString(const QString &section, const QString &key, const QStr
     const std::optional<QString> value = m_profile->Value(section, key);
     if (!value || value->isEmpty())
         return defaultValue;
-    return trimControls(value->left(BufferSize - 1));
+    return trimControls(value->left(MaxValueLength));
 }
 
 } // namespace qsr

@@ -19,6 +19,9 @@ public:
     // -15 when it cannot be read.
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
 
+    // Characters of a value that are read (a buffer of 4096 with its terminating zero).
+    static constexpr qsizetype MaxValueLength = 4095;
+
     QString FileName;
 
 private:

@@ -1,55 +1,13 @@
 #include "startup/MibProgram.h"
 
+#include "startup/DeviceFile.h"
 #include "startup/PrivateDeviceFiles.h"
 #include "startup/StartupParameters.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace qsr {
-
-namespace {
-
-// A device file value in quotes, which the reader takes off again with
-// nothing else; empty for one it cannot carry: the reader drops blanks and
-// control characters around a value, and a line break would end it.
-QByteArray quoted(const QString &value)
-{
-    const auto blankOrControl = [](QChar c) { return c.unicode() <= 0x20; };
-    if (!value.isEmpty() && (blankOrControl(value.front()) || blankOrControl(value.back())))
-        return {};
-    if (std::any_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
-        return {};
-    return '"' + value.toUtf8() + '"';
-}
-
-// The SNMPv3 session as a device file: its codes count from 0.
-QByteArray deviceFileOf(const SessionRecords &session)
-{
-    const DiDARUSecurity &s = session.Security;
-    const QByteArray secrets[] = {quoted(s.AuthPassword), quoted(s.PrivPassword)};
-    if (secrets[0].isEmpty() || secrets[1].isEmpty())
-        return {};
-    auto code = [](int32_t n) { return QByteArray::number(n > 0 ? n - 1 : 0); };
-    return "[Program Information]\n"
-           "AgentPort=" + QByteArray::number(session.Device.Port) + "\n"
-           "Version=3\n"
-           "ContextName=" + quoted(session.Scope.ContextName) + "\n"
-           "ContextEngineID=" + quoted(session.Scope.ContextEngineID) + "\n"
-           "SecurityModel=" + QByteArray::number(s.SecurityModel) + "\n"
-           "SecurityLevel=" + code(s.SecurityLevel) + "\n"
-           "SecurityName=" + quoted(s.SecurityName) + "\n"
-           "AuthProtocol=" + code(s.AuthProtocol) + "\n"
-           "PrivProtocol=" + code(s.PrivProtocol) + "\n"
-           "AuthPassword=" + secrets[0] + "\n"
-           "PrivPassword=" + secrets[1] + "\n"
-           "BulkWalk=" + QByteArray::number(session.BulkWalk ? 1 : 0) + "\n"
-           "Timeout=" + QByteArray::number(session.Timeout) + "\n"
-           "Retries=" + QByteArray::number(session.Retries) + "\n";
-}
-
-} // namespace
 
 QStringList MibProgramCommand::Arguments() const
 {
@@ -85,8 +43,9 @@ MibProgramCommand MibProgramCommandFor(const QString &viewSwitch, const QString 
             if (o.given)
                 s += QLatin1String(o.name) + o.text;
         command.passPhrases = f.AuthPasswordGiven || f.PrivPasswordGiven;
+        QString problem; // a value the device file cannot keep: no device file, and so no start
         if (command.passPhrases)
-            command.deviceFile = deviceFileOf(parameters.Session());
+            command.deviceFile = DeviceFile::Text(parameters.Session(), &problem);
     } else {
         s += QStringLiteral(" /R") + t.ReadCommunityText + QStringLiteral(" /W") + t.WriteCommunityText;
     }

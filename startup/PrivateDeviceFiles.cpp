@@ -1,23 +1,13 @@
 #include "startup/PrivateDeviceFiles.h"
 
 #include "snmp/BoundedRead.h"
+#include "startup/DeviceFile.h"
+#include "startup/PrivateFiles.h"
 #include "startup/SettingsStore.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace qsr {
-
-namespace {
-
-bool writePrivate(const QString &path, const QByteArray &content)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(content) == content.size() && file.commit();
-}
-
-} // namespace
 
 PrivateDeviceFiles::PrivateDeviceFiles(QString settingsFile) : m_settingsFile(std::move(settingsFile))
 {
@@ -36,8 +26,9 @@ QString PrivateDeviceFiles::Write(const QString &address, const QByteArray &devi
     const QByteArray settings = "[" + QByteArray(MibFileKey) + "]\n" + QByteArray(PathValue) + "=" +
                                 QDir(m_dir.path()).absolutePath().toUtf8() + "/\n" + console.bytes;
     const QString settingsPath = m_dir.filePath(QStringLiteral("settings.ini"));
-    if (!writePrivate(m_dir.filePath(address + QStringLiteral(".cfg")), deviceFile) ||
-        !writePrivate(settingsPath, settings))
+    QString error;
+    if (!PrivateFiles::Write(m_dir.filePath(DeviceFile::FileName(address)), deviceFile, &error) ||
+        !PrivateFiles::Write(settingsPath, settings, &error))
         return {};
     return settingsPath;
 }

@@ -16,6 +16,8 @@ public:
     // A missing file is an empty store; throws DiDARUException -15 for a file
     // that cannot be read or is too large.
     explicit SettingsStore(const QString &fileName);
+    // An empty store: every key is missing.
+    SettingsStore() = default;
 
     // $QSR_SETTINGS_FILE, else ${XDG_CONFIG_HOME:-~/.config}/Talvara/registry.ini.
     static QString DefaultFileName();

@@ -1,5 +1,6 @@
 #include "startup/StartupParameters.h"
 
+#include "startup/DeviceFile.h"
 #include "startup/SettingsStore.h"
 #include "catalog/tables/Model.h"
 #include "snmp/ErrorCatalog.h"
@@ -12,7 +13,6 @@ namespace qsr {
 
 namespace {
 
-const QString DeviceSection = QStringLiteral("Program Information");
 constexpr qsizetype ProgramNameLength = 12; // cut from the help-path value
 
 // The platform's string-to-integer conversion into a signed 32-bit integer.
@@ -109,6 +109,13 @@ void StartupParameters::TakeOptions(const std::function<QString(const char *name
     }
 }
 
+QString StartupParameters::ModuleProgramPath(const QString &moduleDirectory)
+{
+    const QString path = moduleDirectory + QLatin1String(ModelKey) + QStringLiteral(".EXE");
+    Q_ASSERT(path.size() - moduleDirectory.size() == ProgramNameLength);
+    return path;
+}
+
 QString StartupParameters::LocalPath(const QString &path) const
 {
     QString local = path;
@@ -125,13 +132,20 @@ QString StartupParameters::CatalogPath(const MessageTable &table) const
 
 QString StartupParameters::DeviceFilePath() const
 {
-    return LocalPath(m_deviceFileDirectory + m_texts.AgentAddressText + QStringLiteral(".cfg"));
+    return LocalPath(m_deviceFileDirectory + DeviceFile::FileName(m_texts.AgentAddressText));
 }
 
 void StartupParameters::LoadCatalogs() const
 {
     for (MessageTable *table : AllMessageTables())
         LoadCatalog(*table, CatalogPath(*table));
+}
+
+void StartupParameters::LoadCatalogsFrom(const QString &moduleDirectory)
+{
+    StartupParameters parameters(SettingsStore(), QString(), {});
+    parameters.m_moduleDirectory = moduleDirectory;
+    parameters.LoadCatalogs();
 }
 
 bool StartupParameters::Process(const QStringList &arguments)
@@ -249,6 +263,13 @@ qsizetype StartupParameters::PassPhraseAt(const QString &parameter)
     return match && match->passPhrase ? at + 2 : -1;
 }
 
+QString StartupParameters::MatchingSwitch(const QString &parameter)
+{
+    qsizetype at = -1;
+    const Switch *match = SwitchOf(parameter, &at);
+    return match ? QLatin1String(match->name) : QString();
+}
+
 void StartupParameters::ApplyParameter(const QString &parameter)
 {
     qsizetype at = -1;
@@ -280,7 +301,9 @@ void StartupParameters::ReadDeviceFile(const QString &path)
     if (!m_deviceFile || m_deviceFile->FileName != path)
         m_deviceFile.emplace(path);
     const KxIni &ini = *m_deviceFile;
-    auto read = [&](const char *key) { return ini.ReadString(DeviceSection, QLatin1String(key), QString()); };
+    auto read = [&](const char *key) {
+        return ini.ReadString(QLatin1String(DeviceFile::Section), QLatin1String(key), QString());
+    };
     auto number = [&](const char *key, const QString &text) {
         return toInteger(text, QStringLiteral("key \"%1\" of the device file %2").arg(QLatin1String(key), path));
     };
@@ -290,7 +313,7 @@ void StartupParameters::ReadDeviceFile(const QString &path)
         const QString t = read(key);
         if (t == QLatin1String("0"))
             return;
-        field = int32_t(uint32_t(number(key, t)) + 1u);
+        field = DeviceFile::SessionCode(number(key, t));
         text = QString::number(field);
         given = true;
     };
@@ -302,20 +325,21 @@ void StartupParameters::ReadDeviceFile(const QString &path)
     };
     DiDARUSecurity &security = m_session.Security;
 
-    m_session.Device.Port = uint16_t(number("AgentPort", read("AgentPort")));
+    using F = DeviceFile;
+    m_session.Device.Port = uint16_t(number(F::AgentPortKey, read(F::AgentPortKey)));
     m_texts.AgentPortText = QString::number(m_session.Device.Port);
-    m_texts.VersionText = read("Version");
-    security.Version = uint8_t(number("Version", read("Version")));
-    givenText("ContextName", m_session.Scope.ContextName, m_texts.ContextNameText, m_flags.ContextNameGiven);
-    m_session.Scope.ContextEngineID = m_texts.ContextEngineIdText = read("ContextEngineID");
-    security.SecurityModel = number("SecurityModel", read("SecurityModel"));
+    m_texts.VersionText = read(F::VersionKey);
+    security.Version = uint8_t(number(F::VersionKey, read(F::VersionKey)));
+    givenText(F::ContextNameKey, m_session.Scope.ContextName, m_texts.ContextNameText, m_flags.ContextNameGiven);
+    m_session.Scope.ContextEngineID = m_texts.ContextEngineIdText = read(F::ContextEngineIdKey);
+    security.SecurityModel = number(F::SecurityModelKey, read(F::SecurityModelKey));
     m_texts.SecurityModelText = QString::number(security.SecurityModel);
-    shiftedCode("SecurityLevel", security.SecurityLevel, m_texts.SecurityLevelText, m_flags.SecurityLevelGiven);
-    security.SecurityName = m_texts.SecurityNameText = read("SecurityName");
-    shiftedCode("AuthProtocol", security.AuthProtocol, m_texts.AuthProtocolText, m_flags.AuthProtocolGiven);
-    shiftedCode("PrivProtocol", security.PrivProtocol, m_texts.PrivProtocolText, m_flags.PrivProtocolGiven);
-    givenText("AuthPassword", security.AuthPassword, m_texts.AuthPasswordText, m_flags.AuthPasswordGiven);
-    givenText("PrivPassword", security.PrivPassword, m_texts.PrivPasswordText, m_flags.PrivPasswordGiven);
+    shiftedCode(F::SecurityLevelKey, security.SecurityLevel, m_texts.SecurityLevelText, m_flags.SecurityLevelGiven);
+    security.SecurityName = m_texts.SecurityNameText = read(F::SecurityNameKey);
+    shiftedCode(F::AuthProtocolKey, security.AuthProtocol, m_texts.AuthProtocolText, m_flags.AuthProtocolGiven);
+    shiftedCode(F::PrivProtocolKey, security.PrivProtocol, m_texts.PrivProtocolText, m_flags.PrivProtocolGiven);
+    givenText(F::AuthPasswordKey, security.AuthPassword, m_texts.AuthPasswordText, m_flags.AuthPasswordGiven);
+    givenText(F::PrivPasswordKey, security.PrivPassword, m_texts.PrivPasswordText, m_flags.PrivPasswordGiven);
     // The switch's own options, over the settings store's.
     TakeOptions(read, [&](const char *key) {
         return QStringLiteral("key \"%1\" of the device file %2").arg(QLatin1String(key), path);

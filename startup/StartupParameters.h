@@ -66,6 +66,8 @@ public:
     // Program path of the module (help-path value) without its last 12
     // characters; empty when that leaves nothing.
     const QString &ModuleDirectory() const { return m_moduleDirectory; }
+    // The help-path value that gives this module directory (a path ending in "/").
+    static QString ModuleProgramPath(const QString &moduleDirectory);
     // From the host's "ExePath" and "MibFile" keys; empty when neither opens.
     const QString &DeviceFileDirectory() const { return m_deviceFileDirectory; }
     // File path of a message catalog in the module directory.
@@ -75,12 +77,24 @@ public:
 
     // Loads the seven message catalogs in their order.
     void LoadCatalogs() const;
+    // The same from a module directory of its own (ProgramFiles::ModuleDirectory).
+    static void LoadCatalogsFrom(const QString &moduleDirectory);
 
     // Takes the command-line parameters (without the program name) one by one.
     // Returns false, taking nothing, for an empty list. Throws DiDARUException
     // for a value that should be an integer and is not, and -15 for a device
     // file that cannot be read.
     bool Process(const QStringList &arguments);
+
+    // Takes one device file's values over the parameters so far, as before
+    // every parameter after "/I". Throws DiDARUException as Process does.
+    void ReadDeviceFile(const QString &path);
+
+    // The switch the console takes a parameter for: the first of its
+    // switches, in the order they are tried, found anywhere in the
+    // parameter; empty for none. So "/R" followed by a community that holds
+    // "/I" is taken as "/I".
+    static QString MatchingSwitch(const QString &parameter);
 
     bool ParametersGiven() const { return m_parametersGiven; }
 
@@ -105,7 +119,6 @@ private:
     void TakeOptions(const std::function<QString(const char *name)> &read,
                      const std::function<QString(const char *name)> &source);
     void CheckDeviceFile();
-    void ReadDeviceFile(const QString &path);
     bool IsSnmpV3() const;
     QString LocalPath(const QString &path) const;
 

@@ -26,12 +26,14 @@ void AgentProcess::setUncleanEndReport(UncleanEndReport report)
     uncleanEndReport = report;
 }
 
-AgentProcess::AgentProcess(QString program, const QStringList &arguments)
-    : m_program(std::move(program)), m_arguments(arguments)
+AgentProcess::AgentProcess(QString program, const QStringList &arguments, QString address, quint16 port)
+    : m_program(std::move(program)), m_arguments(arguments), m_address(std::move(address))
 {
+    if (m_address != QLatin1String("127.0.0.1"))
+        m_arguments = QStringList{QStringLiteral("--address"), m_address} + m_arguments;
     // another process may take the port between the probe and the start
-    for (int attempt = 0; attempt < 3 && !isRunning(); ++attempt) {
-        m_port = FreeUdpPort();
+    for (int attempt = 0; attempt < (port ? 1 : 3) && !isRunning(); ++attempt) {
+        m_port = port ? port : FreeUdpPort(m_address);
         start();
     }
 }

@@ -7,11 +7,12 @@
 
 namespace qsr::test {
 
-// An agent program for a test or a benchmark: started on a free 127.0.0.1
-// port ("--port <n>" before the given arguments), waited for until it prints
-// that it is "listening on udp", and stopped by its PID (SIGTERM, so that it
-// can save its state) when the object goes. An agent that does not end
-// cleanly when stopped is reported.
+// An agent program for a test or a benchmark: started on a port of a loopback
+// address ("--port <n>" before the given arguments, a free one unless given,
+// and "--address <a>" for another address than 127.0.0.1), waited for until
+// it prints that it is "listening on udp", and stopped by its PID (SIGTERM, so
+// that it can save its state) when the object goes. An agent that does not
+// end cleanly when stopped is reported.
 class AgentProcess {
 public:
     // How an agent that did not end cleanly is reported: by default a line on
@@ -19,7 +20,8 @@ public:
     using UncleanEndReport = void (*)(const QString &message);
     static void setUncleanEndReport(UncleanEndReport report);
 
-    AgentProcess(QString program, const QStringList &arguments);
+    AgentProcess(QString program, const QStringList &arguments, QString address = QStringLiteral("127.0.0.1"),
+                 quint16 port = 0);
     virtual ~AgentProcess();
     AgentProcess(const AgentProcess &) = delete;
     AgentProcess &operator=(const AgentProcess &) = delete;
@@ -30,9 +32,9 @@ public:
     // What the program printed so far (stdout and stderr).
     QString output() const;
 
-    QString address() const { return QStringLiteral("127.0.0.1"); }
+    QString address() const { return m_address; }
     quint16 port() const { return m_port; }
-    // "udp:127.0.0.1:<port>", as net-snmp's tools take it.
+    // "udp:<address>:<port>", as net-snmp's tools take it.
     QString target() const;
 
     // SIGTERM and wait; then start again on the same port with the same arguments.
@@ -46,6 +48,7 @@ private:
 
     QString m_program;
     QStringList m_arguments;
+    QString m_address;
     quint16 m_port = 0;
     std::unique_ptr<QProcess> m_process;
     QString m_error;

@@ -7,12 +7,12 @@
 
 namespace qsr::test {
 
-quint16 FreeUdpPort()
+quint16 FreeUdpPort(const QString &loopback)
 {
     const int fd = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    inet_pton(AF_INET, loopback.toLatin1().constData(), &address.sin_addr);
     socklen_t length = sizeof(address);
     quint16 port = 0;
     if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0 &&

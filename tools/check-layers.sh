@@ -23,12 +23,13 @@ declare -A allowed=(
   [features]="configwin binding catalog snmp program"
   [opener]="features configwin placement binding catalog snmp program"
   [app]="$below_programs"
+  [switches]="startup catalog snmp program"
   [sim]="catalog snmp program"
   [tools]="app $below_programs"
-  [fuzz]="testbed $below_programs"
+  [fuzz]="switches testbed $below_programs"
   [testbed]="sim program"
-  [bench]="app sim testbed $below_programs"
-  [tests]="app sim testbed $below_programs"
+  [bench]="app switches sim testbed $below_programs"
+  [tests]="app switches sim testbed $below_programs"
 )
 
 cd "$root"

@@ -32,9 +32,9 @@ console_pid=
 trap '[ -z "$console_pid" ] || kill "$console_pid" 2>/dev/null; [ -z "$sim_pid" ] || kill "$sim_pid" 2>/dev/null; rm -rf "$work"' EXIT
 dpkg -x "$deb" "$work/root"
 usr=$work/root/usr
-for f in bin/qsr7110f-console bin/qsr-switch-sim share/qsr7110f-console/help/index.html \
+for f in bin/qsr7110f-console bin/qsr7110f-switch-list bin/qsr-switch-sim share/qsr7110f-console/help/index.html \
   share/qsr7110f-console/errmsg/common.err share/qsr7110f-console/artwork/switch-front.jpg \
-  share/man/man1/qsr7110f-console.1.gz share/man/man1/qsr-switch-sim.1.gz \
+  share/man/man1/qsr7110f-console.1.gz share/man/man1/qsr7110f-switch-list.1.gz share/man/man1/qsr-switch-sim.1.gz \
   share/doc/qsr7110f-console/copyright share/doc/qsr7110f-console/changelog.gz \
   share/applications/qsr7110f-console.desktop share/icons/hicolor/scalable/apps/qsr7110f-console.svg; do
   [ -s "$usr/$f" ] || fail "$f is missing"
@@ -42,7 +42,8 @@ done
 for size in 16 22 24 32 48 64 128 256; do
   [ -s "$usr/share/icons/hicolor/${size}x${size}/apps/qsr7110f-console.png" ] || fail "the ${size}x${size} icon is missing"
 done
-grep -q '^Exec=qsr7110f-console ' "$usr/share/applications/qsr7110f-console.desktop" || fail "desktop entry runs another program"
+grep -q '^Exec=qsr7110f-switch-list$' "$usr/share/applications/qsr7110f-console.desktop" || fail "desktop entry runs another program than the switch list"
+"$usr/bin/qsr7110f-switch-list" --version | grep -q '^qsr7110f-switch-list ' || fail "the installed switch list does not start"
 desktop=$(desktop-file-validate "$usr/share/applications/qsr7110f-console.desktop" 2>&1) && [ -z "$desktop" ] ||
   fail "desktop-file-validate: $desktop"
 appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml >"$work/appstream.log" 2>&1 &&

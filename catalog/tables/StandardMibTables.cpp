@@ -23,6 +23,12 @@ const VariableDefinition Information3Vars[] = {
     {},
 };
 
+// What tells which switch answers, read by the switch list's test and find:
+// the system group's description, object ID, up time and name.
+const VariableDefinition SwitchIdentityVars[] = {
+    Information3Vars[0], Information3Vars[1], Information3Vars[2], Information3Vars[4], {},
+};
+
 // The interface types an Ethernet switch reports (IANAifType).
 const KxOptionList OptIfType{
     {1, "other"}, {6, "ethernetCsmacd"}, {24, "softwareLoopback"}, {53, "propVirtual"}, {117, "gigabitEthernet"},

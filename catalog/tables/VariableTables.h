@@ -187,7 +187,9 @@ namespace qsr {
     X(EventTableVars, 1) \
     /* outside the menu: the main window and the front panel */ \
     X(ModuleTypeVars, 0) \
-    X(FrontPanelLedVars, 0)
+    X(FrontPanelLedVars, 0) \
+    /* outside the console: the switch list's test and find */ \
+    X(SwitchIdentityVars, 0)
 
 // A variable table under its program name, e.g. "SyslogEntry1Vars".
 struct VariableTable {

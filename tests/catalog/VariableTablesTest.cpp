@@ -240,11 +240,12 @@ TEST(VariableTables, SharedSetsHaveTheirValuesAndAreUsedByPointer)
 TEST(VariableTables, RegistryListsEveryTableOnceInMenuOrder)
 {
     const auto tables = AllVariableTables();
-    ASSERT_EQ(tables.size(), 165u);
+    ASSERT_EQ(tables.size(), 166u);
     EXPECT_STREQ(tables.front().name, "BasicInfo1Vars");
     EXPECT_STREQ(tables[25].name, "ACLControl1Vars"); // access lists sit inside "Configuration"
     EXPECT_STREQ(tables[36].name, "SyslogControl1Vars");
-    EXPECT_STREQ(tables.back().name, "FrontPanelLedVars"); // read outside the menu
+    EXPECT_STREQ(tables[164].name, "FrontPanelLedVars"); // read outside the menu
+    EXPECT_STREQ(tables.back().name, "SwitchIdentityVars"); // read by the switch list
 
     std::set<std::string> names;
     std::set<const VariableDefinition *> arrays;

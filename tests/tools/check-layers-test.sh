@@ -7,12 +7,13 @@ set -euo pipefail
 checker=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree"/{snmp,binding,configwin,panel,features,opener,catalog/tables,sim,app,tests,bench,resources,build/gen}
+mkdir -p "$tree"/{snmp,binding,configwin,panel,features,opener,catalog/tables,sim,app,switches,tests,bench,resources,build/gen}
 echo '#include "snmp/Varbind.h"' >"$tree/binding/Down.cpp"
 printf '#include "configwin/TConfigForm.h"\n#include "catalog/tables/PanelTables.h"\n' >"$tree/panel/Front.cpp"
 echo '#include "features/DedicatedWindows.h"' >"$tree/opener/Open.cpp"
 echo '#include "catalog/tables/VariableTables.h"' >"$tree/sim/Data.cpp"
 echo '#include "panel/TQSR7110FPanelForm.h"' >"$tree/app/Main.cpp"
+echo '#include "startup/DeviceFile.h"' >"$tree/switches/List.cpp"
 echo '#include "app/TMainForm.h"' >"$tree/tests/AnyTest.cpp"
 echo '#include "help-gen/HelpWriter.h"' >"$tree/tests/ToolTest.cpp" # a folder's own include path
 echo 'logo' >"$tree/resources/logo.txt"                              # no sources: no row needed
@@ -44,6 +45,7 @@ catalog/Up.cpp|features/DedicatedWindows.h|catalog/Up.cpp:2: catalog may not inc
 sim/Up.cpp|binding/ValueConversions.h|sim/Up.cpp:2: sim may not include binding/ValueConversions.h
 configwin/Sideways.cpp|panel/TQSR7110FPanelForm.h|configwin/Sideways.cpp:2: configwin may not include panel/TQSR7110FPanelForm.h
 features/Up.cpp|opener/FeatureWindow.h|features/Up.cpp:2: features may not include opener/FeatureWindow.h
+switches/Sideways.cpp|app/TMainForm.h|switches/Sideways.cpp:2: switches may not include app/TMainForm.h
 tests/Up.cpp|bench/Harness.h|tests/Up.cpp:2: tests may not include bench/Harness.h
 bench/Sideways.cpp|tests/support/AgentSuites.h|bench/Sideways.cpp:2: bench may not include tests/support/AgentSuites.h
 newlayer/Any.cpp|snmp/Varbind.h|newlayer/: a folder with sources but no row
