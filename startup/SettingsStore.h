@@ -3,6 +3,7 @@
 #include "startup/PrivateProfile.h"
 
 #include <QString>
+#include <cstdint>
 
 namespace qsr {
 
@@ -49,5 +50,11 @@ inline constexpr const char *ConsoleOptionsKey = "SOFTWARE\\Talvara\\Modules\\QS
 inline constexpr const char *BulkWalkValue = "BulkWalk";
 inline constexpr const char *TimeoutValue = "Timeout";
 inline constexpr const char *RetriesValue = "Retries";
+// The values the console takes for them.
+struct OptionRange {
+    int32_t low, high;
+};
+inline constexpr OptionRange TimeoutRange{1, 6000};
+inline constexpr OptionRange RetriesRange{0, 10};
 
 } // namespace qsr

@@ -92,8 +92,8 @@ void StartupParameters::TakeOptions(const std::function<QString(const char *name
     };
     static const Option options[] = {
         {BulkWalkValue, INT32_MIN, INT32_MAX, [](SessionRecords &s, int32_t n) { s.BulkWalk = n != 0; }},
-        {TimeoutValue, 1, 6000, [](SessionRecords &s, int32_t n) { s.Timeout = n; }},
-        {RetriesValue, 0, 10, [](SessionRecords &s, int32_t n) { s.Retries = n; }},
+        {TimeoutValue, TimeoutRange.low, TimeoutRange.high, [](SessionRecords &s, int32_t n) { s.Timeout = n; }},
+        {RetriesValue, RetriesRange.low, RetriesRange.high, [](SessionRecords &s, int32_t n) { s.Retries = n; }},
     };
     for (const Option &o : options) {
         const QString text = read(o.name);

@@ -2,14 +2,19 @@
 
 #include "switches/CheckedField.h"
 #include "snmp/SnmpEngine.h"
+#include "startup/SettingsStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace qsr {
 
@@ -58,6 +63,23 @@ CredentialsForm::CredentialsForm(QWidget *parent) : QWidget(parent), m_layout(ne
     m_port = new QSpinBox(this);
     m_port->setRange(1, 65535);
     m_layout->addRow(tr("UDP &port:"), m_port);
+    // The session counts the time-out in hundredths of a second.
+    m_timeout = new QDoubleSpinBox(this);
+    m_timeout->setDecimals(2);
+    m_timeout->setRange(TimeoutRange.low / 100.0, TimeoutRange.high / 100.0);
+    m_timeout->setSingleStep(0.5);
+    m_timeout->setSuffix(tr(" s"));
+    m_timeout->setToolTip(tr("How long a request waits for each answer"));
+    m_retries = new QSpinBox(this);
+    m_retries->setRange(RetriesRange.low, RetriesRange.high);
+    m_retries->setToolTip(tr("How often a request is sent again when no answer comes"));
+    auto *waiting = new QHBoxLayout;
+    waiting->addWidget(m_timeout, 1);
+    waiting->addWidget(new QLabel(tr("Retries:"), this));
+    waiting->addWidget(m_retries, 1);
+    m_layout->addRow(tr("Ti&me-out:"), waiting);
+    if (auto *label = qobject_cast<QLabel *>(m_layout->labelForField(waiting)))
+        label->setBuddy(m_timeout);
     m_bulkWalk = new QCheckBox(tr("Read tables with &GETBULK"), this);
     m_layout->addRow(QString(), m_bulkWalk);
 
@@ -90,7 +112,9 @@ CredentialsForm::CredentialsForm(QWidget *parent) : QWidget(parent), m_layout(ne
             UpdateEnabled();
             emit Changed();
         });
-    connect(m_port, &QSpinBox::valueChanged, this, &CredentialsForm::Changed);
+    for (QSpinBox *spin : {m_port, m_retries})
+        connect(spin, &QSpinBox::valueChanged, this, &CredentialsForm::Changed);
+    connect(m_timeout, &QDoubleSpinBox::valueChanged, this, &CredentialsForm::Changed);
     connect(m_bulkWalk, &QCheckBox::toggled, this, &CredentialsForm::Changed);
     SetCredentials(SwitchCredentials{});
 }
@@ -115,6 +139,8 @@ void CredentialsForm::SetCredentials(const SwitchCredentials &c)
     const QSignalBlocker blocker(this);
     choose(m_version, c.version);
     m_port->setValue(c.port);
+    m_timeout->setValue(c.timeout / 100.0);
+    m_retries->setValue(c.retries);
     m_bulkWalk->setChecked(c.bulkWalk);
     choose(m_level, c.securityLevel);
     choose(m_auth, c.authProtocol);
@@ -135,6 +161,8 @@ SwitchCredentials CredentialsForm::Credentials() const
     SwitchCredentials c;
     c.version = uint8_t(chosen(m_version));
     c.port = uint16_t(m_port->value());
+    c.timeout = int32_t(std::lround(m_timeout->value() * 100));
+    c.retries = m_retries->value();
     c.bulkWalk = m_bulkWalk->isChecked();
     c.securityLevel = chosen(m_level);
     c.authProtocol = chosen(m_auth);

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QFormLayout;
 class QGroupBox;
 class QSpinBox;
@@ -16,10 +17,10 @@ namespace qsr {
 
 class CheckedField;
 
-// The fields of SwitchCredentials: port, version, the communities of SNMPv1
+// The fields of SwitchCredentials: port, version, time-out and retries, the
+// table walk, the communities of SNMPv1
 // and SNMPv2c, the SNMPv3 user with its level, protocols and pass phrases
-// (masked, with a button that shows them) and its context, and the table
-// walk. Only the fields of the chosen version and level are enabled; each
+// (masked, with a button that shows them) and its context. Only the fields of the chosen version and level are enabled; each
 // text field shows its problem as it is typed.
 class CredentialsForm : public QWidget {
     Q_OBJECT
@@ -46,6 +47,8 @@ private:
 
     QFormLayout *m_layout;
     QSpinBox *m_port;
+    QDoubleSpinBox *m_timeout; // seconds
+    QSpinBox *m_retries;
     QComboBox *m_version;
     QCheckBox *m_bulkWalk;
     QGroupBox *m_communities;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -52,7 +53,7 @@ FindDialog::FindDialog(const SwitchCredentials &credentials, QWidget *parent)
     m_found->setSortingEnabled(true);
     m_found->sortByColumn(Address, Qt::AscendingOrder);
     m_found->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_found->setMinimumHeight(160);
+    m_found->setMinimumHeight(100);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_find);
@@ -81,7 +82,8 @@ FindDialog::FindDialog(const SwitchCredentials &credentials, QWidget *parent)
         m_add->setEnabled(any);
     });
     m_range->setFocus();
-    resize(760, 860);
+    // Room for many answers, but whole on a small screen (1366 x 768 and the like).
+    resize(QSize(760, 860).boundedTo(screen()->availableGeometry().size()));
 }
 
 FindDialog::~FindDialog() = default;

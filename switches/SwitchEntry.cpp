@@ -74,6 +74,8 @@ SwitchCredentials SwitchCredentials::Used() const
         used.readCommunity = readCommunity;
         used.writeCommunity = writeCommunity;
         used.bulkWalk = version != 0 && bulkWalk; // SNMPv1 has no GETBULK
+        used.timeout = timeout;
+        used.retries = retries;
         used.securityLevel = used.authProtocol = used.privProtocol = 1;
     }
     return used;
@@ -91,6 +93,8 @@ SessionRecords SwitchCredentials::Session(const QString &address) const
                         used.authPassword,   used.privPassword,   used.authProtocol,
                         used.privProtocol};
     records.BulkWalk = used.bulkWalk;
+    records.Timeout = used.timeout;
+    records.Retries = used.retries;
     return records;
 }
 
@@ -111,6 +115,8 @@ SwitchCredentials SwitchCredentials::FromSession(const SessionRecords &session)
     c.contextName = session.Scope.ContextName;
     c.contextEngineId = session.Scope.ContextEngineID;
     c.bulkWalk = session.BulkWalk;
+    c.timeout = session.Timeout;
+    c.retries = session.Retries;
     return c.Used();
 }
 

@@ -22,7 +22,7 @@ std::span<const NamedCode> SecurityLevels();
 QString NameOfCode(std::span<const NamedCode> codes, int code);
 
 // How the console reaches a switch, apart from its address: the same for
-// every address a find goes through. Codes as the session records count them
+// every address a find goes through, with the time each request waits. Codes as the session records count them
 // (version 0 SNMPv1, 1 SNMPv2c, 3 SNMPv3; level and protocols from 1).
 struct SwitchCredentials {
     uint16_t port = 161;
@@ -38,6 +38,8 @@ struct SwitchCredentials {
     QString contextName;
     QString contextEngineId;
     bool bulkWalk = true; // tables read with GETBULK (SNMPv2c and SNMPv3)
+    int32_t timeout = SessionRecords{}.Timeout; // hundredths of a second per try
+    int32_t retries = SessionRecords{}.Retries;
 
     bool IsSnmpV3() const { return version == 3; }
     bool NeedsAuthentication() const { return IsSnmpV3() && securityLevel >= 2; }

@@ -76,6 +76,9 @@ SwitchListWindow::SwitchListWindow(const SwitchStore &store, const ConsoleLaunch
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &SwitchListWindow::UpdateActions);
     connect(m_sorted, &QAbstractItemModel::rowsRemoved, this, &SwitchListWindow::UpdateActions);
     connect(m_sorted, &QAbstractItemModel::modelReset, this, &SwitchListWindow::UpdateActions);
+    for (const auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, change, this, &SwitchListWindow::UpdateEmptyHint);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &SwitchListWindow::UpdateEmptyHint);
     UpdateActions();
     m_table->setFocus();
     resize(1240, 520);
@@ -138,9 +141,6 @@ bool SwitchListWindow::LoadStore()
     if (loaded.ok) {
         m_model->SetEntries(loaded.entries);
         SelectRow(m_model->rowCount() > 0 ? 0 : -1);
-        if (m_model->rowCount() == 0)
-            statusBar()->showMessage(
-                tr("No switches yet: add one (Ctrl+N), find switches (Ctrl+Shift+F) or import device files (Ctrl+I)."));
         return true;
     }
     const QString question =
@@ -173,6 +173,19 @@ void SwitchListWindow::SelectRow(int row)
     const QModelIndex index = m_sorted->mapFromSource(m_model->index(row, 0));
     m_table->setCurrentIndex(index);
     m_table->scrollTo(index);
+}
+
+QString SwitchListWindow::EmptyHint()
+{
+    return tr("No switches yet: add one (Ctrl+N), find switches (Ctrl+Shift+F) or import device files (Ctrl+I).");
+}
+
+void SwitchListWindow::UpdateEmptyHint()
+{
+    if (m_model->rowCount() == 0)
+        statusBar()->showMessage(EmptyHint());
+    else if (statusBar()->currentMessage() == EmptyHint())
+        statusBar()->clearMessage();
 }
 
 void SwitchListWindow::UpdateActions()

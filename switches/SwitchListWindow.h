@@ -39,12 +39,16 @@ public:
 
     SwitchTableModel &Model() const { return *m_model; }
 
+    // What the status bar says while the list is empty.
+    static QString EmptyHint();
+
 private:
     void MakeActions();
     // The model row of the current switch; -1 for none.
     int CurrentRow() const;
     void SelectRow(int row);
     void UpdateActions();
+    void UpdateEmptyHint();
     bool Save();
 
     void AddSwitch();

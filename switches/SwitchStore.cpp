@@ -1,6 +1,7 @@
 #include "switches/SwitchStore.h"
 
 #include "startup/PrivateFiles.h"
+#include "startup/SettingsStore.h"
 #include "switches/SwitchFields.h"
 #include "snmp/BoundedRead.h"
 
@@ -57,6 +58,7 @@ struct NumberMember {
     int high;
     int (*get)(const SwitchEntry &);
     void (*set)(SwitchEntry &, int);
+    bool mayBeAbsent = false; // absent in lists written before it was kept: the default
 };
 const NumberMember NumberMembers[] = {
     {"port", 1, 65535, [](const SwitchEntry &e) { return int(e.credentials.port); },
@@ -69,6 +71,10 @@ const NumberMember NumberMembers[] = {
      [](SwitchEntry &e, int n) { e.credentials.authProtocol = n; }},
     {"privProtocol", 1, 7, [](const SwitchEntry &e) { return e.credentials.privProtocol; },
      [](SwitchEntry &e, int n) { e.credentials.privProtocol = n; }},
+    {"timeout", TimeoutRange.low, TimeoutRange.high, [](const SwitchEntry &e) { return e.credentials.timeout; },
+     [](SwitchEntry &e, int n) { e.credentials.timeout = n; }, true},
+    {"retries", RetriesRange.low, RetriesRange.high, [](const SwitchEntry &e) { return e.credentials.retries; },
+     [](SwitchEntry &e, int n) { e.credentials.retries = n; }, true},
 };
 
 QJsonObject encode(const SwitchEntry &entry)
@@ -100,6 +106,8 @@ bool decode(const QJsonObject &o, SwitchEntry &e, QString *problem)
     }
     for (const NumberMember &m : NumberMembers) {
         const QJsonValue v = o.value(QLatin1String(m.key));
+        if (m.mayBeAbsent && v.isUndefined())
+            continue;
         const double n = v.toDouble(-1);
         if (!v.isDouble() || n != int(n) || n < m.low || n > m.high) {
             *problem = QStringLiteral("\"%1\" is not a whole number from %2 to %3").arg(QLatin1String(m.key)).arg(m.low).arg(m.high);

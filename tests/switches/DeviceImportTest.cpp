@@ -35,6 +35,8 @@ TEST(DeviceImportTest, TakesEachFileAsTheConsoleReadsIt)
     v3.authPassword = QStringLiteral("a=b;\"cd\"");
     v3.privPassword = QStringLiteral("pässwörd1");
     v3.contextName = QStringLiteral("ctx");
+    v3.timeout = 250;
+    v3.retries = 3;
     QString problem;
     dir.write(QStringLiteral("192.0.2.1.cfg"), DeviceFile::Text(v3.Session(QStringLiteral("192.0.2.1")), &problem));
     dir.write(QStringLiteral("switch-2.cfg"), "[Program Information]\nAgentPort=1161\nVersion=1\nSecurityModel=2\n"

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 using namespace qsr;
@@ -52,4 +53,25 @@ TEST(SwitchListWindowTest, AStoreItCannotReadIsSetAsideOnlyWhenTheUserSaysSo)
             EXPECT_EQ(window.Model().rowCount(), 0);
         }
     }
+}
+
+// The hint for an empty list stands while the list is empty, and only then.
+TEST(SwitchListWindowTest, TheEmptyListHintGoesWithTheFirstSwitch)
+{
+    test::TempDir dir;
+    const SwitchStore store(dir.path());
+    const ConsoleLauncher launcher(store, QStringLiteral("/nonexistent/console"), dir.path());
+    SwitchListWindow window(store, launcher, {});
+    ASSERT_TRUE(window.LoadStore());
+    EXPECT_EQ(window.statusBar()->currentMessage(), SwitchListWindow::EmptyHint());
+
+    SwitchEntry entry;
+    entry.id = SwitchEntry::NewId();
+    entry.name = QStringLiteral("found");
+    entry.address = QStringLiteral("127.0.0.2");
+    window.Model().Add(entry);
+    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+
+    window.Model().Remove(0);
+    EXPECT_EQ(window.statusBar()->currentMessage(), SwitchListWindow::EmptyHint());
 }

@@ -51,6 +51,8 @@ TEST(SwitchStoreTest, KeepsEverySwitchAsItWasForItsOwnerAlone)
     v2c.credentials.port = 1161;
     v2c.credentials.readCommunity = QStringLiteral("pub=lic;");
     v2c.credentials.writeCommunity = QStringLiteral("wr'it\"e");
+    v2c.credentials.timeout = 550;
+    v2c.credentials.retries = 4;
     v2c.credentials = v2c.credentials.Used(); // as the edit dialog gives it
     v2c.lastTest = {QDateTime::currentDateTime(), true, {}, QStringLiteral("sw2"), QStringLiteral("QSR-7110F"),
                     QStringLiteral("1.3.6.1.4.1.32473.11.63.1.1")};
@@ -85,6 +87,8 @@ TEST(SwitchStoreTest, NeverWritesOverAStoreItCannotRead)
          snmpV3Switch(QStringLiteral("CORE"), QStringLiteral("authpass1"), QStringLiteral("privpass1"))});
     QByteArray escapes = good;
     escapes.replace("\"authPassword\": \"authpass1\"", "\"authPassword\": \"auth\\npass1\"");
+    QByteArray noWait = good;
+    noWait.replace("\"timeout\": 100", "\"timeout\": 0");
     QByteArray traversal = good;
     traversal.replace(good.mid(good.indexOf("\"id\": \"") + 7, 36), "../../../../tmp/x");
     const Row rows[] = {
@@ -92,6 +96,7 @@ TEST(SwitchStoreTest, NeverWritesOverAStoreItCannotRead)
         {"another format", "{\"format\": 2, \"switches\": []}", "format 1"},
         {"a pass phrase the device file cannot keep", escapes, "control character"},
         {"an id that leaves the directory", traversal, "not an id"},
+        {"a time-out the console does not take", noWait, "\"timeout\" is not a whole number from 1 to 6000"},
         {"two switches of one name", twice, "Another switch has this name"},
     };
     for (const Row &row : rows) {
@@ -117,4 +122,25 @@ TEST(SwitchStoreTest, NeverWritesOverAStoreItCannotRead)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("switches.json")));
     EXPECT_EQ(SwitchStore(dir.path()).Load().problem, QStringLiteral("it is not a regular file"));
     EXPECT_TRUE(SwitchStore(dir.file(QStringLiteral("none"))).Load().ok) << "a missing store is an empty list";
+}
+
+// A list written before switches kept their time-out and retries gives them
+// the console's own.
+TEST(SwitchStoreTest, AnOlderListGetsTheConsolesTimeOutAndRetries)
+{
+    SwitchEntry slow = snmpV3Switch(QStringLiteral("core"), QStringLiteral("authpass1"), QStringLiteral("privpass1"));
+    slow.credentials.timeout = 700;
+    slow.credentials.retries = 5;
+    QByteArray older;
+    for (const QByteArray &line : SwitchStore::Encode({slow}).split('\n'))
+        if (!line.contains("\"timeout\"") && !line.contains("\"retries\""))
+            older += line + '\n';
+    test::TempDir dir;
+    dir.write(QStringLiteral("switches.json"), older);
+
+    const SwitchStore::Loaded loaded = SwitchStore(dir.path()).Load();
+    ASSERT_TRUE(loaded.ok) << loaded.problem.toStdString();
+    ASSERT_EQ(loaded.entries.size(), 1u);
+    EXPECT_EQ(loaded.entries[0].credentials.timeout, SessionRecords{}.Timeout);
+    EXPECT_EQ(loaded.entries[0].credentials.retries, SessionRecords{}.Retries);
 }
