@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QUrl>
 
 #include <set>
@@ -90,7 +91,7 @@ TMainForm::TMainForm(const StartupParameters &parameters, UserPrompts &prompts, 
     m_module2 = hiddenLabel(this, "ST_Module2");
 
     BuildMenu();
-    FitDesignSize(InitialClientSize + QSize(0, menuBar()->sizeHint().height()));
+    FitDesignSize(InitialClientSize + QSize(0, MenuHeight()));
     FormCreate();
 }
 
@@ -130,6 +131,13 @@ void TMainForm::BuildMenu()
     }
     for (const CatalogEntry &entry : FeatureCatalog())
         ConnectEntry(entry, action(QLatin1String(entry.component)));
+    // The console's own menu, beside the switch's.
+    m_snapshotMenu = new SnapshotMenu(this, AgentAddressText(), m_prompts, m_snapshotFiles);
+}
+
+int TMainForm::MenuHeight() const
+{
+    return menuBar()->sizeHint().height() + m_snapshotMenu->Bar()->sizeHint().height();
 }
 
 void TMainForm::ConnectEntry(const CatalogEntry &entry, QAction *entryAction)
@@ -233,7 +241,7 @@ void TMainForm::EmbedPanel(QWidget *panel)
         clientWidth = w + 4;
     m_lastEmbeddedPanel = panel;
     const int clientHeight = top + h + StatusBarHeight + int(m_embeddedPanels.size()) + 3;
-    FitDesignSize({clientWidth, menuBar()->sizeHint().height() + clientHeight});
+    FitDesignSize({clientWidth, MenuHeight() + clientHeight});
     m_placement->Restore(this);
     m_embeddedPanels.append(panel);
 }

@@ -4,6 +4,7 @@
 #include "startup/SettingsStore.h"
 #include "startup/StartupParameters.h"
 #include "panel/TQSR7110FPanelForm.h"
+#include "snapshotwin/SnapshotMenu.h"
 
 #include <QHash>
 #include <QList>
@@ -90,6 +91,8 @@ protected:
 
 private:
     void BuildMenu();
+    // The height of the menu rows above the client area.
+    int MenuHeight() const;
     // Runs what the catalog says an entry does when its menu item is chosen.
     void ConnectEntry(const CatalogEntry &entry, QAction *entryAction);
     void FormCreate();
@@ -119,6 +122,8 @@ private:
     QPointer<TQSR7110FPanelForm> m_frontPanel;
     WindowPlacement *m_placement;
     ConsoleHelp *m_help;
+    DialogFileChooser m_snapshotFiles;
+    SnapshotMenu *m_snapshotMenu = nullptr;
     bool m_activated = false;
 };
 

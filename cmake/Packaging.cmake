@@ -1,11 +1,11 @@
 # The Debian package: `cpack -G DEB` in the build directory makes
 # qsr7110f-console_<version>_<arch>.deb with the console, the switch list, the
-# switch simulator, their manual pages, the help, the message catalogs, the
-# artwork, the desktop entry (which starts the switch list), the icons, the
-# AppStream metainfo, the copyright file and the changelog, installed under
-# /usr (packaging/ installs the desktop's and Debian's files). Its
-# dependencies are the Debian packages of the shared
-# libraries both programs use, found by dpkg-shlibdeps.
+# configuration tool qsr7110f-config, the switch simulator, their manual pages,
+# the help, the message catalogs, the artwork, the desktop entry (which starts
+# the switch list), the icons, the AppStream metainfo, the copyright file and
+# the changelog, installed under /usr (packaging/ installs the desktop's and
+# Debian's files). Its dependencies are the Debian packages of the shared
+# libraries the programs use, found by dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME qsr7110f-console)
 set(CPACK_PACKAGE_VENDOR "Talvara")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -14,6 +14,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A desktop SNMP manager for one QSR-7110F Ethernet switch: the switch front\n"
     "with live port LEDs, and the windows that read and change the switch's\n"
     "configuration over SNMPv1, SNMPv2c and SNMPv3.\n"
+    "\n"
+    "qsr7110f-config saves, compares and restores a switch's whole configuration\n"
+    "from the command line, for scheduled backups.\n"
     "\n"
     "The switch list qsr7110f-switch-list keeps the switches with their\n"
     "credentials, tests and finds them, and opens the console of one.\n"

@@ -45,7 +45,15 @@ enum Access : uint32_t {
     hidden = 0x10,
     invalid = 0x20,
     implied = 0x40,
+    // The console's own marks beside the flags, read by the help and by
+    // configuration snapshots (never by an exchange):
+    action = 0x100,     // a write makes the switch act (reboot, save, clear, send a test mail); no setting
+    changing = 0x200,   // a setting the switch itself changes as time goes by (an age, a clock)
+    unreadable = 0x400, // reads back empty or as a constant, never as what was written (key changes, secrets)
 };
+
+// The console's own marks together, beside the flags of the access value.
+inline constexpr uint32_t AccessMarks = action | changing | unreadable;
 
 // Kind of a variable list.
 enum ListKind : uint8_t {

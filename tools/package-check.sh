@@ -32,9 +32,10 @@ console_pid=
 trap '[ -z "$console_pid" ] || kill "$console_pid" 2>/dev/null; [ -z "$sim_pid" ] || kill "$sim_pid" 2>/dev/null; rm -rf "$work"' EXIT
 dpkg -x "$deb" "$work/root"
 usr=$work/root/usr
-for f in bin/qsr7110f-console bin/qsr7110f-switch-list bin/qsr-switch-sim share/qsr7110f-console/help/index.html \
+for f in bin/qsr7110f-console bin/qsr7110f-switch-list bin/qsr-switch-sim bin/qsr7110f-config share/qsr7110f-console/help/index.html \
   share/qsr7110f-console/errmsg/common.err share/qsr7110f-console/artwork/switch-front.jpg \
   share/man/man1/qsr7110f-console.1.gz share/man/man1/qsr7110f-switch-list.1.gz share/man/man1/qsr-switch-sim.1.gz \
+  share/man/man1/qsr7110f-config.1.gz \
   share/doc/qsr7110f-console/copyright share/doc/qsr7110f-console/changelog.gz \
   share/applications/qsr7110f-console.desktop share/icons/hicolor/scalable/apps/qsr7110f-console.svg; do
   [ -s "$usr/$f" ] || fail "$f is missing"
@@ -62,4 +63,9 @@ sleep 5
 kill -0 "$console_pid" 2>/dev/null || { cat "$work/console.log" >&2; fail "the installed console ended"; }
 after=$(requests)
 [ "$after" -gt $((before + 2)) ] || fail "the installed console read nothing ($before, then $after requests)"
-echo "package check: ok (the installed console sent $((after - before - 1)) get requests in 5 s)"
+# The installed configuration tool saves the simulator's configuration and finds it unchanged.
+config() { (cd "$work" && QSR_SETTINGS_FILE="$work/registry.ini" "$usr/bin/qsr7110f-config" "$@" /I127.0.0.1 /Rrdcomm /Wwrcommx); }
+config snapshot -o "$work/snapshot.cfg" || fail "the installed qsr7110f-config could not save a snapshot"
+config diff "$work/snapshot.cfg" || fail "the installed qsr7110f-config found the unchanged switch changed"
+echo "package check: ok (the installed console sent $((after - before - 1)) get requests in 5 s;" \
+  "qsr7110f-config saved $(grep -c '^"' "$work/snapshot.cfg") objects)"

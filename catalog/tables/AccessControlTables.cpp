@@ -128,7 +128,7 @@ const KxOptionList OptEnable2Disable3{{2, "enable"}, {3, "disable"}};
 
 // "IP MAC Binding Management"
 const VariableDefinition IPMACBindingPortManagent1Vars[] = {
-    {QSR_VENDOR_ROOT ".12.23.3.1", "All Port State", integer, readwrite, &OptAllPortState},
+    {QSR_VENDOR_ROOT ".12.23.3.1", "All Port State", integer, readwrite | action, &OptAllPortState},
     {QSR_VENDOR_ROOT ".12.23.1.1", "IP MAC Binding Trap Log State", integer, readwrite, &OptEnable2Disable3},
     {},
 };
@@ -158,7 +158,7 @@ const VariableDefinition IPMACBindingBlockedTable1Vars[] = {
     {QSR_VENDOR_ROOT ".12.23.4.2.1.2", "Blocked MAC", macaddress, notaccess},
     {QSR_VENDOR_ROOT ".12.23.4.2.1.3", "Blocked VLAN Name", displaystr, readonly},
     {QSR_VENDOR_ROOT ".12.23.4.2.1.4", "Blocked Port", integer, readonly},
-    {QSR_VENDOR_ROOT ".12.23.4.2.1.5", "Blocked Type", integer, readwrite, &OptBlockedType},
+    {QSR_VENDOR_ROOT ".12.23.4.2.1.5", "Blocked Type", integer, readwrite | action, &OptBlockedType},
     {QSR_VENDOR_ROOT ".12.23.4.2.1.6", "Blocked Time", displaystr, readonly},
     {},
 };

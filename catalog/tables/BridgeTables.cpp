@@ -59,7 +59,7 @@ const VariableDefinition STPPortInformation1Vars[] = {
     {QSR_VENDOR_ROOT ".11.63.1.1.2.16.4.1.4", "STP Port Role", integer, readonly, &OptSTPPortRole},
     {QSR_VENDOR_ROOT ".11.63.1.1.2.16.4.1.5", "STP Port FBPDU", integer, readwrite, &OptDisabledEnabled},
     {QSR_VENDOR_ROOT ".11.63.1.1.2.16.4.1.6", "STP Port Link State", integer, readonly, &OptSTPPortLinkState},
-    {QSR_VENDOR_ROOT ".11.63.1.1.2.16.4.1.7", "STP Port Protocol Migration", integer, readwrite, &OptTrueFalse},
+    {QSR_VENDOR_ROOT ".11.63.1.1.2.16.4.1.7", "STP Port Protocol Migration", integer, readwrite | action, &OptTrueFalse},
     {QSR_VENDOR_ROOT ".11.63.1.1.2.16.4.1.8", "STP Port Admin Edge Port", integer, readwrite, &OptTrueFalse},
     {QSR_VENDOR_ROOT ".11.63.1.1.2.16.4.1.9", "STP Port Oper Edge Port", integer, readonly, &OptTrueFalse},
     {QSR_VENDOR_ROOT ".11.63.1.1.2.16.4.1.10", "STP Port Admin Point To Point", integer, readwrite, &OptSTPPortAdminPointToPoint},

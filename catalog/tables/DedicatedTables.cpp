@@ -107,7 +107,7 @@ const VariableDefinition StpPortVars[] = {
     {"1.3.6.1.2.1.17.2.15.1.2", "Priority", integer, readwrite},
     {"1.3.6.1.2.1.17.2.15.1.3", "Status         ", integer, readonly, &OptStpPortStatus},
     {"1.3.6.1.2.1.17.2.15.1.4", "State   ", integer, readwrite, &OptEnabledDisabled},
-    {"1.3.6.1.2.1.17.2.19.1.1", "Migration", integer, readwrite, &OptTrueFalse},
+    {"1.3.6.1.2.1.17.2.19.1.1", "Migration", integer, readwrite | action, &OptTrueFalse},
     {"1.3.6.1.2.1.17.2.19.1.2", "Edge", integer, readwrite, &OptTrueFalse},
     {"1.3.6.1.2.1.17.2.19.1.4", "Point To Point", integer, readwrite, &OptStpPointToPoint},
     {"1.3.6.1.2.1.17.2.19.1.6", "PathCost", guage, readwrite},
@@ -135,7 +135,7 @@ const VariableDefinition SmtpControlVars[] = {
     {QSR_VENDOR_ROOT ".12.29.1.4", "SMTP Self Mail Address", displaystr, readwrite},
     {QSR_VENDOR_ROOT ".12.29.1.5", "SMTP Test Msg Subject", displaystr, readwrite},
     {QSR_VENDOR_ROOT ".12.29.1.6", "SMTP Test Msg Content", displaystr, readwrite},
-    {QSR_VENDOR_ROOT ".12.29.1.7", "SMTP Send Test Message", integer, readwrite, &OptSmtpSendTest},
+    {QSR_VENDOR_ROOT ".12.29.1.7", "SMTP Send Test Message", integer, readwrite | action, &OptSmtpSendTest},
     {},
 };
 
@@ -174,7 +174,7 @@ const VariableDefinition GuestVlanNameVars[] = {
 const KxOptionList OptGuestVlanDelete{{1, "none"}, {2, "start"}};
 
 const VariableDefinition GuestVlanDeleteVars[] = {
-    {QSR_VENDOR_ROOT ".12.30.1.3", "Guest VLAN Delete State", integer, readwrite, &OptGuestVlanDelete},
+    {QSR_VENDOR_ROOT ".12.30.1.3", "Guest VLAN Delete State", integer, readwrite | action, &OptGuestVlanDelete},
     {},
 };
 

@@ -5,23 +5,14 @@
 
 namespace qsr {
 
-// The dedicated windows' variable tables are defined in DedicatedTables.cpp
-// and declared and registered with the others in VariableTables.h:
-//
-//   TVlanStaticForm                  VlanStaticVars (MVT_UMV), VlanIndexVars (SVT_SV)
-//   TVLanCurrentTableForm            VlanCurrentVars (MVT_UMV), VlanNumDeletesVars (SVT_SV)
-//   TUnicastFilterInformationForm    UnicastFilterVars (MVT_UMV)
-//   TMulticastFilterInformationForm  MulticastFilterVars (MVT_UMV)
-//   TForwarding_Table                ForwardingTableVars (MVT_UMV)
-//   TSTP_Info, TSTP_Port             StpInfoVars (SVT_SV), StpPortVars (MVT_UMV)
-//   THostTableForm                   TrustHostVars (MVT_UMV)
-//   TSMTPControlForm                 SmtpControlVars (SVT_SV)
-//   TBOOTCtrlTableForm               DhcpRelayControlVars (MVT_FMV)
-//   TIGMPRouterPortsForm             IgmpRouterPortVars (MVT_FMV)
-//   TGuestVlanForm                   GuestVlanVars, GuestVlanNameVars, GuestVlanDeleteVars (SVT_SV)
-//   TLogSaveControlForm              LogSaveControlVars (SVT_SV)
-//   TSummerTimeForm                  SummerTimeVars (SVT_SV)
+// The dedicated windows' variable tables are defined in DedicatedTables.cpp,
+// declared and registered with the others in VariableTables.h, and named by
+// their windows' rows of the feature catalog (CatalogEntry::windowTables).
 
+// Row status of a static VLAN: 1 "Active", 4 "CreateAndGo", 6 "Destroy".
+extern const KxOptionList OptVlanStaticStatus;
+// Status of a static filtering entry: 1 "other" to 5 "deleteOnTimeout".
+extern const KxOptionList OptStaticStatus;
 // Status of a forwarding-database entry: 1 "other" to 5 "mgmt".
 extern const KxOptionList OptFdbStatus;
 

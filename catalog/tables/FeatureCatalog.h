@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalog/tables/VariableTables.h"
 #include "snmp/SnmpCodes.h"
-#include "snmp/VariableDefinition.h"
 
 #include <array>
 #include <cstdint>
@@ -116,6 +116,7 @@ struct CatalogEntry {
     int timeout = 0;                   // request time-out of the entry's window when not 0
     const char *windowClass = nullptr; // dedicated window class, e.g. "TVlanStaticForm"
     WindowOwner owner = WindowOwner::None; // of a dedicated window
+    std::array<const VariableTable *, 3> windowTables{}; // the variable tables a dedicated window reads and writes
     bool modeless = false;             // shown without being modal
     const char *viewSwitch = nullptr;  // sibling, and the built-in view it selects: e.g. "/TMIB_IFTable"
     // A counter view: automatic refresh on request and, beside each counter,

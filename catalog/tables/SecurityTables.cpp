@@ -27,8 +27,8 @@ const VariableDefinition PAESystemConfiguration1Vars[] = {
     {"1.0.8802.1.1.1.1.1.2.1.1", "PAE Port Number", integer, notaccess},
     {"1.0.8802.1.1.1.1.1.2.1.2", "Protocol Version", guage, readonly},
     {"1.0.8802.1.1.1.1.1.2.1.3", "Capabilities", octetstr, readonly},
-    {"1.0.8802.1.1.1.1.1.2.1.4", "Initialize", integer, readwrite, &OptTrueFalse},
-    {"1.0.8802.1.1.1.1.1.2.1.5", "Reauthenticate", integer, readwrite, &OptTrueFalse},
+    {"1.0.8802.1.1.1.1.1.2.1.4", "Initialize", integer, readwrite | action, &OptTrueFalse},
+    {"1.0.8802.1.1.1.1.1.2.1.5", "Reauthenticate", integer, readwrite | action, &OptTrueFalse},
     {},
 };
 

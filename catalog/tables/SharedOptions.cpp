@@ -11,6 +11,7 @@ const KxOptionList OptRowStatus{
 };
 const KxOptionList OptActiveCreateDestroy{{1, "active"}, {4, "createAndGo"}, {6, "destroy"}};
 const KxOptionList OptStorageType{{1, "other"}, {2, "volatile"}, {3, "nonVolatile"}, {4, "permanent"}, {5, "readOnly"}};
+const KxOptionList OptEntryStatus{{1, "valid"}, {2, "createRequest"}, {3, "underCreation"}, {4, "invalid"}};
 
 // A port's link and negotiated mode, in the port table and on the front panel.
 const KxOptionList OptLinkStatus{{2, "link-pass"}, {3, "link-fail"}};

@@ -12,6 +12,7 @@ extern const KxOptionList OptTrueFalse;
 extern const KxOptionList OptRowStatus;
 extern const KxOptionList OptActiveCreateDestroy;
 extern const KxOptionList OptStorageType;
+extern const KxOptionList OptEntryStatus; // RMON's
 extern const KxOptionList OptLinkStatus;
 extern const KxOptionList OptNwayStatus;
 

@@ -129,7 +129,7 @@ const VariableDefinition IPRouting1Vars[] = {
     {"1.3.6.1.2.1.4.21.1.7", "Next Hop", ipaddress, readwrite},
     {"1.3.6.1.2.1.4.21.1.8", "Type", integer, readwrite, &OptIpRouteType},
     {"1.3.6.1.2.1.4.21.1.9", "Protocol", integer, readonly, &OptIpRouteProto},
-    {"1.3.6.1.2.1.4.21.1.10", "Age", integer, readwrite},
+    {"1.3.6.1.2.1.4.21.1.10", "Age", integer, readwrite | changing},
     {"1.3.6.1.2.1.4.21.1.11", "Mask", ipaddress, readwrite},
     {"1.3.6.1.2.1.4.21.1.12", "Metric 5", integer, readwrite},
     {"1.3.6.1.2.1.4.21.1.13", "Info", objectid, readonly},
@@ -347,8 +347,8 @@ const VariableDefinition FilteringDatabaseVars[] = {
 
 // -------------------------------------------------------------------- RMON
 
-// RMON's EntryStatus: a row is made with createRequest and removed with invalid.
-const KxOptionList OptEntryStatus{{1, "valid"}, {2, "createRequest"}, {3, "underCreation"}, {4, "invalid"}};
+// RMON's rows carry an EntryStatus (OptEntryStatus): a row is made with
+// createRequest and removed with invalid.
 
 // "Statistics": Ethernet statistics per data source
 const VariableDefinition Statistics1Vars[] = {

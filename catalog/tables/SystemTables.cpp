@@ -69,13 +69,13 @@ const KxOptionList OptClearAllState{{1, "other"}, {2, "start"}};
 
 // "FDB Clear All State"
 const VariableDefinition FDBClearAllState1Vars[] = {
-    {QSR_VENDOR_ROOT ".12.1.2.11.1", "FDB Clear All State", integer, readwrite, &OptClearAllState},
+    {QSR_VENDOR_ROOT ".12.1.2.11.1", "FDB Clear All State", integer, readwrite | action, &OptClearAllState},
     {},
 };
 
 // "ARP Clear All State"
 const VariableDefinition ARPClearAllState1Vars[] = {
-    {QSR_VENDOR_ROOT ".12.1.2.12.1", "ARP Clear All State", integer, readwrite, &OptClearAllState},
+    {QSR_VENDOR_ROOT ".12.1.2.12.1", "ARP Clear All State", integer, readwrite | action, &OptClearAllState},
     {},
 };
 
@@ -83,7 +83,7 @@ const KxOptionList OptTrustHostDeleteAllState{{1, "none"}, {2, "start"}};
 
 // "Trust Host Delete All State"
 const VariableDefinition TrustHostDelAllState1Vars[] = {
-    {QSR_VENDOR_ROOT ".12.1.2.10.2", "Trust Host Delete All State", integer, readwrite, &OptTrustHostDeleteAllState},
+    {QSR_VENDOR_ROOT ".12.1.2.10.2", "Trust Host Delete All State", integer, readwrite | action, &OptTrustHostDeleteAllState},
     {},
 };
 
@@ -144,7 +144,7 @@ const VariableDefinition SingleIPMSTable1Vars[] = {
     {QSR_VENDOR_ROOT ".12.8.1.3.1.6", "Single IP MS Platform", displaystr, readonly},
     {QSR_VENDOR_ROOT ".12.8.1.3.1.7", "Single IP MS Holdtime", integer, readonly},
     {QSR_VENDOR_ROOT ".12.8.1.3.1.8", "Single IP MS Cas Source", integer, readwrite},
-    {QSR_VENDOR_ROOT ".12.8.1.3.1.9", "Single IP MS Password", displaystr, readwrite},
+    {QSR_VENDOR_ROOT ".12.8.1.3.1.9", "Single IP MS Password", displaystr, readwrite | unreadable},
     {QSR_VENDOR_ROOT ".12.8.1.3.1.10", "Single IP MS Row Status", integer, readwrite, &OptActiveCreateDestroy},
     {},
 };
@@ -192,7 +192,7 @@ const KxOptionList OptPortSecurityTrapLogState{{2, "enable"}, {3, "disable"}};
 const VariableDefinition DeviceControl1Vars[] = {
     {QSR_VENDOR_ROOT ".11.63.1.1.2.1.2.6", "STP State", integer, readwrite, &OptDisabledEnabled},
     {QSR_VENDOR_ROOT ".11.63.1.1.2.1.2.7", "IGMP Snooping", integer, readwrite, &OptDisabledEnabled},
-    {QSR_VENDOR_ROOT ".11.63.1.1.2.1.2.12", "Clean All  Statistic Counter", integer, readwrite, &OptCleanAllStatisticCounter},
+    {QSR_VENDOR_ROOT ".11.63.1.1.2.1.2.12", "Clean All  Statistic Counter", integer, readwrite | action, &OptCleanAllStatisticCounter},
     {QSR_VENDOR_ROOT ".11.63.1.1.2.1.2.13", "SNMP Enable Authen Traps", integer, readwrite, &OptEnabledDisabled},
     {QSR_VENDOR_ROOT ".11.63.1.1.2.1.2.17", "IP Auto Config", integer, readwrite, &OptDisabledEnabled},
     {QSR_VENDOR_ROOT ".11.63.1.1.2.1.2.18", "Multicast Filter", integer, readwrite, &OptMulticastFilter},
@@ -217,7 +217,7 @@ const VariableDefinition BasicConfigure1Vars[] = {
     {QSR_VENDOR_ROOT ".12.1.2.1.1.5", "PathFile Name", displaystr, readwrite},
     {QSR_VENDOR_ROOT ".12.1.2.1.1.6", "Locate ID", integer, readwrite},
     {QSR_VENDOR_ROOT ".12.1.2.1.1.7", "Load Type", integer, readwrite, &OptLoadType},
-    {QSR_VENDOR_ROOT ".12.1.2.1.1.8", "Control", integer, readwrite, &OptTransferControl},
+    {QSR_VENDOR_ROOT ".12.1.2.1.1.8", "Control", integer, readwrite | action, &OptTransferControl},
     {},
 };
 
@@ -356,7 +356,7 @@ const VariableDefinition CableDiagnosticsInformation1Vars[] = {
     {QSR_VENDOR_ROOT ".12.58.1.1.1.9", "Pair2 Length", integer, readonly},
     {QSR_VENDOR_ROOT ".12.58.1.1.1.10", "Pair3 Length", integer, readonly},
     {QSR_VENDOR_ROOT ".12.58.1.1.1.11", "Pair4 Length", integer, readonly},
-    {QSR_VENDOR_ROOT ".12.58.1.1.1.12", "Diag Action", integer, readwrite, &OptDiagAction},
+    {QSR_VENDOR_ROOT ".12.58.1.1.1.12", "Diag Action", integer, readwrite | action, &OptDiagAction},
     {},
 };
 
@@ -364,7 +364,7 @@ const KxOptionList OptAgentSaveCfg{{1, "other"}, {3, "cfg"}, {4, "log"}, {5, "al
 
 // "Save Changes" action
 const VariableDefinition SaveChanges1Vars[] = {
-    {QSR_VENDOR_ROOT ".12.1.2.6", "agentSaveCfg", integer, readwrite, &OptAgentSaveCfg},
+    {QSR_VENDOR_ROOT ".12.1.2.6", "agentSaveCfg", integer, readwrite | action, &OptAgentSaveCfg},
     {},
 };
 
@@ -372,7 +372,7 @@ const KxOptionList OptAgentSystemReset{{1, "other"}, {2, "cold-start"}, {3, "war
 
 // "Reboot" action
 const VariableDefinition Reset2Vars[] = {
-    {QSR_VENDOR_ROOT ".12.1.2.3", "agentSystemReset", integer, readwrite, &OptAgentSystemReset},
+    {QSR_VENDOR_ROOT ".12.1.2.3", "agentSystemReset", integer, readwrite | action, &OptAgentSystemReset},
     {},
 };
 

@@ -17,7 +17,6 @@ constexpr const char *PortGridText =
     "port 1 at the top left.";
 
 // ---- VLAN Static
-constexpr const VariableTable *VlanStaticTables[] = {&tables::VlanStaticVars, &tables::VlanIndexVars};
 constexpr Item VlanStaticControls[] = {
     {"Samples", CountText},
     {"VLAN ID", "The VLAN's number. Select a row to see a VLAN; type a new number to add one."},
@@ -39,7 +38,6 @@ constexpr Item VlanStaticMessages[] = {
 };
 
 // ---- VLAN Current Table
-constexpr const VariableTable *VlanCurrentTables[] = {&tables::VlanCurrentVars, &tables::VlanNumDeletesVars};
 constexpr Item VlanCurrentControls[] = {
     {"Samples", CountText},
     {"VLAN Index", "The VLAN of the selected row."},
@@ -53,7 +51,6 @@ constexpr Item VlanCurrentControls[] = {
 constexpr Item StaticFilterMessagesCommon[] = {
     {"Please fill the empty.", "Add needs a VID and a MAC address."},
 };
-constexpr const VariableTable *UnicastTables[] = {&tables::UnicastFilterVars};
 constexpr Item UnicastControls[] = {
     {"VID", "The VLAN of the entry, 1 to 4094."},
     {"MAC Address", "The unicast MAC address, as twelve hexadecimal digits."},
@@ -69,7 +66,6 @@ constexpr Item UnicastMessages[] = {
     {"Status must be Permanent.", "Choose the status \u201cpermanent\u201d before Add."},
     {"Please select which entry you want to delete.", "Select the entry to delete in the list first."},
 };
-constexpr const VariableTable *MulticastTables[] = {&tables::MulticastFilterVars};
 constexpr Item MulticastControls[] = {
     {"Samples", CountText},
     {"VID", "The VLAN of the entry, 1 to 4094."},
@@ -87,13 +83,11 @@ constexpr Item MulticastMessages[] = {
 };
 
 // ---- Forwarding Table
-constexpr const VariableTable *ForwardingTables[] = {&tables::ForwardingTableVars};
 constexpr Item ForwardingControls[] = {
     {"Refresh", "Reads the forwarding database again; on a large table this takes a while."},
 };
 
 // ---- Spanning tree
-constexpr const VariableTable *StpInfoTables[] = {&tables::StpInfoVars};
 constexpr Item StpInfoControls[] = {
     {"STP Version", "Plain spanning tree or rapid spanning tree."},
     {"Priority (0-61440)", "The bridge priority; the lowest bridge becomes the root."},
@@ -112,7 +106,6 @@ constexpr Item StpInfoMessages[] = {
     {"Priority value is wrong!", "The priority is above 61440."},
     {"is not a valid integer value.", "A field holds something other than a whole number."},
 };
-constexpr const VariableTable *StpPortTables[] = {&tables::StpPortVars};
 constexpr Item StpPortControls[] = {
     {"Priority (0-255)", "The port's priority within the bridge."},
     {"Path Cost (1-200000000)", "The cost of the path through this port."},
@@ -128,7 +121,6 @@ constexpr Item StpPortMessages[] = {
 };
 
 // ---- Trust Host Table
-constexpr const VariableTable *TrustHostTables[] = {&tables::TrustHostVars};
 constexpr Item TrustHostControls[] = {
     {"Refresh", RefreshText},
     {"Add", "Opens the \u201cHost Table Edit\u201d window to add a trusted host."},
@@ -152,7 +144,6 @@ constexpr Item TrustHostMessages[] = {
 };
 
 // ---- SMTP Control Table
-constexpr const VariableTable *SmtpTables[] = {&tables::SmtpControlVars};
 constexpr Item SmtpControls[] = {
     {"SMTP Status", "Whether the switch sends alert mail."},
     {"Source Address", "The IP address of the mail server."},
@@ -175,7 +166,6 @@ constexpr Item SmtpMessages[] = {
 };
 
 // ---- DHCP Relay Control Table
-constexpr const VariableTable *DhcpRelayTables[] = {&tables::DhcpRelayControlVars};
 constexpr Item DhcpRelayControls[] = {
     {"Refresh", RefreshText},
     {"Delete", "Deletes the selected interface-to-server pair."},
@@ -193,7 +183,6 @@ constexpr Item DhcpRelayMessages[] = {
 };
 
 // ---- IGMP Snooping Router Ports
-constexpr const VariableTable *IgmpTables[] = {&tables::IgmpRouterPortVars};
 constexpr Item IgmpControls[] = {
     {"VLAN ID", "The VLAN of the selected row."},
     {"VLAN Name", "Its name."},
@@ -209,8 +198,6 @@ constexpr Item IgmpMessages[] = {
 };
 
 // ---- Guest VLAN
-constexpr const VariableTable *GuestVlanTables[] = {&tables::GuestVlanVars, &tables::GuestVlanNameVars,
-                                                    &tables::GuestVlanDeleteVars};
 constexpr Item GuestVlanControls[] = {
     {"Name", "The name of the guest VLAN."},
     {"Port", PortGridText},
@@ -221,7 +208,6 @@ constexpr Item GuestVlanControls[] = {
 };
 
 // ---- Log Save Control
-constexpr const VariableTable *LogSaveTables[] = {&tables::LogSaveControlVars};
 constexpr Item LogSaveControls[] = {
     {"Log Save Method", "When the switch saves its log: at an interval, on demand or at each log entry."},
     {"Log SaveTime Interval", "The interval, 1 to 65535; only for the method \u201ctime-interval\u201d."},
@@ -234,7 +220,6 @@ constexpr Item LogSaveMessages[] = {
 };
 
 // ---- Summer Time
-constexpr const VariableTable *SummerTimeTables[] = {&tables::SummerTimeVars};
 constexpr Item SummerTimeControls[] = {
     {"Summer Time Status", "Off, a rule repeated every year, or fixed dates; only the start and end of the "
                            "chosen kind are shown."},
@@ -263,49 +248,46 @@ std::span<const WindowGuide> WindowGuides()
         {"TVlanStaticForm",
          "The switch's static VLANs, one row each. Select a VLAN to see its name and its egress, tagged and "
          "untagged ports on the check-box grids below; change them and Set, or type a new VLAN and Add.",
-         VlanStaticTables, VlanStaticControls, VlanStaticMessages},
+         VlanStaticControls, VlanStaticMessages},
         {"TVLanCurrentTableForm",
          "The VLANs in force on the switch, read-only: select one to see its egress and untagged ports.",
-         VlanCurrentTables, VlanCurrentControls, {}},
+         VlanCurrentControls, {}},
         {"TUnicastFilterInformationForm",
          "The static unicast filtering entries: which port frames to a MAC address in a VLAN may leave by. "
          "Select an entry to delete it, or fill the fields and Add.",
-         UnicastTables, UnicastControls, UnicastMessages},
+         UnicastControls, UnicastMessages},
         {"TMulticastFilterInformationForm",
          "The static multicast filtering entries: the ports frames to a multicast MAC address in a VLAN leave by. "
          "Select an entry to change its ports or delete it, or fill the fields and Add.",
-         MulticastTables, MulticastControls, MulticastMessages},
+         MulticastControls, MulticastMessages},
         {"TForwarding_Table",
          "The MAC addresses the switch has learned, each with the port it was seen on and how it was learned. "
          "Read-only.",
-         ForwardingTables, ForwardingControls, {}},
-        {"TSTP_Info", "The bridge-wide spanning tree settings: version, priority and timers.", StpInfoTables,
-         StpInfoControls, StpInfoMessages},
+         ForwardingControls, {}},
+        {"TSTP_Info", "The bridge-wide spanning tree settings: version, priority and timers.", StpInfoControls, StpInfoMessages},
         {"TSTP_Port",
          "The spanning tree state and settings of each port. Select a port to change its settings.",
-         StpPortTables, StpPortControls, StpPortMessages},
+         StpPortControls, StpPortMessages},
         {"THostTableForm",
          "The hosts (up to ten, each an address with an optional subnet mask) allowed to manage the switch.",
-         TrustHostTables, TrustHostControls, TrustHostMessages},
+         TrustHostControls, TrustHostMessages},
         {"TSMTPControlForm",
-         "The switch's mail settings for alerts, and a test message the switch can send now.", SmtpTables,
-         SmtpControls, SmtpMessages},
+         "The switch's mail settings for alerts, and a test message the switch can send now.", SmtpControls, SmtpMessages},
         {"TBOOTCtrlTableForm",
          "Which DHCP/BOOTP servers (up to four per interface) the switch relays each IP interface's requests to.",
-         DhcpRelayTables, DhcpRelayControls, DhcpRelayMessages},
+         DhcpRelayControls, DhcpRelayMessages},
         {"TIGMPRouterPortsForm",
          "With IGMP snooping, the ports behind which multicast routers sit, per VLAN: the configured (static) "
          "and the learned (dynamic) ones. Select a VLAN to see and change its static router ports.",
-         IgmpTables, IgmpControls, IgmpMessages},
-        {"TGuestVlanForm", "The switch's guest VLAN: its name and its ports.", GuestVlanTables, GuestVlanControls,
+         IgmpControls, IgmpMessages},
+        {"TGuestVlanForm", "The switch's guest VLAN: its name and its ports.", GuestVlanControls,
          {}},
-        {"TLogSaveControlForm", "How and how often the switch saves its log to flash.", LogSaveTables,
-         LogSaveControls, LogSaveMessages},
+        {"TLogSaveControlForm", "How and how often the switch saves its log to flash.", LogSaveControls, LogSaveMessages},
         {"TSummerTimeForm",
          "Whether and when the switch's clock moves forward for summer time: every year by a weekday rule, or "
          "on fixed dates. Rows are written only when ticked.",
-         SummerTimeTables, SummerTimeControls, {}},
-        {"TAboutForm", "The console's name and release.", {}, AboutControls, {}},
+         SummerTimeControls, {}},
+        {"TAboutForm", "The console's name and release.", AboutControls, {}},
     };
     return guides;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "catalog/tables/VariableTables.h"
-
 #include <span>
 #include <string_view>
 
@@ -9,8 +7,8 @@ namespace qsr {
 
 // What the help says of a window with a layout and logic of its own (a
 // dedicated window or the About window), beside what the catalog says of its
-// entry: what the window shows, what each of its controls does and what each
-// of its own messages means.
+// entry (the objects it reads and writes among them): what the window shows,
+// what each of its controls does and what each of its own messages means.
 struct WindowGuide {
     struct Item {
         const char *name; // a control's caption, or a message as the window shows it
@@ -19,7 +17,6 @@ struct WindowGuide {
 
     const char *windowClass = nullptr; // e.g. "TVlanStaticForm"
     const char *shows = nullptr;       // one paragraph
-    std::span<const VariableTable *const> tables; // the objects it reads and writes
     std::span<const Item> controls;
     std::span<const Item> messages;
 };

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -154,10 +155,15 @@ TEST_F(MainFormTest, FirstShowingEmbedsTheLiveFrontPanel)
     TQSR7110FPanelForm *panel = form->FrontPanel();
     EXPECT_EQ(form->EmbeddedPanels(), QList<QWidget *>{panel});
     EXPECT_EQ(panel->geometry(), QRect(0, 0, 673, 94));
-    // Client area 676 × 117 below the menu: the panel, the status bar and 3 pixels.
+    // Client area 676 × 117 below the menus (the switch's, and the console's
+    // own below them): the panel, the status bar and 3 pixels.
+    const QToolBar *ownMenu = form->findChild<QToolBar *>("SnapshotBar");
+    ASSERT_NE(ownMenu, nullptr);
+    EXPECT_TRUE(ownMenu->isVisible());
+    EXPECT_GT(ownMenu->height(), 0);
     EXPECT_EQ(form->centralWidget()->size(), QSize(676, 97));
     EXPECT_EQ(form->StatusBar()->height(), 20);
-    EXPECT_EQ(form->height(), form->menuBar()->height() + 117);
+    EXPECT_EQ(form->height(), form->menuBar()->height() + ownMenu->height() + 117);
     // The simulator's power LED is lit.
     EXPECT_NE(panel->LedBinding()->Shape(0)->Color(), LedBlack);
     EXPECT_EQ(form->StatusPanel()->text(), "");

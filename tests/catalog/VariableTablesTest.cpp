@@ -125,7 +125,7 @@ TEST(VariableTables, SpotChecksRecordsLetterForLetter)
         EXPECT_STREQ(d.oid, c.oid);
         EXPECT_STREQ(d.label, c.label);
         EXPECT_EQ(d.syntax, c.syntax);
-        EXPECT_EQ(d.access, c.access);
+        EXPECT_EQ(d.access & ~AccessMarks, c.access); // the marks are the console's own
         if (std::string_view(c.options) == "-") {
             EXPECT_EQ(d.options, nullptr);
         } else if (std::string_view(c.options) == "own") {
@@ -264,8 +264,11 @@ TEST(VariableTables, RegistryListsEveryTableOnceInMenuOrder)
 TEST(VariableTables, EveryRecordIsWellFormed)
 {
     static const QRegularExpression dotted(QStringLiteral("^[0-9]+(\\.[0-9]+)+$"));
-    // A read-only column that is not shown: what a view reads for its rates.
-    const QSet<uint32_t> accesses = {notaccess, readonly, readwrite, notaccess | implied, readonly | hidden};
+    // One mark at most, and only on a writable object; a read-only column
+    // may be left out of view (what a view reads for its rates).
+    const QSet<uint32_t> accesses = {notaccess,          readonly,           readwrite,
+                                     notaccess | implied, readonly | hidden,  readwrite | action,
+                                     readwrite | changing, readwrite | unreadable};
     for (const VariableTable &t : AllVariableTables()) {
         const int n = DefinitionCount(t.definitions);
         QSet<QString> oids;

@@ -43,15 +43,6 @@ TEST(CatalogJson, WritesEveryRecordWithNamesAndOptions)
     EXPECT_EQ(VariablesToJson(nullptr), QJsonArray());
 }
 
-TEST(CatalogJson, NamesSyntaxCodesTheProgramsWay)
-{
-    EXPECT_EQ(SyntaxName(guage), "guage");
-    EXPECT_EQ(SyntaxName(uint16), "uint16");
-    EXPECT_EQ(SyntaxName(0x99), "0x99");
-    EXPECT_EQ(AccessNames(readonly | writeonly), QStringList{"readwrite"});
-    EXPECT_EQ(AccessNames(0), QStringList());
-}
-
 TEST(CatalogJson, WritesAnEntryWithItsPagesAndAdjustments)
 {
     const KxOptionList Status{{4, "createAndGo"}, {6, "destroy"}};

@@ -96,6 +96,16 @@ TEST(HelpFiles, DocumentsCaptionsObjectsAndTheirRules)
         {"StatusMessages.html", "<tr><td>(SNMPClass) SNMP request timed out!</td>"},
         {"StatusMessages.html", "A wrong privacy pass phrase or privacy protocol also looks like a time-out."},
         {"SyslogEntry1.html", "<a href=\"StatusMessages.html\">Status lines</a>"},
+        // The marks snapshots go by, on the switch's windows and the dedicated ones.
+        {"Reset2.html", "<td>agentSystemReset</td><td class=\"oid\">" QSR_VENDOR_ROOT ".12.1.2.3</td>"
+                        "<td>integer</td><td>read-write, action</td>"},
+        {"SMTPControlTable1.html", "<td>SMTP Send Test Message</td><td class=\"oid\">" QSR_VENDOR_ROOT
+                                   ".12.29.1.7</td><td>integer</td><td>read-write, action</td>"},
+        {"IPRouting1.html", "<td>Age</td><td class=\"oid\">1.3.6.1.2.1.4.21.1.10</td><td>integer</td>"
+                            "<td>read-write, changes by itself</td>"},
+        {"UserbasedSecurityModel1.html", "<td>Authentication Key Change</td><td class=\"oid\">1.3.6.1.6.3.15.1.2.2.1.6"
+                                         "</td><td>octetstr</td><td>read-write, not read back</td>"},
+        {"index.html", "<h3>Snapshot</h3>"},
     };
     const std::map<QString, QByteArray> files = HelpFiles();
     for (const Case &c : cases) {

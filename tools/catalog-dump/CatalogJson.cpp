@@ -172,6 +172,12 @@ QJsonObject EntryToJson(const CatalogEntry &entry)
     putText(e, "special", specialName(entry.special));
     putText(e, "windowClass", entry.windowClass);
     putText(e, "owner", ownerName(entry.owner));
+    QJsonArray windowTables;
+    for (const VariableTable *table : entry.windowTables)
+        if (table)
+            windowTables.append(QLatin1String(table->name));
+    if (!windowTables.isEmpty())
+        e[QStringLiteral("windowTables")] = windowTables;
     if (entry.modeless)
         e[QStringLiteral("modeless")] = true;
     putText(e, "viewSwitch", entry.viewSwitch);

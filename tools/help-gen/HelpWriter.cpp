@@ -5,6 +5,7 @@
 #include "catalog/tables/FeatureCatalog.h"
 #include "catalog/tables/PanelTables.h"
 #include "catalog/tables/WindowGuides.h"
+#include "snmp/CodeNames.h"
 #include "snmp/EditConstraintRule.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/KxOptionList.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <functional>
 
 namespace qsr {
 
@@ -127,12 +129,19 @@ QString accessText(uint32_t access)
 {
     if (access & notaccess)
         return (access & implied) ? QStringLiteral("index (implied length)") : QStringLiteral("index");
-    const QString shown = (access & hidden) ? QStringLiteral(", not shown") : QString();
-    if ((access & readwrite) == readwrite)
-        return QStringLiteral("read-write") + shown;
-    if (access & writeonly)
-        return QStringLiteral("write-only") + shown;
-    return QStringLiteral("read-only") + shown;
+    QString text = (access & readwrite) == readwrite ? QStringLiteral("read-write")
+                   : (access & writeonly)            ? QStringLiteral("write-only")
+                                                     : QStringLiteral("read-only");
+    if (access & hidden)
+        text += QStringLiteral(", not shown");
+    // The marks configuration snapshots go by.
+    if (access & action)
+        text += QStringLiteral(", action");
+    if (access & changing)
+        text += QStringLiteral(", changes by itself");
+    if (access & unreadable)
+        text += QStringLiteral(", not read back");
+    return text;
 }
 
 QString optionsText(const KxOptionList *options)
@@ -158,18 +167,17 @@ QString inputText(const char *format)
     return text;
 }
 
-const char *inputFormat(const CatalogEntry *entry, int page, int var)
+const char *inputFormat(const CatalogEntry &entry, int page, int var)
 {
-    if (entry)
-        for (const VarFormat &f : entry->formats)
-            if (f.page == page && f.var == var)
-                return f.format;
+    for (const VarFormat &f : entry.formats)
+        if (f.page == page && f.var == var)
+            return f.format;
     return nullptr;
 }
 
-// The objects of a variable table; entry and pageIndex give the input formats
-// of a catalog page.
-QString objectsTable(const VariableDefinition *variables, const CatalogEntry *entry = nullptr, int pageIndex = 0)
+// The objects of a variable table; inputFormat(i), where given, names the
+// input format of variable i, or null.
+QString objectsTable(const VariableDefinition *variables, const std::function<const char *(int)> &inputFormat = {})
 {
     QString html = QStringLiteral("<table>\n<thead><tr><th>Label</th><th>OID</th><th>Syntax</th><th>Access</th>"
                                   "<th>Values</th></tr></thead>\n<tbody>\n");
@@ -177,18 +185,19 @@ QString objectsTable(const VariableDefinition *variables, const CatalogEntry *en
     for (int i = 0; i < n; ++i) {
         const VariableDefinition &d = variables[i];
         QString values = optionsText(d.options);
-        if (const char *format = inputFormat(entry, pageIndex, i))
+        if (const char *format = inputFormat ? inputFormat(i) : nullptr)
             values = QStringLiteral("Input: %1").arg(inputText(format));
         const QString oid = *d.oid ? esc(d.oid) : QStringLiteral("\u2014");
         html += QStringLiteral("<tr><td>%1</td><td class=\"oid\">%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
-                    .arg(esc(d.label), oid, esc(SyntaxName(d.syntax)), accessText(d.access), values);
+                    .arg(esc(d.label), oid, esc(CodeNames::SyntaxName(d.syntax)), accessText(d.access), values);
     }
     return html + QStringLiteral("</tbody>\n</table>\n");
 }
 
 QString objectsTable(const CatalogEntry &entry, int pageIndex)
 {
-    return objectsTable(entry.pages[size_t(pageIndex)].variables, &entry, pageIndex);
+    return objectsTable(entry.pages[size_t(pageIndex)].variables,
+                        [&](int var) { return inputFormat(entry, pageIndex, var); });
 }
 
 const QString StatusPage = QStringLiteral("StatusMessages.html");
@@ -402,13 +411,14 @@ QString windowDescription(const CatalogEntry &entry)
     return body;
 }
 
-// The objects of the variable tables a window reads and writes.
+// The objects of the variable tables a window reads and writes (null entries
+// left out).
 QString tablesDescription(std::span<const VariableTable *const> tables)
 {
-    if (tables.empty())
-        return {};
-    QString html = QStringLiteral("<h2>Objects</h2>\n");
+    QString html;
     for (const VariableTable *table : tables) {
+        if (!table)
+            continue;
         html += table->keyCount > 0
                     ? QStringLiteral("<p>A table, one row per %1.</p>\n")
                           .arg(table->keyCount == 1 ? quoted(esc(table->definitions[0].label))
@@ -417,22 +427,23 @@ QString tablesDescription(std::span<const VariableTable *const> tables)
                     : QStringLiteral("<p>Single objects.</p>\n");
         html += objectsTable(table->definitions);
     }
-    return html;
+    return html.isEmpty() ? html : QStringLiteral("<h2>Objects</h2>\n") + html;
 }
 
-// A window of its own: what its guide says, then its objects.
-QString guideDescription(const WindowGuide &guide)
+// A window of its own: what its guide says, then the objects of its tables.
+QString guideDescription(const WindowGuide &guide, std::span<const VariableTable *const> tables)
 {
+    const QString objects = tablesDescription(tables);
     QString body = QStringLiteral("<p>%1</p>\n").arg(esc(QString::fromUtf8(guide.shows)));
     body += QStringLiteral("<h2>Controls</h2>\n") +
             itemsTable(QStringLiteral("Control"), QStringLiteral("What it does"), guide.controls);
-    if (!guide.messages.empty() || !guide.tables.empty())
+    if (!guide.messages.empty() || !objects.isEmpty())
         body += QStringLiteral("<h2>Messages</h2>\n");
     if (!guide.messages.empty())
         body += itemsTable(QStringLiteral("Message"), QStringLiteral("What it means"), guide.messages);
-    if (!guide.tables.empty())
+    if (!objects.isEmpty())
         body += statusNote();
-    return body + tablesDescription(guide.tables);
+    return body + objects;
 }
 
 QString entryPage(const CatalogEntry &entry)
@@ -455,7 +466,7 @@ QString entryPage(const CatalogEntry &entry)
         if (entry.modeless)
             body += QStringLiteral("<p>The window stays open beside the main window.</p>\n");
         if (const WindowGuide *guide = FindWindowGuide(entry.windowClass))
-            body += guideDescription(*guide);
+            body += guideDescription(*guide, entry.windowTables);
         break;
     default:
         body += windowDescription(entry);
@@ -626,6 +637,44 @@ QString statusPage()
     return document(QStringLiteral("Status lines \u2014 ") + Product + QStringLiteral(" console help"), body);
 }
 
+// The console's own menu, on the row below the switch's menus.
+QString snapshotSection()
+{
+    return QStringLiteral(
+        "<h3>Snapshot</h3>\n"
+        "<p>The console's own menu, on a row below the switch's menus. A snapshot is a text file that keeps "
+        "every setting the windows above can write: each read-write object, and every row of every table with "
+        "read-write columns, with the columns needed to make the row again. The Access column of each window's "
+        "objects says what a snapshot leaves out:</p>\n"
+        "<ul>\n"
+        "<li><i>action</i>: a write makes the switch act (reboot, save, clear, send a test mail); never saved "
+        "and never written back;</li>\n"
+        "<li><i>changes by itself</i>: saved, but never compared, so that a switch compared with the snapshot "
+        "just taken of it shows no difference;</li>\n"
+        "<li><i>not read back</i>: key changes and secrets that read as empty; not saved, and named in the "
+        "snapshot's header.</li>\n"
+        "</ul>\n"
+        "<ul class=\"menu\">\n"
+        "<li>Save Configuration Snapshot... \u2014 reads the switch into a snapshot file; a read that fails "
+        "writes no file.</li>\n"
+        "<li>Compare with Snapshot... \u2014 compares a snapshot with the switch (or, with two files chosen, "
+        "two snapshots) and lists the differences under the windows that show them: changed values, rows on "
+        "one side only, objects one side lacks. The filter narrows the list; <b>Copy</b> and <b>Ctrl+C</b> "
+        "copy it as text.</li>\n"
+        "<li>Restore from Snapshot... \u2014 the same list with check boxes: the ticked differences are "
+        "written back after a preview of every set request, one request after the other with a progress bar "
+        "and <b>Cancel</b>. The first request the switch refuses ends the restore, which then says what was "
+        "written and what was not, reads the switch again and shows what still differs. Missing rows are made "
+        "as their table's status column says (\u201ccreateAndGo\u201d, or \u201ccreateAndWait\u201d and "
+        "\u201cactive\u201d; RMON's \u201ccreateRequest\u201d and \u201cvalid\u201d); a row the snapshot "
+        "lacks is removed only when it is ticked.</li>\n"
+        "</ul>\n"
+        "<p>The command-line tool <code>qsr7110f-config</code> does the same without a display, for scheduled "
+        "backups: <code>qsr7110f-config snapshot -o FILE /I10.90.90.90 /Rpublic /Wprivate</code>, "
+        "<code>qsr7110f-config diff FILE [FILE2 | SWITCHES]</code> and "
+        "<code>qsr7110f-config restore FILE [--dry-run] SWITCHES</code>.</p>\n");
+}
+
 QString indexPage()
 {
     QString body = QStringLiteral("<h1>%1 Management Console</h1>\n").arg(Product);
@@ -683,6 +732,7 @@ QString indexPage()
         body += QStringLiteral("<h3>%1</h3>\n").arg(esc(menuCaption(m)));
         body += menuNote(m) + menuList(m.name);
     }
+    body += snapshotSection();
     return document(Product + QStringLiteral(" console help"), body);
 }
 
