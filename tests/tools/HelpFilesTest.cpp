@@ -135,8 +135,9 @@ TEST(HelpFiles, DescribeEveryDedicatedWindow)
                                               .arg(QString::fromUtf8(item.name).toHtmlEscaped(),
                                                    QString::fromUtf8(item.text).toHtmlEscaped())))
                     << item.name;
-        for (const VariableTable *table : guide->tables)
-            EXPECT_TRUE(page.contains(QLatin1String(table->definitions[0].oid)));
+        for (const VariableTable *table : entry.windowTables)
+            if (table)
+                EXPECT_TRUE(page.contains(QLatin1String(table->definitions[0].oid)));
     }
 }
 
