@@ -2,7 +2,7 @@
 
 #include "app/ConsoleHelp.h"
 #include "app/TAboutForm.h"
-#include "binding/DiDARURequest2Edits.h"
+#include "binding/BackgroundRead.h"
 #include "catalog/MenuTree.h"
 #include "catalog/tables/VariableTables.h"
 #include "opener/FeatureWindow.h"
@@ -177,10 +177,13 @@ void TMainForm::FormCreate()
     m_activated = false;
     setWindowTitle(AgentAddressText());
     m_embeddedPanels.clear();
+    // The reads go on behind the window, which shows at once; the front
+    // panel's first reads join them in one request.
+    m_statusPanel->setText(ReadingText());
     try {
-        m_rmonStateBinding = std::make_unique<DiDARURequest2Edits>(this);
+        m_rmonStateBinding = std::make_unique<BackgroundRead>(
+            this, [this](BackgroundRead &, const QString &failure) { RmonStateRead(failure); });
         m_rmonStateBinding->Request.Variables = DiDARUVarList(RMONState1Vars, SVT_SV, 0);
-        m_rmonStateBinding->RequestMode = DiDARURequest2Controls::rmBlocking;
         m_rmonStateBinding->Bind(0, m_rmonState);
         m_rmonStateBinding->Read();
 
@@ -188,12 +191,16 @@ void TMainForm::FormCreate()
         m_moduleBinding->Request.Variables = DiDARUVarList(ModuleTypeVars, SVT_SV, 0);
         m_moduleBinding->Bind(0, m_module1);
         m_moduleBinding->Bind(1, m_module2);
-        m_moduleBinding->RequestMode = DiDARURequest2Controls::rmBlocking;
         m_moduleBinding->SetStatusTarget(m_statusBar);
         m_moduleBinding->Read();
     } catch (const DiDARUException &e) {
         m_statusPanel->setText(DiDARURequest2Controls::OneLine(e.Message()));
     }
+}
+
+QString TMainForm::ReadingText() const
+{
+    return QStringLiteral("Reading the switch %1...").arg(AgentAddressText());
 }
 
 bool TMainForm::event(QEvent *event)
@@ -223,7 +230,8 @@ void TMainForm::FormActivate()
     m_activated = true;
     m_frontPanel = new TQSR7110FPanelForm(this, m_statusBar, m_statusPanel, AgentAddressText());
     EmbedPanel(m_frontPanel);
-    UpdateRmonEntries();
+    if (!m_rmonStateBinding->Busy()) // else the first read, still on its way, sets the entries
+        UpdateRmonEntries();
 }
 
 void TMainForm::EmbedPanel(QWidget *panel)
@@ -267,8 +275,17 @@ void TMainForm::UpdateRmonEntries()
         m_rmonStateBinding->Read();
     } catch (const DiDARUException &e) {
         m_statusPanel->setText(DiDARURequest2Controls::OneLine(e.Message()));
+    }
+}
+
+void TMainForm::RmonStateRead(const QString &failure)
+{
+    if (!failure.isEmpty()) {
+        m_statusPanel->setText(DiDARURequest2Controls::OneLine(failure));
         return;
     }
+    if (m_statusPanel->text() == ReadingText())
+        m_statusPanel->clear();
     if (const std::optional<bool> enabled = RmonEntriesEnabled(m_rmonState->text()))
         for (const MenuEntry &entry : MainMenuEntries())
             if (entry.has(MenuEntry::FollowsRmonState))

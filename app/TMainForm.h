@@ -19,6 +19,7 @@ class QStatusBar;
 
 namespace qsr {
 
+class BackgroundRead;
 class ConsoleHelp;
 class DiDARURequest2Edits;
 struct CatalogEntry;
@@ -28,7 +29,10 @@ class WindowPlacement;
 
 // The console's main window: the switch's front panel over a status bar, and
 // the menu through which every other window is reached. Its caption is the
-// switch address. While it lives, every window of the console comes back
+// switch address. It shows at once: its first reads and the front panel's go
+// on behind it, the status line saying that the switch is being read until
+// they end, and then what they found (an error of a switch that does not
+// answer among it). While it lives, every window of the console comes back
 // where it was for this switch and fits the screen (WindowPlacement), and F1
 // shows the help page of the window that has the focus.
 class TMainForm : public QMainWindow {
@@ -61,8 +65,11 @@ public:
     // that size does not fit the screen, the window is as large as fits and
     // the scroll box scrolls.
     void EmbedPanel(QWidget *panel);
-    // Reads the RMON state again and enables or disables the RMON statistics entries.
+    // Reads the RMON state again, without waiting; once it is in, the RMON
+    // statistics entries are enabled or disabled.
     void UpdateRmonEntries();
+    // The status line while the first reads go on.
+    QString ReadingText() const;
     // Starts the sibling MIB program with a view switch such as "/TMIB_Info";
     // where the program is missing, opens the console's own view of the switch.
     void LaunchMibProgram(const QString &viewSwitch);
@@ -95,11 +102,14 @@ private:
     int MenuHeight() const;
     // Runs what the catalog says an entry does when its menu item is chosen.
     void ConnectEntry(const CatalogEntry &entry, QAction *entryAction);
+    // Starts the first reads; the window shows without waiting for them.
     void FormCreate();
     void FormActivate();
     // The window at its design size where that fits the screen, fixed as
     // designed; else as large as fits, with the scroll box scrolling.
     void FitDesignSize(QSize design);
+    // The RMON state's read ended; failure: empty after a good read.
+    void RmonStateRead(const QString &failure);
 
     StartupParameters m_parameters;
     UserPrompts &m_prompts;
@@ -115,7 +125,7 @@ private:
     QLabel *m_rmonState = nullptr;
     QLabel *m_module1 = nullptr;
     QLabel *m_module2 = nullptr;
-    std::unique_ptr<DiDARURequest2Edits> m_rmonStateBinding;
+    std::unique_ptr<BackgroundRead> m_rmonStateBinding;
     std::unique_ptr<DiDARURequest2Edits> m_moduleBinding;
     QList<QWidget *> m_embeddedPanels;
     QPointer<QWidget> m_lastEmbeddedPanel;

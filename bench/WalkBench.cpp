@@ -179,7 +179,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.error()));
         return 1;
     }
-    const int n = BulkSteps::Repetitions(fdbRequest(sim, true)->Variables);
+    const int n = fdbRequest(sim, true)->BulkRepetitions();
     const QString table = QStringLiteral("QSR-BENCH-FDB-MIB::dot1dTpFdbTable");
     // Numeric indexes: snmptable compares their printed forms, and a MAC
     // address printed as text would not look increasing.

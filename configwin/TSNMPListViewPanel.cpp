@@ -6,7 +6,6 @@
 #include "configwin/TEditsPanel.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/LeaveOut.h"
-#include "snmp/SessionParameters.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -97,7 +96,6 @@ void TListViewPanel::ArrangeCtrlBtn(TCtrlBtnPanel *buttons)
 TSNMPListViewPanel::TSNMPListViewPanel(QWidget *owner, DiDARURequest2Edits *binding)
     : TSNMPEditorPanel(owner, binding), m_walkWatch(new QTimer(this))
 {
-    binding->Request.BulkWalk = SessionBulkWalk;
     ListPanel = new TListViewPanel(ClientPanel, binding);
     QTreeWidget *list = ListPanel->ListView;
     // Several rows may be selected to be copied; Edit and Delete take one.

@@ -49,8 +49,7 @@ QString RowHint(const QStringList &captions, const QStringList &texts);
 // A table page: walks a table into a list view; Add, Edit and Delete change
 // rows through dialogs that borrow the page's editor rows. The selected rows
 // can be copied (Ctrl+C, tab-separated) and the whole table exported to a CSV
-// file (context menu), the shown columns' captions first. The walk uses
-// GETBULK when SessionBulkWalk says so.
+// file (context menu), the shown columns' captions first.
 class TSNMPListViewPanel : public TSNMPEditorPanel {
     Q_OBJECT
 public:

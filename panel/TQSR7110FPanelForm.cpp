@@ -1,6 +1,6 @@
 #include "panel/TQSR7110FPanelForm.h"
 
-#include "binding/DiDARURequest2Edits.h"
+#include "binding/BackgroundRead.h"
 #include "catalog/tables/PanelTables.h"
 #include "catalog/tables/VariableTables.h"
 #include "configwin/TConfigForm.h"
@@ -35,25 +35,6 @@ constexpr LedPanelDesign LedPanels[] = {
     {LedPanel::G1Act, "G1ActLedPanel"},         {LedPanel::UnG1Speed, "UnG1SpeedLedPanel"},
     {LedPanel::UnG1Act, "UnG1ActLedPanel"},     {LedPanel::FxSpeed, "FxSpeedLedPanel"},
     {LedPanel::FxAct, "FxActLedPanel"},
-};
-
-// A binding of one port 9 variable, read without waiting: it tells the panel
-// how the read ended instead of showing a message itself.
-class Port9Reader final : public DiDARURequest2Edits {
-public:
-    using Done = std::function<void(DiDARURequest2Edits *binding, const QString &failure)>;
-    Port9Reader(QWidget *owner, Done done) : DiDARURequest2Edits(owner), m_done(std::move(done)) {}
-
-protected:
-    void AfterRead() override
-    {
-        DiDARURequest2Edits::AfterRead();
-        m_done(this, QString());
-    }
-    void ReadFailed(const DiDARUError &error) override { m_done(this, error.Message); }
-
-private:
-    Done m_done;
 };
 
 QString glyphOf(int port)
@@ -166,36 +147,44 @@ std::unique_ptr<DiDARURequest2Edits> TQSR7110FPanelForm::Port9Binding(const Vari
 {
     // The panel may be gone when a binding that outlived it reports.
     const QPointer<TQSR7110FPanelForm> panel(this);
-    auto binding = std::make_unique<Port9Reader>(this, [panel](DiDARURequest2Edits *read, const QString &failure) {
-        if (!panel || panel->m_closed)
-            return;
-        if (!failure.isEmpty())
-            panel->StartUpFailed(failure);
-        else if (read == panel->m_linkSpeedBinding.get())
-            panel->Port9Read(panel->m_linkStateBinding.get());
-        else
-            panel->StartLeds();
+    auto binding = std::make_unique<BackgroundRead>(this, [panel](BackgroundRead &, const QString &failure) {
+        if (panel && !panel->m_closed)
+            panel->Port9Read(failure);
     });
     binding->Request.Variables = DiDARUVarList(variables, MVT_SV, 0);
     binding->Request.Variables.IndexSuffix = QStringLiteral("9");
-    binding->RequestMode = DiDARURequest2Controls::rmAsync;
     binding->Bind(0, label);
     return binding;
 }
 
 void TQSR7110FPanelForm::StartUpReads()
 {
-    if (!m_closed)
-        Port9Read(m_linkSpeedBinding.get());
+    if (m_closed)
+        return;
+    m_port9Reads = 0;
+    m_port9Failure.clear();
+    for (DiDARURequest2Edits *binding : {m_linkSpeedBinding.get(), m_linkStateBinding.get()}) {
+        try {
+            binding->Read();
+            ++m_port9Reads;
+        } catch (const DiDARUException &e) {
+            m_port9Failure = e.Message();
+        }
+    }
+    if (m_port9Reads == 0)
+        StartUpFailed(m_port9Failure);
 }
 
-void TQSR7110FPanelForm::Port9Read(DiDARURequest2Edits *binding)
+void TQSR7110FPanelForm::Port9Read(const QString &failure)
 {
-    try {
-        binding->Read();
-    } catch (const DiDARUException &e) {
-        StartUpFailed(e.Message());
-    }
+    if (m_port9Failure.isEmpty())
+        m_port9Failure = failure;
+    if (--m_port9Reads > 0)
+        return;
+    if (m_port9Failure.isEmpty())
+        StartLeds();
+    else
+        StartUpFailed(m_port9Failure);
 }
 
 void TQSR7110FPanelForm::StartUpFailed(const QString &message)

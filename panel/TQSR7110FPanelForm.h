@@ -65,9 +65,10 @@ protected:
 
 private:
     std::unique_ptr<DiDARURequest2Edits> Port9Binding(const VariableDefinition *variables, QLabel *label);
-    // Reads port 9's speed, then its link, then starts the LEDs.
+    // Reads port 9's speed and link together, then starts the LEDs.
     void StartUpReads();
-    void Port9Read(DiDARURequest2Edits *binding);
+    // One of them ended; failure: empty after a good read.
+    void Port9Read(const QString &failure);
     void StartUpFailed(const QString &message);
     void StartLeds();
 
@@ -85,6 +86,8 @@ private:
     bool m_activated = false;
     bool m_closed = false;
     QTimer *m_startUpRetry = nullptr;
+    int m_port9Reads = 0;     // of the start-up reads, still on their way
+    QString m_port9Failure;   // the first of them that failed
     FrontPanelLayout::Port9Decoding m_port9 = FrontPanelLayout::Port9Decoding::None;
     std::unique_ptr<DiDARURequest2Edits> m_linkSpeedBinding;
     std::unique_ptr<DiDARURequest2Edits> m_linkStateBinding;

@@ -50,7 +50,7 @@ std::string DatagramLimit::tooBig(const u_char *packet, int size)
 int DatagramLimit::send(netsnmp_transport *t, const void *buffer, int size, void **opaque, int *olength)
 {
     DatagramLimit &self = *s_instance;
-    if (size <= MaxDatagram)
+    if (size <= self.m_maxMessage)
         return self.m_send(t, buffer, size, opaque, olength);
     const std::string answer = tooBig(static_cast<const u_char *>(buffer), size);
     if (answer.empty()) {

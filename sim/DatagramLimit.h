@@ -7,15 +7,17 @@
 
 namespace qsr::sim {
 
-// Answers that do not fit in one UDP datagram. net-snmp's agent would try to
-// send them, fail, and log every varbind of the request; an SNMPv1/v2c
-// answer becomes a tooBig answer with no varbinds instead (RFC 3416), an
-// SNMPv3 one (its PDU encrypted) is dropped with one line of log.
+// Answers larger than the message size the agent takes: one UDP datagram,
+// or less as an agent of a smaller buffer. net-snmp's agent would try to
+// send an answer too large for a datagram, fail, and log every varbind of the
+// request; an SNMPv1/v2c answer becomes a tooBig answer with no varbinds
+// instead (RFC 3416), an SNMPv3 one (its PDU encrypted) is dropped with one
+// line of log.
 class DatagramLimit {
 public:
     static constexpr int MaxDatagram = 65507; // UDP over IPv4
 
-    DatagramLimit() = default;
+    explicit DatagramLimit(int maxMessage = MaxDatagram) : m_maxMessage(maxMessage) {}
     ~DatagramLimit();
     DatagramLimit(const DatagramLimit &) = delete;
     DatagramLimit &operator=(const DatagramLimit &) = delete;
@@ -30,6 +32,7 @@ private:
 
     static DatagramLimit *s_instance;
 
+    int m_maxMessage;
     decltype(netsnmp_transport::f_send) m_send = nullptr;
 };
 

@@ -79,6 +79,11 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, int *e
     parser.addOption({QStringLiteral("backwards-table"),
                       QStringLiteral("A table whose get-next answers with the row before the requested one."),
                       QStringLiteral("table")});
+    parser.addOption({QStringLiteral("max-message"),
+                      QStringLiteral("Answers larger than this many octets with tooBig, as an agent of a smaller "
+                                     "buffer (484 to %1).")
+                          .arg(o.maxMessage),
+                      QStringLiteral("octets"), QString::number(o.maxMessage)});
     parser.addOption({QStringLiteral("no-bulk-table"),
                       QStringLiteral("A table that answers GETBULK requests with tooBig, as an agent that cannot."),
                       QStringLiteral("table")});
@@ -94,6 +99,7 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, int *e
     o.dropShare = commandLine.OptionNumber(QStringLiteral("drop"), 0, 100) / 100.0;
     o.dupShare = commandLine.OptionNumber(QStringLiteral("dup"), 0, 100) / 100.0;
     o.reorderShare = commandLine.OptionNumber(QStringLiteral("reorder"), 0, 100) / 100.0;
+    o.maxMessage = commandLine.OptionNumber(QStringLiteral("max-message"), 484, o.maxMessage);
     o.seed = QRandomGenerator::system()->generate64();
     if (parser.isSet(QStringLiteral("seed"))) {
         bool ok = false;

@@ -22,6 +22,7 @@ struct SimOptions {
     QString stuckTable;    // get-next repeats the requested name
     QString backwardsTable; // get-next goes back one row
     QString noBulkTable;    // GETBULK answered with tooBig
+    int maxMessage = 65507; // larger answers become tooBig
 
     // Parses arguments (the program's path first). Nothing when the simulator
     // is not to run: after --help, --version or a wrong argument (reported on

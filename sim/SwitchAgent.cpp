@@ -78,7 +78,8 @@ QByteArray persistentSeed()
 } // namespace
 
 SwitchAgent::SwitchAgent(SimOptions options)
-    : m_options(std::move(options)), m_state(m_store, AppType), m_faults({m_options.delayMs, m_options.dropShare, m_options.dupShare, m_options.reorderShare, m_options.seed})
+    : m_options(std::move(options)), m_state(m_store, AppType), m_datagramLimit(m_options.maxMessage),
+      m_faults({m_options.delayMs, m_options.dropShare, m_options.dupShare, m_options.reorderShare, m_options.seed})
 {
 }
 

@@ -9,10 +9,6 @@ namespace qsr {
 
 namespace {
 
-// What an answer may carry besides its varbinds, within one Ethernet frame:
-// the message header, community or security parameters and PDU header.
-constexpr int PayloadBudget = 1300;
-constexpr int MaxRepetitions = 64;
 // Sequence, name and value headers of one varbind.
 constexpr int VarbindOverhead = 6;
 
@@ -56,7 +52,7 @@ SyntaxOctets octetsOf(uint32_t syntax)
 
 } // namespace
 
-int BulkSteps::Repetitions(const DiDARUVarList &list)
+int BulkSteps::RowOctets(const DiDARUVarList &list)
 {
     int index = 0;
     for (int i = 0; i < list.KeyCount && i < list.Count(); ++i)
@@ -65,7 +61,12 @@ int BulkSteps::Repetitions(const DiDARUVarList &list)
     for (int i = 0; i < list.Count(); ++i)
         if (list.IsReadable(i))
             row += VarbindOverhead + oidBytes(list.ColumnName(i)) + index + octetsOf(list.EntryAt(i).syntax).value;
-    return std::clamp(PayloadBudget / std::max(row, 1), 1, MaxRepetitions);
+    return std::max(row, 1);
+}
+
+int BulkSteps::Repetitions(const DiDARUVarList &list, int octets)
+{
+    return std::max(octets / RowOctets(list), 1);
 }
 
 bool BulkSteps::Take(const SnmpAnswer &answer, const std::vector<Varbind> &asked, int repetitions)
@@ -76,16 +77,22 @@ bool BulkSteps::Take(const SnmpAnswer &answer, const std::vector<Varbind> &asked
     if (columns == 0 || vbs.size() < columns || vbs.size() > columns * size_t(std::max(repetitions, 0)))
         return false;
     std::vector<Chain> chains(columns);
+    std::vector<bool> ended(columns, false);
     for (size_t c = 0; c < columns; ++c)
         chains[c].from = asked[c].name;
     for (size_t i = 0; i < vbs.size(); ++i) {
         Chain &chain = chains[i % columns];
+        if (ended[i % columns])
+            continue;
         const QString &before = chain.names.empty() ? chain.from : chain.names.back().name;
         const int order = ValueText::CompareOids(vbs[i].name, before);
         if (order < 0 || (order == 0 && vbs[i].type != VbType::EndOfMibView))
-            return false;
-        chain.names.push_back(vbs[i]);
+            ended[i % columns] = true; // what follows is asked again, with a request of its own
+        else
+            chain.names.push_back(vbs[i]);
     }
+    if (std::any_of(chains.begin(), chains.end(), [](const Chain &c) { return c.names.empty(); }))
+        return false;
     m_chains = std::move(chains);
     m_agentAddress = answer.agentAddress;
     m_agentPort = answer.agentPort;

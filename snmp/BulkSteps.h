@@ -17,15 +17,19 @@ class DiDARUVarList;
 // every name they ask lies within its chain.
 class BulkSteps {
 public:
-    // Max-repetitions for a walk of the list: as many rows as fit in one
-    // Ethernet frame, estimated from the columns' names and syntaxes; 1 to 64.
-    static int Repetitions(const DiDARUVarList &list);
+    // Octets one row of the list adds to a GETBULK answer, estimated from
+    // the columns' names and syntaxes.
+    static int RowOctets(const DiDARUVarList &list);
+    // Max-repetitions for a walk of the list: as many rows as fit in that
+    // many octets of varbinds; at least 1.
+    static int Repetitions(const DiDARUVarList &list, int octets);
 
     // Keeps the answer to a GETBULK of the names asked with `repetitions`.
-    // False, keeping nothing, for an answer that cannot be one: not even one
-    // whole repetition, more than asked, or a chain whose names do not move
-    // forward (past the end of the agent's view they stay, as
-    // endOfMibView). The agent may leave out the end of its answer.
+    // The agent may leave out the end of its answer. A chain ends before a
+    // name that does not move forward (a faulty table further on, for an
+    // answer of many rows; past the end of the agent's view names stay, as
+    // endOfMibView). False, keeping nothing, for an answer that cannot be
+    // one: more than asked, or a chain without a name of its own.
     bool Take(const SnmpAnswer &answer, const std::vector<Varbind> &asked, int repetitions);
 
     // The answer a get-next of these names gets, from the chains; none when

@@ -1,5 +1,6 @@
 #include "snmp/DiDARURequest.h"
 
+#include "snmp/AnswerSizes.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/KxNumList.h"
 #include "snmp/KxOptionList.h"
@@ -144,6 +145,7 @@ void DiDARURequest::ReloadSessionParameters()
     Timeout = DefaultRequestTimeout;
     Retries = DefaultRequestRetries;
     UseParameters(SessionDevice, SessionScope, SessionSecurity);
+    BulkWalk = SessionBulkWalk;
 }
 
 void DiDARURequest::UseParameters(const DiDARUDevice &device, const DiDARUScope &scope, const DiDARUSecurity &security)
@@ -263,6 +265,32 @@ bool DiDARURequest::UsesBulk() const
     return BulkWalk && !m_bulkRefused && Variables.IsTable() && (Version == 1 || Version == 3);
 }
 
+int DiDARURequest::BulkRepetitions() const
+{
+    uint32_t ipv4 = 0;
+    SnmpEngine::ResolveIpv4(Address, ipv4);
+    return BulkSteps::Repetitions(Variables, AnswerSizes::Of(ipv4, Port));
+}
+
+int DiDARURequest::SmallerRepetitions(int repetitions) const
+{
+    const int smaller = BulkSteps::Repetitions(
+        Variables, AnswerSizes::Smaller(repetitions * BulkSteps::RowOctets(Variables)));
+    return smaller < repetitions ? smaller : 0;
+}
+
+void DiDARURequest::LearnAnswerSize(const SnmpTarget &target, const SnmpAnswer &answer, size_t asked,
+                                    int repetitions) const
+{
+    const int row = BulkSteps::RowOctets(Variables);
+    const size_t whole = answer.varbinds.size() / asked;
+    const bool cutShort = whole < size_t(repetitions) && answer.varbinds.back().type != VbType::EndOfMibView;
+    if (cutShort)
+        AnswerSizes::Learn(target.ipv4, target.port, int(whole) * row);
+    else if (repetitions < BulkSteps::Repetitions(Variables, AnswerSizes::Of(target.ipv4, target.port)))
+        AnswerSizes::Learn(target.ipv4, target.port, repetitions * row); // answered after a tooBig
+}
+
 bool DiDARURequest::ReadNow(bool first)
 {
     if (!Active)
@@ -278,14 +306,20 @@ bool DiDARURequest::ReadNow(bool first)
     const PduKind kind = readKind(Variables.Kind);
     SnmpAnswer answer;
     if (UsesBulk() && !pdu.empty()) {
-        const int repetitions = BulkSteps::Repetitions(Variables);
-        const int status = ReadExchange(PduKind::GetBulk, target, pdu, answer, repetitions);
-        if (status == 0 && m_bulk.Take(answer, pdu, repetitions))
-            return TakeBulkStep(*m_bulk.StepFor(pdu), nullptr);
-        if (status != 0 && !refusesBulk(status))
-            raiseStatus(status, -1, answer.note, UsesPrivacy());
+        int repetitions = BulkRepetitions();
+        for (;;) {
+            const int status = ReadExchange(PduKind::GetBulk, target, pdu, answer, repetitions);
+            if (status == 0 && m_bulk.Take(answer, pdu, repetitions)) {
+                LearnAnswerSize(target, answer, pdu.size(), repetitions);
+                return TakeBulkStep(*m_bulk.StepFor(pdu), nullptr);
+            }
+            if (status != 0 && !refusesBulk(status))
+                raiseStatus(status, -1, answer.note, UsesPrivacy());
+            repetitions = status == EngineStatus::TooBig ? SmallerRepetitions(repetitions) : 0;
+            if (repetitions == 0)
+                break;
+        }
         m_bulkRefused = true; // this step and the rest go with get-next
-        answer = SnmpAnswer{};
     }
     const int status = ReadExchange(kind, target, pdu, answer);
     const int code = TranslateStatus(status).first;
@@ -377,7 +411,7 @@ void DiDARURequest::ReadAsync(Callback callback, void *userData, bool first)
     const PduKind kind = readKind(Variables.Kind);
     if (UsesBulk() && !pdu.empty())
         SendAsync(PduKind::GetBulk, target, std::move(pdu), true, std::move(callback), userData,
-                  BulkSteps::Repetitions(Variables));
+                  BulkRepetitions());
     else
         SendAsync(kind, target, std::move(pdu), true, std::move(callback), userData);
 }
@@ -549,15 +583,23 @@ bool DiDARURequest::TakeBulkAnswer(AnswerContext &context, const SnmpAnswer &ans
 {
     const SentExchange &bulk = context.sent;
     if (answer.status == 0 && m_bulk.Take(answer, bulk.pdu, bulk.repetitions)) {
+        LearnAnswerSize(bulk.target, answer, bulk.pdu.size(), bulk.repetitions);
         DeliverBulkSteps(context.callback, context.userData, *m_bulk.StepFor(bulk.pdu));
         return true;
     }
     if (answer.status != 0 && !refusesBulk(answer.status))
         return false;
-    // The same step again with get-next, and so the rest of the walk.
-    m_bulkRefused = true;
+    const int smaller = answer.status == EngineStatus::TooBig ? SmallerRepetitions(bulk.repetitions) : 0;
     try {
-        SendAsync(PduKind::GetNext, bulk.target, bulk.pdu, context.takeValues, context.callback, context.userData);
+        if (smaller > 0) {
+            SendAsync(PduKind::GetBulk, bulk.target, bulk.pdu, context.takeValues, context.callback,
+                      context.userData, smaller);
+        } else {
+            // The same step again with get-next, and so the rest of the walk.
+            m_bulkRefused = true;
+            SendAsync(PduKind::GetNext, bulk.target, bulk.pdu, context.takeValues, context.callback,
+                      context.userData);
+        }
     } catch (const DiDARUException &e) {
         DiDARUError error;
         endWith(error, e);

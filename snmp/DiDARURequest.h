@@ -63,8 +63,11 @@ public:
     bool Active = true;
     int32_t Outstanding = 0;
     // Table walks take their steps from GETBULK answers on SNMPv2c and
-    // SNMPv3: the same rows, in the same order, with fewer exchanges. An agent
-    // that answers a GETBULK with an error status (tooBig among them) or with
+    // SNMPv3: the same rows, in the same order, with fewer exchanges; from
+    // SessionBulkWalk with the other session parameters. A GETBULK asks for
+    // as many rows as fill the agent's answer size (AnswerSizes); a tooBig
+    // answer has it asked again for fewer. An agent that answers a GETBULK
+    // of one frame's rows with tooBig, with another error status or with
     // varbinds that cannot be its answer is walked with get-next from that
     // step on, for as long as the request lives.
     bool BulkWalk = false;
@@ -108,6 +111,8 @@ public:
     // SNMPv3 with authentication and privacy: a time-out's message then says
     // that a wrong privacy pass phrase or protocol looks the same.
     bool UsesPrivacy() const;
+    // The max-repetitions a GETBULK of this list asks for: the rows that fill the agent's answer size.
+    int BulkRepetitions() const;
 
     bool ConditionHolds(const QString &text) { return MatchesFilter(text); }
     bool RowAccepted() { return MatchesFilter(RowFilter); }
@@ -163,6 +168,11 @@ private:
     // Resends a walk's step or reads what a write wrote; false when the answer stands.
     bool FollowUp(AnswerContext &context, const SnmpAnswer &answer);
     void OnAnswer(AnswerContext &context, const SnmpAnswer &answer);
+    // The max-repetitions to ask again with after a tooBig answer to a
+    // GETBULK of that many; 0 when no smaller request is to be tried.
+    int SmallerRepetitions(int repetitions) const;
+    // Keeps what a GETBULK answer tells of the agent's answer size.
+    void LearnAnswerSize(const SnmpTarget &target, const SnmpAnswer &answer, size_t asked, int repetitions) const;
     // Handles the answer to a GETBULK; false when it is a failure of the
     // exchange itself, which goes to the caller as any other.
     bool TakeBulkAnswer(AnswerContext &context, const SnmpAnswer &answer);

@@ -40,7 +40,7 @@ extern DiDARUSecurity SessionSecurity;
 extern int32_t DefaultRequestTimeout; // hundredths of a second
 // Tries of a read after its first one (a write goes out once, see DiDARURequest).
 extern int32_t DefaultRequestRetries;
-// Table pages walk with GETBULK (DiDARURequest::BulkWalk); false: one get-next per row.
+// Every table walk uses GETBULK (DiDARURequest::BulkWalk); false: one get-next per row.
 extern bool SessionBulkWalk;
 
 inline constexpr const char *LocalEngineId = "DiDARU_PP_Application";

@@ -1,11 +1,14 @@
 #include "snmp/SnmpEngine.h"
 
+#include "snmp/GetBatch.h"
 #include "snmp/ValueText.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
+#include <QAbstractEventDispatcher>
 #include <QHash>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStringList>
@@ -357,10 +360,21 @@ struct SnmpEngine::Private {
     // Agents whose last authenticated message was outside the time window.
     std::set<std::pair<uint32_t, uint16_t>> outOfWindow;
     std::vector<Transaction *> inFlight; // sent and not answered (a blocking exchange's too)
+    std::vector<Transaction *> waiting;  // asynchronous, until fewer of their agent's are in flight
     std::vector<Transaction *> ready;    // answered, to be handed out
     std::vector<std::unique_ptr<Transaction>> owned; // asynchronous exchanges until handed out
+    // GETs of this turn of the event loop, one batch per target and credentials.
+    struct PendingGets {
+        SnmpTarget target;
+        std::optional<Credentials> credentials;
+        std::vector<GetBatch::Request> requests;
+    };
+    std::vector<PendingGets> pendingGets;
+    QObject flushContext; // its connection sends the batches when the event loop is about to wait
+    QPointer<QAbstractEventDispatcher> hookedDispatcher;
     bool inProcess = false;
     int blockingWaits = 0; // waits of blocking exchanges so far
+    int sentMessages = 0;
     static constexpr long MaxIdleWaitUs = 100000;
 
     std::unique_ptr<Transaction> release(Transaction *t);
@@ -372,7 +386,20 @@ struct SnmpEngine::Private {
     bool resynchronize(Transaction *t, bool timedOut);
     QString recoveryNote(const Transaction &t, int status) const;
     long nextRequestId();
+    // Takes an asynchronous exchange: sends it, or keeps it waiting while its
+    // agent has MaxInFlightPerAgent on their way. Returns the status of a send
+    // that failed at once, leaving the exchange with the caller.
+    int take(std::unique_ptr<Transaction> &t);
     int start(Transaction *t);
+    // The credentials registered now under the target's SNMPv3 user name.
+    std::optional<Credentials> registeredFor(const SnmpTarget &target) const;
+    int inFlightTo(const SnmpTarget &target) const;
+    // Sends the waiting exchanges whose agents have room.
+    void sendWaiting();
+    // Queues a GET for the batch of its target; false without an event loop to send it.
+    bool queueGet(const SnmpTarget &target, const std::vector<Varbind> &names, Completion done);
+    // Sends every queued batch.
+    void sendBatches();
     int sendPhase(Transaction *t);
     int ensureUser(const QByteArray &engineId, const QByteArray &name, const std::optional<Credentials> &wanted);
     void finish(Transaction *t, int status, const netsnmp_pdu *pdu);
@@ -495,14 +522,19 @@ void SnmpEngine::Shutdown()
     SnmpEngine *engine = theEngine;
     theEngine = nullptr;
     const std::vector<std::unique_ptr<Transaction>> pending = std::move(engine->d->owned);
+    const std::vector<Private::PendingGets> batches = std::move(engine->d->pendingGets);
     engine->d->owned.clear();
+    engine->d->pendingGets.clear();
     engine->d->ready.clear();
     engine->d->inFlight.clear();
-    for (const std::unique_ptr<Transaction> &t : pending) {
-        SnmpAnswer a;
-        a.status = EngineStatus::SessionClosed;
-        t->done(a);
-    }
+    engine->d->waiting.clear();
+    SnmpAnswer closed;
+    closed.status = EngineStatus::SessionClosed;
+    for (const std::unique_ptr<Transaction> &t : pending)
+        t->done(closed);
+    for (const Private::PendingGets &batch : batches)
+        for (const GetBatch::Request &r : batch.requests)
+            r.done(closed);
     delete engine;
 }
 
@@ -635,8 +667,10 @@ int SnmpEngine::Private::callback(int operation, netsnmp_session *, int, netsnmp
         d->finish(t, EngineStatus::SessionClosed, nullptr);
         return 1;
     case NETSNMP_CALLBACK_OP_RESEND:
-    case NETSNMP_CALLBACK_OP_CONNECT:
+        ++d->sentMessages;
         return 1; // a retry went out; the exchange goes on
+    case NETSNMP_CALLBACK_OP_CONNECT:
+        return 1;
     default:
         d->finish(t, EngineStatus::OperationFailed, nullptr);
         return 1;
@@ -795,11 +829,97 @@ void SnmpEngine::Private::finish(Transaction *t, int status, const netsnmp_pdu *
         ready.push_back(t);
 }
 
+int SnmpEngine::Private::take(std::unique_ptr<Transaction> &t)
+{
+    const SnmpTarget &to = t->target;
+    const bool agentBusy = inFlightTo(to) >= MaxInFlightPerAgent ||
+                           std::any_of(waiting.begin(), waiting.end(), [&to](const Transaction *w) {
+                               return w->target.ipv4 == to.ipv4 && w->target.port == to.port;
+                           });
+    if (agentBusy) {
+        waiting.push_back(t.get());
+    } else if (const int status = start(t.get()); status != EngineStatus::Success) {
+        return status;
+    }
+    owned.push_back(std::move(t));
+    return EngineStatus::Success;
+}
+
+int SnmpEngine::Private::inFlightTo(const SnmpTarget &target) const
+{
+    return int(std::count_if(inFlight.begin(), inFlight.end(), [&target](const Transaction *t) {
+        return t->done && t->target.ipv4 == target.ipv4 && t->target.port == target.port;
+    }));
+}
+
+void SnmpEngine::Private::sendWaiting()
+{
+    for (size_t i = 0; i < waiting.size();) {
+        Transaction *t = waiting[i];
+        if (inFlightTo(t->target) >= MaxInFlightPerAgent) {
+            ++i;
+            continue;
+        }
+        waiting.erase(waiting.begin() + long(i));
+        const int status = start(t);
+        if (status != EngineStatus::Success)
+            finish(t, status, nullptr);
+    }
+}
+
+bool SnmpEngine::Private::queueGet(const SnmpTarget &target, const std::vector<Varbind> &names, Completion done)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return false;
+    if (hookedDispatcher != dispatcher) {
+        hookedDispatcher = dispatcher;
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &flushContext,
+                         [this] { sendBatches(); });
+    }
+    const std::optional<Credentials> credentials = registeredFor(target);
+    const auto batch = std::find_if(pendingGets.begin(), pendingGets.end(), [&](const PendingGets &p) {
+        return p.target == target && p.credentials == credentials;
+    });
+    GetBatch::Request request{names, std::move(done)};
+    if (batch == pendingGets.end())
+        pendingGets.push_back({target, credentials, {std::move(request)}});
+    else
+        batch->requests.push_back(std::move(request));
+    return true;
+}
+
+void SnmpEngine::Private::sendBatches()
+{
+    std::vector<PendingGets> batches;
+    batches.swap(pendingGets);
+    for (PendingGets &batch : batches) {
+        GetBatch::Run(std::move(batch.requests), [this, target = batch.target, credentials = batch.credentials](
+                                                     const std::vector<Varbind> &names, const Completion &done) {
+            auto t = std::make_unique<Transaction>(PduKind::Get, target, names, done, 0);
+            t->credentials = credentials;
+            if (const int status = take(t); status != EngineStatus::Success) {
+                // Handed out by the pump, as any other answer.
+                Transaction *failed = t.get();
+                owned.push_back(std::move(t));
+                finish(failed, status, nullptr);
+            }
+            return int(EngineStatus::Success);
+        });
+    }
+}
+
+std::optional<Credentials> SnmpEngine::Private::registeredFor(const SnmpTarget &target) const
+{
+    if (target.version != SNMP_VERSION_3)
+        return std::nullopt;
+    const auto registered = users.constFind(target.securityName);
+    return registered == users.cend() ? std::nullopt : std::optional<Credentials>(*registered);
+}
+
 int SnmpEngine::Private::start(Transaction *t)
 {
     if (t->target.version == SNMP_VERSION_3) {
-        if (const auto registered = users.constFind(t->target.securityName); registered != users.cend())
-            t->credentials = *registered;
         const auto known = engineIds.find({t->target.ipv4, t->target.port});
         if (known == engineIds.end()) {
             t->phase = Transaction::Probe;
@@ -911,6 +1031,7 @@ int SnmpEngine::Private::sendPhase(Transaction *t)
         snmp_free_pdu(pdu);
         return status;
     }
+    ++sentMessages;
     return EngineStatus::Success;
 }
 
@@ -947,6 +1068,7 @@ bool SnmpEngine::Private::pollOnce()
         return false;
     snmp_sess_timeout(session);
     advancePhases();
+    sendWaiting();
     return true;
 }
 
@@ -970,7 +1092,9 @@ void SnmpEngine::Private::readOne()
 int SnmpEngine::Exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
                          SnmpAnswer &answer, int maxRepetitions)
 {
+    d->sendBatches(); // in the order they were asked
     Transaction t(kind, target, varbinds, {}, maxRepetitions);
+    t.credentials = d->registeredFor(target);
     const int status = d->start(&t);
     if (status != EngineStatus::Success)
         return status;
@@ -979,17 +1103,32 @@ int SnmpEngine::Exchange(PduKind kind, const SnmpTarget &target, const std::vect
             d->finish(&t, EngineStatus::TransportFailed, nullptr);
     }
     answer = std::move(t.answer);
+    if (kind != PduKind::Get || answer.status != EngineStatus::TooBig || varbinds.size() < 2)
+        return answer.status;
+    // Asked again in halves.
+    const auto middle = varbinds.begin() + long(varbinds.size() / 2);
+    SnmpAnswer first, second;
+    if (Exchange(kind, target, {varbinds.begin(), middle}, first) == EngineStatus::Success)
+        Exchange(kind, target, {middle, varbinds.end()}, second);
+    answer = GetBatch::Joined(first, second, varbinds.size() / 2);
     return answer.status;
 }
 
 int SnmpEngine::Send(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
                      Completion done, int maxRepetitions)
 {
+    // Names that cannot be sent fail their own request, not a batch.
+    oid name[MAX_OID_LEN];
+    size_t length = 0;
+    for (const Varbind &vb : varbinds)
+        if (!parseOid(vb.name, name, length))
+            return EngineStatus::InvalidPdu;
+    if (kind == PduKind::Get && d->queueGet(target, varbinds, done))
+        return EngineStatus::Success;
+    d->sendBatches(); // in the order they were asked
     auto t = std::make_unique<Transaction>(kind, target, varbinds, std::move(done), maxRepetitions);
-    const int status = d->start(t.get());
-    if (status == EngineStatus::Success)
-        d->owned.push_back(std::move(t));
-    return status;
+    t->credentials = d->registeredFor(target);
+    return d->take(t);
 }
 
 std::unique_ptr<Transaction> SnmpEngine::Private::release(Transaction *t)
@@ -1020,6 +1159,8 @@ void SnmpEngine::ProcessPendingEvents()
             d->readOne();
         snmp_sess_timeout(d->session);
         d->advancePhases();
+        d->sendBatches();
+        d->sendWaiting();
         std::vector<Transaction *> ready;
         ready.swap(d->ready);
         const bool delivered = !ready.empty();
@@ -1059,9 +1200,25 @@ int SnmpEngine::BlockingWaits() const
     return d->blockingWaits;
 }
 
+int SnmpEngine::SentMessages() const
+{
+    return d->sentMessages;
+}
+
 int SnmpEngine::Outstanding() const
 {
-    return int(d->inFlight.size() + d->ready.size());
+    size_t queued = 0;
+    for (const Private::PendingGets &batch : d->pendingGets)
+        queued += batch.requests.size();
+    return int(d->inFlight.size() + d->waiting.size() + d->ready.size() + queued);
+}
+
+int SnmpEngine::InFlight(uint32_t ipv4, uint16_t port) const
+{
+    SnmpTarget agent;
+    agent.ipv4 = ipv4;
+    agent.port = port;
+    return d->inFlightTo(agent);
 }
 
 } // namespace qsr

@@ -26,6 +26,7 @@ struct SnmpTarget {
     QByteArray contextEngineId; // empty: the agent's engine ID
 
     QString AddressText() const;
+    bool operator==(const SnmpTarget &) const = default;
 };
 
 // GetBulk asks for the next names of every varbind (no non-repeaters), as
@@ -36,6 +37,7 @@ enum class PduKind { Get, GetNext, Set, GetBulk };
 namespace EngineStatus {
 enum : int {
     Success = 0,
+    TooBig = 1, // the first of the PDU error statuses 1..18
     OperationFailed = -1,
     ResourceUnavailable = -2,
     InternalError = -3,
@@ -67,9 +69,16 @@ enum : int {
 // local port chosen by the system, requests to any target through it.
 // Answers of asynchronous exchanges are handed out only by
 // ProcessPendingEvents, never from inside a blocking exchange.
+//
+// Asynchronous GETs to one target sent in one turn of the event loop go out
+// together as one GET when the loop is about to wait (GetBatch), and a GET
+// the agent answers tooBig is asked again in halves. At most
+// MaxInFlightPerAgent asynchronous exchanges are on their way to one agent;
+// the next wait until one of them is answered.
 class SnmpEngine {
 public:
     using Completion = std::function<void(const SnmpAnswer &)>;
+    static constexpr int MaxInFlightPerAgent = 4;
 
     // IPv4 address of a dotted address or a host name; false when neither.
     static bool ResolveIpv4(const QString &address, uint32_t &ipv4);
@@ -108,9 +117,10 @@ public:
     // is for GetBulk only.
     int Exchange(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds,
                  SnmpAnswer &answer, int maxRepetitions = 0);
-    // Sends without waiting. Returns 0 when sent: done then runs exactly once
-    // from ProcessPendingEvents (or with status -8 at shutdown). Otherwise
-    // returns the failure status and done never runs.
+    // Sends without waiting (a GET once the turn of the event loop ends).
+    // Returns 0 when sent: done then runs exactly once from
+    // ProcessPendingEvents (or with status -8 at shutdown). Otherwise returns
+    // the failure status and done never runs.
     int Send(PduKind kind, const SnmpTarget &target, const std::vector<Varbind> &varbinds, Completion done,
              int maxRepetitions = 0);
 
@@ -121,10 +131,15 @@ public:
     bool Delivering() const;
     // Socket to watch for readability; -1 when closed.
     int Socket() const;
-    // Answers still expected.
+    // Answers still expected, of exchanges sent, waiting to be sent or queued for a batch.
     int Outstanding() const;
+    // Asynchronous exchanges on their way to that agent and not yet answered.
+    int InFlight(uint32_t ipv4, uint16_t port) const;
     // How often blocking exchanges have waited for the socket or a time-out so far.
     int BlockingWaits() const;
+    // Request messages sent so far: first sends, resends after a time-out and
+    // SNMPv3 discovery probes, each one round trip on the wire.
+    int SentMessages() const;
 
     // Closes the session; outstanding exchanges complete with status -8.
     static void Shutdown();

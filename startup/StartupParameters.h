@@ -18,7 +18,7 @@ struct SessionRecords {
     DiDARUDevice Device;
     DiDARUScope Scope;
     DiDARUSecurity Security;
-    bool BulkWalk = false; // table pages walk with GETBULK
+    bool BulkWalk = false; // table walks use GETBULK
     int32_t Timeout = 100; // DefaultRequestTimeout
     int32_t Retries = 1;   // DefaultRequestRetries
 

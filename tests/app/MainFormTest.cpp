@@ -129,18 +129,23 @@ TEST_F(MainFormTest, SnmpV3MenuIsEnabledForSnmpV3Only)
         SCOPED_TRACE(version);
         const std::unique_ptr<TMainForm> form = start(version);
         EXPECT_EQ(form->action(QStringLiteral("VACM1"))->isEnabled(), version == 3);
-        EXPECT_EQ(form->StatusPanel()->text(), ""); // the start reads went through
+        // The start reads go through.
+        EXPECT_TRUE(test::WaitFor([&] { return form->StatusPanel()->text().isEmpty(); }))
+            << form->StatusPanel()->text().toStdString();
     }
 }
 
 TEST_F(MainFormTest, FailedStartReadsShowTheirMessageAndLeaveTheRmonEntries)
 {
     const std::unique_ptr<TMainForm> form = start(1, test::FreeUdpPort(), 5); // nobody answers
+    // The window is there before the reads end, and says what it does.
+    EXPECT_EQ(form->StatusPanel()->text(), form->ReadingText());
     const QString timeout = TranslateStatus(EngineStatus::Timeout).second;
-    EXPECT_EQ(form->StatusPanel()->text(), timeout);
+    EXPECT_TRUE(test::WaitFor([&] { return form->StatusPanel()->text() == timeout; }));
+    EXPECT_TRUE(form->StatusBar()->currentMessage().contains(timeout));
     form->StatusPanel()->clear();
     form->RMON1Click();
-    EXPECT_EQ(form->StatusPanel()->text(), timeout);
+    EXPECT_TRUE(test::WaitFor([&] { return form->StatusPanel()->text() == timeout; }));
     for (const char *name : {"Statistics1", "History1", "AlarmEvent1"})
         EXPECT_TRUE(form->action(QLatin1String(name))->isEnabled()) << name;
 }
@@ -190,10 +195,10 @@ TEST_F(MainFormTest, OpeningRmonFollowsTheSwitchsRmonState)
     };
     set(RmonState, 2);
     openRmon();
-    EXPECT_EQ(enabled(), (QList<bool>{false, false, false}));
+    EXPECT_TRUE(test::WaitFor([&] { return enabled() == QList<bool>{false, false, false}; }));
     set(RmonState, 3);
     openRmon();
-    EXPECT_EQ(enabled(), (QList<bool>{true, true, true}));
+    EXPECT_TRUE(test::WaitFor([&] { return enabled() == QList<bool>{true, true, true}; }));
 }
 
 // Sibling programs that are there are started as the host's other modules

@@ -249,7 +249,9 @@ TEST_F(FrontPanelTest, ClosedFromInsideARowHandlerEnds)
     TQSR7110FPanelForm *panel = showPanel();
     DiDARURequest2Leds *leds = panel->LedBinding();
     ASSERT_NE(leds, nullptr);
+    // Only the answer may show the LEDs: no poll, no blink repaint.
     leds->PollTimer()->stop();
+    leds->BlinkTimer()->stop();
     leds->RequestMode = DiDARURequest2Controls::rmAsync;
     // The row handler shows its LEDs: a hidden one calls for the close.
     leds->Shape(0)->hide();

@@ -99,7 +99,8 @@ TEST_F(HostileClientTest, BadRequestsGetTheirAnswersAndTheAgentGoesOn)
         int status;
     };
     const Case cases[] = {
-        {"an answer beyond a datagram", PduKind::Get, std::vector<Varbind>(2000, named(SysDescr)), 1},
+        // A get-next: the engine asks a get that is answered tooBig again in parts.
+        {"an answer beyond a datagram", PduKind::GetNext, std::vector<Varbind>(3000, named(SysDescr)), 1},
         {"a read-only object", PduKind::Set, {text(SysDescr, "x")}, 17},
         {"a value of the wrong type", PduKind::Set, {number(SysLocation, 5)}, 7},
         {"a row status that is no state", PduKind::Set, {number(VlanStatus + ".77", 9)}, 10},

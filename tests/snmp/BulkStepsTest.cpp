@@ -1,3 +1,4 @@
+#include "snmp/AnswerSizes.h"
 #include "snmp/BulkSteps.h"
 #include "snmp/DiDARUVarList.h"
 
@@ -66,9 +67,8 @@ TEST(BulkStepsTest, AnswersThatCannotBeGetBulkAnswersAreRefused)
     const Case cases[] = {
         {"not one whole repetition", {vb(T ".2.1")}},
         {"more repetitions than asked", {vb(T ".2.1"), vb(T ".3.1"), vb(T ".2.2"), vb(T ".3.2"), vb(T ".2.3"), vb(T ".3.3")}},
-        {"a column that stands still", {vb(T ".2.1"), vb(T ".3.1"), vb(T ".2.1"), vb(T ".3.2")}},
-        {"a column that goes back", {vb(T ".2.2"), vb(T ".3.1"), vb(T ".2.1"), vb(T ".3.2")}},
         {"a first name that is not after the one asked", {vb(T ".2.1"), vb(T ".2")}},
+        {"a first name that goes back", {vb(T ".1.9"), vb(T ".3.1")}},
     };
     for (const Case &c : cases) {
         BulkSteps steps;
@@ -77,7 +77,27 @@ TEST(BulkStepsTest, AnswersThatCannotBeGetBulkAnswersAreRefused)
     }
 }
 
-TEST(BulkStepsTest, RepetitionsFitRowsInOneFrame)
+TEST(BulkStepsTest, AChainEndsWhereItsNamesStopMovingForward)
+{
+    struct Case {
+        const char *what;
+        std::vector<Varbind> varbinds;
+    };
+    const Case cases[] = {
+        {"stands still", {vb(T ".2.1"), vb(T ".3.1"), vb(T ".2.1"), vb(T ".3.2")}},
+        {"goes back", {vb(T ".2.1"), vb(T ".3.1"), vb(T ".1.9"), vb(T ".3.2")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BulkSteps steps;
+        ASSERT_TRUE(steps.Take(SnmpAnswer{.varbinds = c.varbinds}, names({T ".2", T ".3"}), 2));
+        EXPECT_EQ(step(steps, {T ".2", T ".3"}), QStringList({T ".2.1", T ".3.1"}));
+        // What follows the name before the faulty one is not known: it is asked again.
+        EXPECT_EQ(step(steps, {T ".2.1", T ".3.1"}), QStringList({"none"}));
+    }
+}
+
+TEST(BulkStepsTest, RepetitionsFillTheOctetsGiven)
 {
     const VariableDefinition narrow[] = {
         {T ".1", "Index", integer, notaccess},
@@ -92,12 +112,17 @@ TEST(BulkStepsTest, RepetitionsFitRowsInOneFrame)
         {T ".5", "Counter", counter64, readonly},
         {},
     };
-    const int many = BulkSteps::Repetitions(DiDARUVarList(narrow, MVT_FMV, 1));
-    const int few = BulkSteps::Repetitions(DiDARUVarList(wide, MVT_FMV, 1));
+    const DiDARUVarList narrowList(narrow, MVT_FMV, 1);
+    const DiDARUVarList wideList(wide, MVT_FMV, 1);
+    const int many = BulkSteps::Repetitions(narrowList, AnswerSizes::Frame);
+    const int few = BulkSteps::Repetitions(wideList, AnswerSizes::Frame);
     EXPECT_GE(many, 40);
     EXPECT_LE(many, 64);
     EXPECT_GE(few, 2);
     EXPECT_LT(few, 10);
+    EXPECT_NEAR(BulkSteps::Repetitions(narrowList, AnswerSizes::Largest), many * AnswerSizes::Largest / AnswerSizes::Frame,
+                AnswerSizes::Largest / AnswerSizes::Frame);
+    EXPECT_EQ(BulkSteps::Repetitions(wideList, 1), 1); // a row too wide for the answer is still asked for
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "catalog/tables/VariableTables.h"
 #include "snmp/DiDARURequest.h"
 #include "snmp/SessionParameters.h"
+#include "snmp/SnmpEngine.h"
 #include "testbed/SnmpTool.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/HolesTables.h"
@@ -134,7 +135,28 @@ TEST_F(BulkWalkSimulatorTest, RowsComeManyToAnExchange)
     const qint64 exchanges = packetsIn() - before - 1;
     EXPECT_EQ(int(rows.size()), FdbSize);
     EXPECT_LT(exchanges, FdbSize / 4);
+    // The simulator cuts its GETBULK answers short at 100 varbinds; later
+    // requests ask for no more.
+    EXPECT_LE(bulk->BulkRepetitions() * 2, 100);
+    EXPECT_GE(bulk->BulkRepetitions() * 2, 90);
     expectRowsOfGetNextWalk(make);
+}
+
+TEST_F(BulkWalkSimulatorTest, RequestsWalkAsTheSessionSays)
+{
+    for (const bool bulk : {false, true}) {
+        SCOPED_TRACE(bulk ? "BulkWalk=1" : "BulkWalk=0");
+        SessionBulkWalk = bulk;
+        auto r = maker(QFdbTable, 2)();
+        SessionBulkWalk = false;
+        const int before = SnmpEngine::Instance()->SentMessages();
+        EXPECT_EQ(int(WalkAsync(*r).size()), FdbSize);
+        const int messages = SnmpEngine::Instance()->SentMessages() - before;
+        if (bulk)
+            EXPECT_LT(messages, FdbSize / 4);
+        else
+            EXPECT_EQ(messages, FdbSize + 1);
+    }
 }
 
 TEST_F(BulkWalkSimulatorTest, HolesKeepTheirPlaces)

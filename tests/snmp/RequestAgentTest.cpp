@@ -218,6 +218,37 @@ TEST_F(RequestAgentTest, BlockingExchangesSleepUntilTheAnswerOrTheTimeOut)
     EXPECT_LE(waits, 6);
 }
 
+TEST_F(RequestAgentTest, SentMessagesCountEveryTry)
+{
+    SnmpEngine &engine = *SnmpEngine::Instance();
+    QUdpSocket silent;
+    ASSERT_TRUE(silent.bind(QHostAddress::LocalHost, 0));
+    auto answered = request(SystemScalars, SVT_SV, 0);
+    auto unanswered = request(SystemScalars, SVT_SV, 0);
+    unanswered->Port = silent.localPort();
+    unanswered->Timeout = 10;
+    unanswered->Retries = 2;
+    struct Case {
+        DiDARURequest *r;
+        int messages;
+    };
+    for (const Case &c : {Case{answered.get(), 1}, Case{unanswered.get(), 3}}) {
+        for (bool async : {false, true}) {
+            SCOPED_TRACE(async ? "through the pump" : "blocking");
+            const int before = engine.SentMessages();
+            if (async) {
+                bool done = false;
+                c.r->ReadAsync([&](void *, const DiDARUError &, DiDARUVarList &) { done = true; }, nullptr, true);
+                while (!done)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            } else {
+                codeOf([&] { c.r->ReadNow(true); });
+            }
+            EXPECT_EQ(engine.SentMessages() - before, c.messages);
+        }
+    }
+}
+
 TEST_F(RequestAgentTest, Version1WalkEndsWithNoSuchName)
 {
     auto r = request(SysOrTable, MVT_FMV, 1, 0);
@@ -322,6 +353,7 @@ TEST_F(RequestAgentTest, PumpKeepsWorkingAfterAHandlerThrowsAnything)
         throw 42; // not a std::exception: it leaves the step
     };
     r->ReadAsync(throwing, nullptr, true);
+    r->Timeout += 1; // another target: an exchange of its own, not a share of the first one's
     r->ReadAsync(throwing, nullptr, true);
     QElapsedTimer clock;
     clock.start();
