@@ -59,6 +59,8 @@ public:
     void ShowStatus(const QString &text);
     // The status line of kind 0 (get) or 1 (set) for a list name and an outcome.
     static QString StatusLine(int kind, const QString &listName, const QString &outcome, const QTime &time);
+    // A message of several lines as one, for a status bar or panel.
+    static QString OneLine(const QString &message);
 
 protected:
     virtual void BeforeRead() {}

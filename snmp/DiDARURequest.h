@@ -108,6 +108,9 @@ public:
 
     // The next read of a table asks with GETBULK.
     bool UsesBulk() const;
+    // SNMPv3 with authentication and privacy: a time-out's message then says
+    // that a wrong privacy pass phrase or protocol looks the same.
+    bool UsesPrivacy() const;
     // The max-repetitions a GETBULK of this list asks for: the rows that fill the agent's answer size.
     int BulkRepetitions() const;
 
