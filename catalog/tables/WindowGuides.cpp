@@ -10,6 +10,10 @@ using Item = WindowGuide::Item;
 constexpr const char *RefreshText = "Reads the window's objects from the switch again.";
 constexpr const char *CloseText = "Closes the window; a read or write still running is stopped first.";
 constexpr const char *CountText = "How many rows the list holds.";
+constexpr Item ListCopy = {"Ctrl+C, Export to CSV...",
+                           "Ctrl+C copies the selected rows of the list as tab-separated text; \u201cExport to "
+                           "CSV...\u201d in the list's context menu saves every row to a CSV file. Both start "
+                           "with the column titles."};
 constexpr const char *NotCompleteText =
     "A read or write of the window is still running; wait for it to end (or press Stop) and try again.";
 constexpr const char *PortGridText =
@@ -31,6 +35,7 @@ constexpr Item VlanStaticControls[] = {
     {"Add", "Creates a VLAN with the ID, name and port sets in the fields (status \u201cCreateAndGo\u201d). Only "
             "while no row is selected."},
     {"Delete", "Deletes the selected VLAN (status \u201cDestroy\u201d)."},
+    ListCopy,
 };
 constexpr Item VlanStaticMessages[] = {
     {"Please fill the empty.", "Add needs both a VLAN ID and a VLAN name."},
@@ -45,6 +50,7 @@ constexpr Item VlanCurrentControls[] = {
     {"Egress Port", PortGridText},
     {"Untagged Port", PortGridText},
     {"Refresh", "Reads the table and the delete count again."},
+    ListCopy,
 };
 
 // ---- Unicast and multicast static filtering
@@ -59,6 +65,7 @@ constexpr Item UnicastControls[] = {
     {"Refresh", "Reads the table again and empties the fields."},
     {"Add", "Writes the entry in the fields to the switch."},
     {"Delete", "Deletes the selected entry (status \u201cinvalid\u201d)."},
+    ListCopy,
 };
 constexpr Item UnicastMessages[] = {
     {"Allow To Go To Port just for one Port.", "Tick at most one port."},
@@ -76,6 +83,7 @@ constexpr Item MulticastControls[] = {
     {"Set", "Writes the status and the egress ports of the selected entry."},
     {"Add", "Creates the entry in the fields, then writes its egress ports."},
     {"Delete", "Deletes the selected entry (status \u201cinvalid\u201d)."},
+    ListCopy,
 };
 constexpr Item MulticastMessages[] = {
     {"Some Edit is empty!", "Add needs a VID and a MAC address."},
@@ -85,6 +93,7 @@ constexpr Item MulticastMessages[] = {
 // ---- Forwarding Table
 constexpr Item ForwardingControls[] = {
     {"Refresh", "Reads the forwarding database again; on a large table this takes a while."},
+    ListCopy,
 };
 
 // ---- Spanning tree
@@ -115,6 +124,7 @@ constexpr Item StpPortControls[] = {
     {"P2P", "Whether the port's link is point to point."},
     {"Refresh", "Reads the port table again and empties the fields."},
     {"Set", "Writes the fields to the selected port."},
+    ListCopy,
 };
 constexpr Item StpPortMessages[] = {
     {"Please Input Value!", "Set needs a priority."},
@@ -133,6 +143,7 @@ constexpr Item TrustHostControls[] = {
     {"Set Checked", "In the edit window: checks the address and writes the ticked fields as a new host."},
     {"CheckAll", "In the edit window: ticks the address and the subnet mask."},
     {"Clear Checked", "In the edit window: unticks the address and the subnet mask."},
+    ListCopy,
 };
 constexpr Item TrustHostMessages[] = {
     {"Choose the item first.", "Select the host to delete first."},
@@ -175,6 +186,7 @@ constexpr Item DhcpRelayControls[] = {
     {"Interface Name", "In the new-entry window: the IP interface whose DHCP requests are relayed."},
     {"DHCP Server IP", "In the new-entry window: the server they are relayed to."},
     {"Set", "In the new-entry window: adds the pair."},
+    ListCopy,
 };
 constexpr Item DhcpRelayMessages[] = {
     {"Get data not complete", NotCompleteText},
@@ -192,6 +204,7 @@ constexpr Item IgmpControls[] = {
     {"Set", "Writes the static router ports of the selected VLAN."},
     {"Stop", "Stops a read that is running."},
     {"Close", CloseText},
+    ListCopy,
 };
 constexpr Item IgmpMessages[] = {
     {"Get data not complete", NotCompleteText},
