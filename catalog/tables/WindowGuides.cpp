@@ -10,10 +10,10 @@ using Item = WindowGuide::Item;
 constexpr const char *RefreshText = "Reads the window's objects from the switch again.";
 constexpr const char *CloseText = "Closes the window; a read or write still running is stopped first.";
 constexpr const char *CountText = "How many rows the list holds.";
-constexpr Item ListCopy = {"Ctrl+C, Export to CSV...",
-                           "Ctrl+C copies the selected rows of the list as tab-separated text; \u201cExport to "
-                           "CSV...\u201d in the list's context menu saves every row to a CSV file. Both start "
-                           "with the column titles."};
+constexpr Item ListCopy = {"Copy", "Ctrl+C, or Copy in the list's context menu: the selected rows as tab-separated "
+                                   "text, the column titles first."};
+constexpr Item ListExport = {"Export to CSV...", "In the list's context menu: saves every row to a CSV file, the "
+                                                 "column titles first."};
 constexpr const char *NotCompleteText =
     "A read or write of the window is still running; wait for it to end (or press Stop) and try again.";
 constexpr const char *PortGridText =
@@ -36,6 +36,7 @@ constexpr Item VlanStaticControls[] = {
             "while no row is selected."},
     {"Delete", "Deletes the selected VLAN (status \u201cDestroy\u201d)."},
     ListCopy,
+    ListExport,
 };
 constexpr Item VlanStaticMessages[] = {
     {"Please fill the empty.", "Add needs both a VLAN ID and a VLAN name."},
@@ -51,6 +52,7 @@ constexpr Item VlanCurrentControls[] = {
     {"Untagged Port", PortGridText},
     {"Refresh", "Reads the table and the delete count again."},
     ListCopy,
+    ListExport,
 };
 
 // ---- Unicast and multicast static filtering
@@ -66,6 +68,7 @@ constexpr Item UnicastControls[] = {
     {"Add", "Writes the entry in the fields to the switch."},
     {"Delete", "Deletes the selected entry (status \u201cinvalid\u201d)."},
     ListCopy,
+    ListExport,
 };
 constexpr Item UnicastMessages[] = {
     {"Allow To Go To Port just for one Port.", "Tick at most one port."},
@@ -84,6 +87,7 @@ constexpr Item MulticastControls[] = {
     {"Add", "Creates the entry in the fields, then writes its egress ports."},
     {"Delete", "Deletes the selected entry (status \u201cinvalid\u201d)."},
     ListCopy,
+    ListExport,
 };
 constexpr Item MulticastMessages[] = {
     {"Some Edit is empty!", "Add needs a VID and a MAC address."},
@@ -94,6 +98,7 @@ constexpr Item MulticastMessages[] = {
 constexpr Item ForwardingControls[] = {
     {"Refresh", "Reads the forwarding database again; on a large table this takes a while."},
     ListCopy,
+    ListExport,
 };
 
 // ---- Spanning tree
@@ -125,6 +130,7 @@ constexpr Item StpPortControls[] = {
     {"Refresh", "Reads the port table again and empties the fields."},
     {"Set", "Writes the fields to the selected port."},
     ListCopy,
+    ListExport,
 };
 constexpr Item StpPortMessages[] = {
     {"Please Input Value!", "Set needs a priority."},
@@ -144,6 +150,7 @@ constexpr Item TrustHostControls[] = {
     {"CheckAll", "In the edit window: ticks the address and the subnet mask."},
     {"Clear Checked", "In the edit window: unticks the address and the subnet mask."},
     ListCopy,
+    ListExport,
 };
 constexpr Item TrustHostMessages[] = {
     {"Choose the item first.", "Select the host to delete first."},
@@ -187,6 +194,7 @@ constexpr Item DhcpRelayControls[] = {
     {"DHCP Server IP", "In the new-entry window: the server they are relayed to."},
     {"Set", "In the new-entry window: adds the pair."},
     ListCopy,
+    ListExport,
 };
 constexpr Item DhcpRelayMessages[] = {
     {"Get data not complete", NotCompleteText},
@@ -205,6 +213,7 @@ constexpr Item IgmpControls[] = {
     {"Stop", "Stops a read that is running."},
     {"Close", CloseText},
     ListCopy,
+    ListExport,
 };
 constexpr Item IgmpMessages[] = {
     {"Get data not complete", NotCompleteText},

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -40,6 +41,9 @@ QStringList captionsOf(const QWidget &window)
         captions << plain(l->text());
     for (const QGroupBox *g : window.findChildren<QGroupBox *>())
         captions << plain(g->title());
+    for (const QWidget *w : window.findChildren<QWidget *>()) // context-menu entries
+        for (const QAction *action : w->actions())
+            captions << plain(action->text());
     for (const QTabBar *tabs : window.findChildren<QTabBar *>())
         for (int i = 0; i < tabs->count(); ++i)
             if (tabs->isTabVisible(i))
