@@ -1,10 +1,13 @@
 #include "app/HelpViewer.h"
 
+#include "catalog/tables/FeatureCatalog.h"
+#include "placement/ScreenFit.h"
+#include "placement/WindowTopic.h"
+
 #include <QFileInfo>
-#include <QScreen>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace qsr {
 
@@ -12,10 +15,11 @@ namespace {
 constexpr QSize ViewerSize{760, 560};
 }
 
-HelpViewer::HelpViewer(QWidget *owner, const QUrl &contents) : QWidget(owner, Qt::Window)
+HelpViewer::HelpViewer(QWidget *owner, const QUrl &page) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
+    WindowTopic::Set(this, QLatin1String(ContentsTopic));
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);
     auto *layout = new QVBoxLayout(this);
@@ -26,20 +30,32 @@ HelpViewer::HelpViewer(QWidget *owner, const QUrl &contents) : QWidget(owner, Qt
         // Over the owner's middle, but whole on its screen.
         QRect placed = rect();
         placed.moveCenter(owner->geometry().center());
-        if (const QScreen *screen = owner->screen()) {
-            const QRect room = screen->availableGeometry();
-            placed.moveLeft(std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width())));
-            placed.moveTop(std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height())));
-        }
+        placed = ScreenFit::Into(placed, ScreenFit::AvailableFor(owner, owner->frameGeometry()));
+        resize(placed.size());
         move(placed.topLeft());
     }
 
     // The window is named after the page it shows.
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(m_browser->documentTitle()); });
-    if (QFileInfo::exists(contents.toLocalFile()))
-        m_browser->setSource(contents);
+    Open(page);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
     else
-        m_browser->setPlainText(QStringLiteral("The help file %1 is missing.").arg(contents.toLocalFile()));
+        QWidget::keyPressEvent(event);
+}
+
+void HelpViewer::Open(const QUrl &page)
+{
+    if (QFileInfo::exists(page.toLocalFile())) {
+        m_browser->setSource(page);
+    } else {
+        m_browser->setPlainText(QStringLiteral("The help file %1 is missing.").arg(page.toLocalFile()));
+        setWindowTitle(QStringLiteral("Help"));
+    }
 }
 
 } // namespace qsr

@@ -1,6 +1,6 @@
 #include "app/TMainForm.h"
 
-#include "app/HelpViewer.h"
+#include "app/ConsoleHelp.h"
 #include "app/TAboutForm.h"
 #include "binding/BackgroundRead.h"
 #include "catalog/MenuTree.h"
@@ -8,6 +8,9 @@
 #include "opener/FeatureWindow.h"
 #include "panel/LedShape.h"
 #include "panel/TQSR7110FPanelForm.h"
+#include "placement/ScreenFit.h"
+#include "placement/WindowPlacement.h"
+#include "placement/WindowTopic.h"
 #include "snmp/ErrorCatalog.h"
 #include "startup/ConsoleStartup.h"
 #include "startup/MibProgram.h"
@@ -15,9 +18,12 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -47,20 +53,28 @@ QLabel *hiddenLabel(QWidget *parent, const char *name)
 } // namespace
 
 TMainForm::TMainForm(const StartupParameters &parameters, UserPrompts &prompts, ProcessLauncher &launcher,
-                     QString consoleDirectory)
+                     QString consoleDirectory, const QString &windowsFile)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_parameters(parameters), m_prompts(prompts), m_launcher(launcher),
-      m_consoleDirectory(std::move(consoleDirectory))
+      m_consoleDirectory(std::move(consoleDirectory)),
+      m_placement(new WindowPlacement(windowsFile, AgentAddressText(), this)),
+      m_help(new ConsoleHelp(QFileInfo(HelpFile()).path(), launcher, this))
 {
     setObjectName(QStringLiteral("MainForm"));
     QFont designFont = font();
     designFont.setPointSize(DesignFontPoints);
     setFont(designFont);
+    m_placement->WatchApplication();
+    m_help->WatchF1();
 
-    m_scrollBox = new QWidget(this);
+    m_scrollBox = new QScrollArea(this);
     m_scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
-    FillBackground(m_scrollBox, ScrollBoxColor);
+    m_scrollBox->setFrameShape(QFrame::NoFrame);
+    m_scrollBox->setWidgetResizable(true);
+    m_scrollBox->setWidget(new QWidget);
+    FillBackground(m_scrollBox->viewport(), ScrollBoxColor);
+    FillBackground(m_scrollBox->widget(), ScrollBoxColor);
     setCentralWidget(m_scrollBox);
 
     m_statusBar = new QStatusBar(this);
@@ -77,7 +91,7 @@ TMainForm::TMainForm(const StartupParameters &parameters, UserPrompts &prompts, 
     m_module2 = hiddenLabel(this, "ST_Module2");
 
     BuildMenu();
-    setFixedSize(InitialClientSize + QSize(0, MenuHeight()));
+    FitDesignSize(InitialClientSize + QSize(0, MenuHeight()));
     FormCreate();
 }
 
@@ -136,7 +150,7 @@ void TMainForm::ConnectEntry(const CatalogEntry &entry, QAction *entryAction)
     } else if (FeatureWindow::Opens(entry)) {
         onTrigger([this, &entry] { FeatureWindow(this, AgentAddressText()).Open(entry); });
     } else if (entry.kind == EntryKind::Dedicated && qstrcmp(entry.windowClass, "TAboutForm") == 0) {
-        onTrigger([this] { About1Click(); });
+        onTrigger([this, &entry] { About1Click(entry); });
     } else if (entry.kind == EntryKind::Action) {
         switch (entry.special) {
         case EntrySpecial::SaveChanges:
@@ -180,7 +194,7 @@ void TMainForm::FormCreate()
         m_moduleBinding->SetStatusTarget(m_statusBar);
         m_moduleBinding->Read();
     } catch (const DiDARUException &e) {
-        m_statusPanel->setText(e.Message());
+        m_statusPanel->setText(DiDARURequest2Controls::OneLine(e.Message()));
     }
 }
 
@@ -200,9 +214,11 @@ void TMainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_activated) {
-        // Centred on the screen, then the front panel once the window is up.
-        if (const QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
+        // Where it was for this switch, else centred on the screen; then the
+        // front panel once the window is up.
+        if (!m_placement->Restore(this))
+            if (const QScreen *s = screen())
+                move(s->availableGeometry().center() - rect().center());
         QMetaObject::invokeMethod(this, &TMainForm::FormActivate, Qt::QueuedConnection);
     }
 }
@@ -223,16 +239,34 @@ void TMainForm::EmbedPanel(QWidget *panel)
     const int h = panel->height();
     const int w = panel->width();
     const int top = m_lastEmbeddedPanel ? m_lastEmbeddedPanel->geometry().bottom() + 1 : 0;
-    panel->setParent(m_scrollBox);
+    QWidget *content = m_scrollBox->widget();
+    panel->setParent(content);
     panel->move(0, top);
     panel->show();
+    content->setMinimumSize(content->minimumSize().expandedTo(QSize(w, top + h)));
     int clientWidth = m_embeddedPanels.isEmpty() ? w + 3 : m_scrollBox->width();
     if (clientWidth < w)
         clientWidth = w + 4;
     m_lastEmbeddedPanel = panel;
     const int clientHeight = top + h + StatusBarHeight + int(m_embeddedPanels.size()) + 3;
-    setFixedSize(clientWidth, MenuHeight() + clientHeight);
+    FitDesignSize({clientWidth, MenuHeight() + clientHeight});
+    m_placement->Restore(this);
     m_embeddedPanels.append(panel);
+}
+
+void TMainForm::FitDesignSize(QSize design)
+{
+    const QSize room = ScreenFit::Room(this);
+    if (design.width() <= room.width() && design.height() <= room.height()) {
+        setFixedSize(design);
+    } else {
+        // As large as fits; the scroll box scrolls, and its scroll bars add
+        // to the largest size.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        setMinimumSize(0, 0);
+        setMaximumSize(design + QSize(bar, bar));
+        resize(design + QSize(design.width() > room.width() ? 0 : bar, design.height() > room.height() ? 0 : bar));
+    }
 }
 
 void TMainForm::UpdateRmonEntries()
@@ -240,14 +274,14 @@ void TMainForm::UpdateRmonEntries()
     try {
         m_rmonStateBinding->Read();
     } catch (const DiDARUException &e) {
-        m_statusPanel->setText(e.Message());
+        m_statusPanel->setText(DiDARURequest2Controls::OneLine(e.Message()));
     }
 }
 
 void TMainForm::RmonStateRead(const QString &failure)
 {
     if (!failure.isEmpty()) {
-        m_statusPanel->setText(failure);
+        m_statusPanel->setText(DiDARURequest2Controls::OneLine(failure));
         return;
     }
     if (m_statusPanel->text() == ReadingText())
@@ -314,30 +348,24 @@ QString TMainForm::HelpFile() const
 
 void TMainForm::Help2Click()
 {
-    const QUrl contents = QUrl::fromLocalFile(HelpFile());
-    m_launcher.OpenInBrowser(contents, this, [this, contents] { ShowHelpViewer(contents); });
+    m_help->Show(QLatin1String(ContentsTopic));
 }
 
-void TMainForm::ShowHelpViewer(const QUrl &contents)
+void TMainForm::About1Click(const CatalogEntry &entry)
 {
-    if (!m_helpViewer)
-        m_helpViewer = new HelpViewer(this, contents);
-    m_helpViewer->show();
-    m_helpViewer->raise();
-    m_helpViewer->activateWindow();
-}
-
-void TMainForm::About1Click()
-{
-    (new TAboutForm(this))->show();
+    auto *about = new TAboutForm(this);
+    WindowTopic::Set(about, QLatin1String(HelpTopic(entry)));
+    about->show();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    if (ConfirmExit(m_prompts))
+    if (ConfirmExit(m_prompts)) {
+        m_placement->Remember(this);
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 } // namespace qsr

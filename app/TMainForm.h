@@ -14,32 +14,36 @@
 
 class QAction;
 class QLabel;
+class QScrollArea;
 class QStatusBar;
 
 namespace qsr {
 
 class BackgroundRead;
+class ConsoleHelp;
 class DiDARURequest2Edits;
-class HelpViewer;
 struct CatalogEntry;
 class ProcessLauncher;
 class UserPrompts;
+class WindowPlacement;
 
 // The console's main window: the switch's front panel over a status bar, and
 // the menu through which every other window is reached. Its caption is the
 // switch address. It shows at once: its first reads and the front panel's go
 // on behind it, the status line saying that the switch is being read until
 // they end, and then what they found (an error of a switch that does not
-// answer among it).
+// answer among it). While it lives, every window of the console comes back
+// where it was for this switch and fits the screen (WindowPlacement), and F1
+// shows the help page of the window that has the focus.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
     // The parameters come from start-up; prompts answers the questions of exit
     // and the device actions; launcher starts the sibling MIB programs, which
-    // lie in consoleDirectory.
+    // lie in consoleDirectory. The windows' places are kept in windowsFile.
     TMainForm(const StartupParameters &parameters, UserPrompts &prompts, ProcessLauncher &launcher,
-              QString consoleDirectory);
+              QString consoleDirectory, const QString &windowsFile);
     ~TMainForm() override;
 
     // The action of a menu entry by its component name (a submenu's menu
@@ -57,7 +61,9 @@ public:
     const QList<QWidget *> &EmbeddedPanels() const { return m_embeddedPanels; }
 
     // Places a borderless window at the top of the scroll box, below the
-    // windows embedded before, and sizes the main window around it.
+    // windows embedded before, and sizes the main window around it; where
+    // that size does not fit the screen, the window is as large as fits and
+    // the scroll box scrolls.
     void EmbedPanel(QWidget *panel);
     // Reads the RMON state again, without waiting; once it is in, the RMON
     // statistics entries are enabled or disabled.
@@ -72,13 +78,16 @@ public:
     // The device actions of the catalog entries "SaveChanges1" and "Reset2".
     void SaveChanges1Click(const CatalogEntry &entry);
     void Reset2Click(const CatalogEntry &entry);
-    // Opens the help in the desktop's browser; where none shows it, in the
-    // console's own help viewer, every time.
+    // Opens the help's contents in the desktop's browser; where none shows
+    // it, in the console's own help viewer, every time.
     void Help2Click();
-    void About1Click();
+    // Opens the About window of the catalog entry "About2".
+    void About1Click(const CatalogEntry &entry);
 
     // The help file's contents page.
     QString HelpFile() const;
+    ConsoleHelp &Help() const { return *m_help; }
+    WindowPlacement &Placement() const { return *m_placement; }
 
 protected:
     // Hovering a menu entry leaves the status line alone: the entries carry
@@ -96,9 +105,11 @@ private:
     // Starts the first reads; the window shows without waiting for them.
     void FormCreate();
     void FormActivate();
+    // The window at its design size where that fits the screen, fixed as
+    // designed; else as large as fits, with the scroll box scrolling.
+    void FitDesignSize(QSize design);
     // The RMON state's read ended; failure: empty after a good read.
     void RmonStateRead(const QString &failure);
-    void ShowHelpViewer(const QUrl &contents);
 
     StartupParameters m_parameters;
     UserPrompts &m_prompts;
@@ -108,7 +119,7 @@ private:
     PrivateDeviceFiles m_siblingFiles{SettingsStore::DefaultFileName()};
 
     QHash<QString, QAction *> m_actions;
-    QWidget *m_scrollBox = nullptr;
+    QScrollArea *m_scrollBox = nullptr;
     QStatusBar *m_statusBar = nullptr;
     QLabel *m_statusPanel = nullptr;
     QLabel *m_rmonState = nullptr;
@@ -119,7 +130,8 @@ private:
     QList<QWidget *> m_embeddedPanels;
     QPointer<QWidget> m_lastEmbeddedPanel;
     QPointer<TQSR7110FPanelForm> m_frontPanel;
-    QPointer<HelpViewer> m_helpViewer;
+    WindowPlacement *m_placement;
+    ConsoleHelp *m_help;
     DialogFileChooser m_snapshotFiles;
     SnapshotMenu *m_snapshotMenu = nullptr;
     bool m_activated = false;

@@ -9,6 +9,7 @@
 #include "startup/SettingsStore.h"
 #include "app/TMainForm.h"
 #include "catalog/tables/Model.h"
+#include "placement/WindowPlacement.h"
 #include "program/CommandLine.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEngine.h"
@@ -73,7 +74,8 @@ int main(int argc, char **argv)
         return 0;
 
     DetachedProcessLauncher launcher;
-    TMainForm mainForm(*parameters, prompts, launcher, QApplication::applicationDirPath());
+    TMainForm mainForm(*parameters, prompts, launcher, QApplication::applicationDirPath(),
+                       WindowPlacement::DefaultFileName());
     mainForm.show();
     const int exitCode = app.exec();
     // Answers still outstanding end now, so closing the windows waits for

@@ -20,7 +20,8 @@ ConsoleWindow::ConsoleWindow(quint16 port)
     const StartupParameters parameters =
         RunConsoleStartup({QStringLiteral("/I127.0.0.1"), QStringLiteral("/Rrdcomm"), QStringLiteral("/Wwrcommx")},
                           SettingsStore(m_work.filePath(QStringLiteral("none.ini"))), m_work.path(), m_prompts);
-    m_form = std::make_unique<TMainForm>(parameters, m_prompts, m_launcher, QApplication::applicationDirPath());
+    m_form = std::make_unique<TMainForm>(parameters, m_prompts, m_launcher, QApplication::applicationDirPath(),
+                                         m_work.filePath(QStringLiteral("windows.ini")));
 }
 
 ConsoleWindow::~ConsoleWindow() = default;

@@ -160,18 +160,28 @@ void DiDARURequest2Controls::ReadFailedNow(const DiDARUError &error)
     ReadFailed(error);
 }
 
+QString DiDARURequest2Controls::OneLine(const QString &message)
+{
+    return QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 void DiDARURequest2Controls::ShowStatus(const QString &text)
 {
     QObject *target = m_statusTarget;
     if (!target)
         return;
-    const QString line = StatusLine(LastKind, Request.Variables.Name, text, QTime::currentTime());
+    // The message's first line goes into the template; further lines follow
+    // it, in a memo on lines of their own.
+    const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'));
+    QString line = StatusLine(LastKind, Request.Variables.Name, text.left(lineBreak), QTime::currentTime());
+    if (lineBreak >= 0)
+        line += text.mid(lineBreak);
     if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
         memo->appendPlainText(line);
     else if (auto *bar = qobject_cast<QStatusBar *>(target))
-        bar->showMessage(line);
+        bar->showMessage(OneLine(line));
     else if (auto *panel = qobject_cast<QLabel *>(target))
-        panel->setText(line);
+        panel->setText(OneLine(line));
 }
 
 void DiDARURequest2Controls::ReportMessage(const QString &message)

@@ -89,6 +89,8 @@ public:
     // The outcome of a successful read that found absentCount objects missing:
     // "Ok", or "Ok. 3 objects not on this switch".
     static QString ReadOutcome(int absentCount);
+    // A message of several lines as one, for a status bar or panel.
+    static QString OneLine(const QString &message);
 
 protected:
     virtual void BeforeRead() {}

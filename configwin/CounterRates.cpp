@@ -6,7 +6,10 @@
 
 namespace qsr {
 
-CounterRates::CounterRates(std::vector<uint32_t> syntaxes) : m_syntaxes(std::move(syntaxes)) {}
+CounterRates::CounterRates(std::vector<uint32_t> syntaxes, std::vector<Twin> twins)
+    : m_syntaxes(std::move(syntaxes)), m_twins(std::move(twins))
+{
+}
 
 bool CounterRates::IsCounter(uint32_t syntax)
 {
@@ -53,6 +56,9 @@ void CounterRates::Take(int64_t ms, const QHash<QString, QStringList> &rows)
                         Increase(before->at(qsizetype(var)), row->at(qsizetype(var)), m_syntaxes[var]))
                     rates[var] = double(*increase) / seconds;
             }
+            for (const Twin &twin : m_twins)
+                if (size_t(twin.wide) < rates.size() && size_t(twin.narrow) < rates.size() && rates[size_t(twin.wide)])
+                    rates[size_t(twin.narrow)] = rates[size_t(twin.wide)];
         }
     }
     m_last = rows;
@@ -67,23 +73,30 @@ std::optional<double> CounterRates::Rate(const QString &row, int var) const
     return rates->at(size_t(var));
 }
 
-TrafficHistory::TrafficHistory(std::vector<std::vector<int>> lines, int64_t spanMs)
-    : m_lines(std::move(lines)), m_spanMs(spanMs)
+TrafficHistory::TrafficHistory(std::vector<Line> lines, int64_t spanMs) : m_lines(std::move(lines)), m_spanMs(spanMs)
 {
+}
+
+std::optional<double> TrafficHistory::SumOf(const Line &line, const CounterRates &rates, const QString &row) const
+{
+    for (const Sum &vars : line) {
+        std::optional<double> sum = 0.0;
+        for (int var : vars) {
+            const std::optional<double> rate = rates.Rate(row, var);
+            sum = sum && rate ? std::optional(*sum + *rate) : std::nullopt;
+        }
+        if (sum && !vars.empty())
+            return sum;
+    }
+    return std::nullopt;
 }
 
 void TrafficHistory::Take(int64_t ms, const CounterRates &rates, const QStringList &rows)
 {
     for (const QString &row : rows) {
         std::vector<std::optional<double>> sums;
-        for (const std::vector<int> &vars : m_lines) {
-            std::optional<double> sum = 0.0;
-            for (int var : vars) {
-                const std::optional<double> rate = rates.Rate(row, var);
-                sum = sum && rate ? std::optional(*sum + *rate) : std::nullopt;
-            }
-            sums.push_back(sum);
-        }
+        for (const Line &line : m_lines)
+            sums.push_back(SumOf(line, rates, row));
         if (std::none_of(sums.begin(), sums.end(), [](const auto &s) { return s.has_value(); }))
             continue;
         std::vector<std::vector<Point>> &lines = m_points[row];

@@ -27,9 +27,9 @@ std::vector<uint32_t> syntaxesOf(const DiDARUVarList &list)
 
 } // namespace
 
-TCounterWatch::TCounterWatch(TSNMPEditorPanel *page, std::optional<Chart> chart)
-    : QObject(page), m_page(page), m_binding(page->Binding), m_rates(syntaxesOf(page->Binding->Request.Variables)),
-      m_chart(std::move(chart))
+TCounterWatch::TCounterWatch(TSNMPEditorPanel *page, std::optional<Chart> chart, std::vector<CounterRates::Twin> twins)
+    : QObject(page), m_page(page), m_binding(page->Binding),
+      m_rates(syntaxesOf(page->Binding->Request.Variables), std::move(twins)), m_chart(std::move(chart))
 {
     m_clock.start();
     auto *caption = new QLabel(QStringLiteral("Auto Refresh"));
@@ -54,7 +54,7 @@ TCounterWatch::TCounterWatch(TSNMPEditorPanel *page, std::optional<Chart> chart)
         QHeaderView *header = m_list->header();
         for (int i = 0; i < list.Count(); ++i) {
             const int counterColumn = m_binding->ColumnOf(i);
-            if (!CounterRates::IsCounter(list.EntryAt(i).syntax) || counterColumn < 0)
+            if (!CounterRates::IsCounter(list.EntryAt(i).syntax) || counterColumn < 0 || !list.IsShownColumn(i))
                 continue;
             const int column = m_list->columnCount();
             m_list->setColumnCount(column + 1);
@@ -64,10 +64,10 @@ TCounterWatch::TCounterWatch(TSNMPEditorPanel *page, std::optional<Chart> chart)
         }
         connect(m_list, &QTreeWidget::itemSelectionChanged, this, &TCounterWatch::SelectionChanged);
         if (m_chart) {
-            std::vector<std::vector<int>> sums;
+            std::vector<TrafficHistory::Line> sums;
             std::vector<TTrafficChart::Line> lines;
             for (const ChartLine &line : m_chart->lines) {
-                sums.push_back(line.vars);
+                sums.push_back(line.sums);
                 lines.push_back({line.caption, line.packets});
             }
             m_history.emplace(std::move(sums), ChartSpanMs);

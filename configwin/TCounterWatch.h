@@ -31,7 +31,7 @@ public:
     struct ChartLine {
         QString caption;
         bool packets = false;
-        std::vector<int> vars;
+        TrafficHistory::Line sums;
     };
     struct Chart {
         QString title; // "%1": the row's text of labelVar
@@ -39,8 +39,10 @@ public:
         std::vector<ChartLine> lines;
     };
 
-    // The page's binding reads asynchronously; its completion event becomes the watch's.
-    TCounterWatch(TSNMPEditorPanel *page, std::optional<Chart> chart);
+    // The page's binding reads asynchronously; its completion event becomes
+    // the watch's. twins: the page's 32-bit counters that take the rates of
+    // their 64-bit twins.
+    TCounterWatch(TSNMPEditorPanel *page, std::optional<Chart> chart, std::vector<CounterRates::Twin> twins = {});
 
     // Refresh periods in seconds offered by the combo box; 0 is off.
     static constexpr int Periods[] = {0, 2, 5, 10};

@@ -11,18 +11,12 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFileDialog>
-#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QProgressBar>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -101,14 +95,7 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget *owner, DiDARURequest2Edits *bind
     QTreeWidget *list = ListPanel->ListView;
     // Several rows may be selected to be copied; Edit and Delete take one.
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto *copy = new QAction(QStringLiteral("Copy"), list);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QAction::triggered, this, &TSNMPListViewPanel::CopyClick);
-    auto *exportCsv = new QAction(QStringLiteral("Export to CSV..."), list);
-    connect(exportCsv, &QAction::triggered, this, &TSNMPListViewPanel::ExportClick);
-    list->addActions({copy, exportCsv});
-    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    RowsText = new ListRowsText(list, [this] { return ContainerCaption().section(QStringLiteral(" : "), 0, 0); });
     m_walkWatch->setInterval(WalkProgressDelayMs);
     connect(m_walkWatch, &QTimer::timeout, this, &TSNMPListViewPanel::WatchWalk);
     QAbstractItemModel *model = list->model();
@@ -214,80 +201,6 @@ void TSNMPListViewPanel::WatchWalk()
     ListPanel->WalkProgress->setVisible(busy);
     if (!busy)
         m_walkWatch->stop();
-}
-
-std::vector<int> TSNMPListViewPanel::ShownColumns() const
-{
-    const QTreeWidget *list = ListPanel->ListView;
-    std::vector<int> columns;
-    for (int visual = 0; visual < list->header()->count(); ++visual) {
-        const int column = list->header()->logicalIndex(visual);
-        if (!list->isColumnHidden(column))
-            columns.push_back(column);
-    }
-    return columns;
-}
-
-QStringList TSNMPListViewPanel::Captions() const
-{
-    QStringList captions;
-    for (int column : ShownColumns())
-        captions << ListPanel->ListView->headerItem()->text(column);
-    return captions;
-}
-
-TableText::Rows TSNMPListViewPanel::Rows(bool selectedOnly) const
-{
-    const QTreeWidget *list = ListPanel->ListView;
-    const std::vector<int> columns = ShownColumns();
-    TableText::Rows rows;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *item = list->topLevelItem(i);
-        if (selectedOnly && !item->isSelected())
-            continue;
-        QStringList texts;
-        for (int column : columns)
-            texts << item->text(column);
-        rows << texts;
-    }
-    return rows;
-}
-
-void TSNMPListViewPanel::CopyClick()
-{
-    const TableText::Rows rows = Rows(true);
-    if (!rows.isEmpty())
-        QGuiApplication::clipboard()->setText(TableText::TabSeparated(Captions(), rows));
-}
-
-bool TSNMPListViewPanel::ExportCsv(const QString &path, QString *error, bool throughLink) const
-{
-    if (!throughLink && QFileInfo(path).isSymLink()) {
-        *error = QStringLiteral("it is a symbolic link, not the file chosen");
-        return false;
-    }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(TableText::Csv(Captions(), Rows(false)).toUtf8()) >= 0 &&
-        file.commit())
-        return true;
-    *error = file.errorString();
-    return false;
-}
-
-void TSNMPListViewPanel::ExportClick()
-{
-    static const QRegularExpression unfit(QStringLiteral("[/\\\\:*?\"<>|]"));
-    const QString name = ContainerCaption().section(QStringLiteral(" : "), 0, 0).replace(unfit, QStringLiteral("_"));
-    const QString path = QFileDialog::getSaveFileName(window(), QStringLiteral("Export to CSV"),
-                                                      name.trimmed() + QStringLiteral(".csv"),
-                                                      QStringLiteral("CSV files (*.csv)"));
-    // A link shown in the dialog and chosen there is the user's choice; one
-    // that takes the file's place afterwards is not.
-    const bool chosenLink = QFileInfo(path).isSymLink();
-    QString error;
-    if (!path.isEmpty() && !ExportCsv(path, &error, chosenLink))
-        QMessageBox::warning(window(), QStringLiteral("Export to CSV"),
-                             QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), error));
 }
 
 QString TSNMPListViewPanel::SelectedRowName() const

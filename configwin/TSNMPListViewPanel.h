@@ -2,7 +2,7 @@
 
 #include "configwin/TSNMPEditorPanel.h"
 
-#include "configwin/TableText.h"
+#include "configwin/ListRowsText.h"
 
 #include <QFrame>
 #include <QStringList>
@@ -57,6 +57,8 @@ public:
     ~TSNMPListViewPanel() override;
 
     TListViewPanel *ListPanel;
+    // Copy and CSV export of the list's rows.
+    ListRowsText *RowsText;
 
     void SetAddStatus(int statusVar, const QString &text);
     void SetDeleteStatus(int statusVar, const QString &text);
@@ -70,19 +72,6 @@ public:
     void EditClick();
     void AddClick();
     void DeleteClick();
-    // Puts the selected rows on the clipboard as tab-separated text.
-    void CopyClick();
-    // Asks for a file name and exports the table to it.
-    void ExportClick();
-    // Writes the whole table as CSV (UTF-8) to path; false with a reason.
-    // A symbolic link at path is refused unless throughLink: only a link the
-    // user chose in the file dialog is written through to its target.
-    bool ExportCsv(const QString &path, QString *error, bool throughLink = false) const;
-
-    // The shown columns' captions, in their order on the screen, and the
-    // texts of every row or only of the selected ones.
-    QStringList Captions() const;
-    TableText::Rows Rows(bool selectedOnly) const;
 
     static constexpr int WalkProgressDelayMs = 300;
 
@@ -102,7 +91,6 @@ private:
     void EnableRowButtons(bool enable);
     // Shows WalkProgress while the binding is busy, hides it after.
     void WatchWalk();
-    std::vector<int> ShownColumns() const;
 
     QTimer *m_walkWatch;
 };

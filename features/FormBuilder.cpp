@@ -1,5 +1,7 @@
 #include "features/FormBuilder.h"
 
+#include "configwin/ListRowsText.h"
+
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
@@ -55,6 +57,8 @@ QTreeWidget *FormBuilder::ListView(const char *name) const
     // Columns fit the rows in view: a table of tens of thousands of rows is
     // not measured row by row.
     list->header()->setResizeContentsPrecision(0);
+    // The file a list is exported to is named after its window, without the switch.
+    new ListRowsText(list, [list] { return list->window()->windowTitle().section(QStringLiteral(": "), 0, 0); });
     return list;
 }
 

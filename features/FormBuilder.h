@@ -31,6 +31,7 @@ public:
                         const std::function<void()> &click) const;
     // A read-only memo for status lines.
     QPlainTextEdit *Memo(const char *name = "Memo1") const;
+    // A list view whose rows can be copied (Ctrl+C) and exported to CSV.
     QTreeWidget *ListView(const char *name) const;
     QLineEdit *Edit(const char *name) const;
     QComboBox *Combo(const char *name) const;

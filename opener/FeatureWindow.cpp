@@ -8,6 +8,7 @@
 #include "configwin/TSNMPListViewPanel.h"
 #include "features/DedicatedWindows.h"
 #include "catalog/tables/ValueRanges.h"
+#include "placement/WindowTopic.h"
 
 #include <QPointer>
 
@@ -23,13 +24,25 @@ std::optional<TCounterWatch::Chart> chartOf(const TrafficChart &traffic)
     for (const TrafficLine &line : traffic.lines) {
         if (!line.caption)
             continue;
-        std::vector<int> vars;
-        for (int var : line.vars)
-            if (var >= 0)
-                vars.push_back(var);
-        chart.lines.push_back({QString::fromLatin1(line.caption), line.packets, vars});
+        TrafficHistory::Line sums;
+        for (const TrafficLine::Sum &sum : line.sums) {
+            TrafficHistory::Sum vars;
+            std::copy_if(sum.vars.begin(), sum.vars.end(), std::back_inserter(vars), [](int var) { return var >= 0; });
+            if (!vars.empty())
+                sums.push_back(vars);
+        }
+        chart.lines.push_back({QString::fromLatin1(line.caption), line.packets, sums});
     }
     return chart;
+}
+
+std::vector<CounterRates::Twin> twinsOf(const CatalogPage &page)
+{
+    std::vector<CounterRates::Twin> twins;
+    for (const WideCounter &counter : page.wideCounters)
+        if (counter.narrow >= 0)
+            twins.push_back({counter.narrow, counter.wide});
+    return twins;
 }
 
 } // namespace
@@ -80,6 +93,7 @@ TConfigForm *FeatureWindow::Build(const CatalogEntry &entry) const
 {
     auto *form = new TConfigForm(m_owner);
     form->setWindowTitle(Caption(entry));
+    WindowTopic::Set(form, QLatin1String(HelpTopic(entry)));
     if (entry.kind == EntryKind::Pages)
         form->MakePaged();
 
@@ -103,7 +117,7 @@ TConfigForm *FeatureWindow::Build(const CatalogEntry &entry) const
             if (entry.hideEditButton)
                 page->HideEditButton();
             if (entry.counters)
-                new TCounterWatch(page, chartOf(catalogPage.traffic));
+                new TCounterWatch(page, chartOf(catalogPage.traffic), twinsOf(catalogPage));
             pages.push_back(page);
         } else {
             TSNMPEditorPanel *page = paged ? form->AddEditorPage(tab, std::move(binding))
@@ -139,6 +153,7 @@ QDialog *FeatureWindow::Create(const CatalogEntry &entry) const
         return nullptr;
     QWidget *owner = entry.owner == WindowOwner::MainWindow ? m_owner : nullptr;
     QDialog *window = DedicatedWindows::Create(entry.windowClass, owner);
+    WindowTopic::Set(window, QLatin1String(HelpTopic(entry)));
     if (entry.captionKind != CaptionKind::Own)
         window->setWindowTitle(Caption(entry));
     return window;

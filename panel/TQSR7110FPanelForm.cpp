@@ -4,6 +4,7 @@
 #include "catalog/tables/PanelTables.h"
 #include "catalog/tables/VariableTables.h"
 #include "configwin/TConfigForm.h"
+#include "placement/WindowTopic.h"
 #include "snmp/ErrorCatalog.h"
 #include "snmp/SnmpEventProcessor.h"
 
@@ -135,7 +136,7 @@ void TQSR7110FPanelForm::FormActivate()
         m_linkSpeedBinding = Port9Binding(PortNwayStatusVars, m_linkSpeed);
         m_linkStateBinding = Port9Binding(PortLinkStatusVars, m_linkState);
     } catch (const DiDARUException &e) {
-        m_statusPanel->setText(e.Message());
+        m_statusPanel->setText(DiDARURequest2Controls::OneLine(e.Message()));
         return;
     }
     StartUpReads();
@@ -188,7 +189,7 @@ void TQSR7110FPanelForm::Port9Read(const QString &failure)
 
 void TQSR7110FPanelForm::StartUpFailed(const QString &message)
 {
-    m_statusPanel->setText(message);
+    m_statusPanel->setText(DiDARURequest2Controls::OneLine(message));
     m_startUpRetry->start();
 }
 
@@ -214,7 +215,7 @@ void TQSR7110FPanelForm::StartLeds()
     try {
         leds.StartPolling(PollPeriod);
     } catch (const DiDARUException &e) {
-        m_statusPanel->setText(e.Message());
+        m_statusPanel->setText(DiDARURequest2Controls::OneLine(e.Message()));
     }
 }
 
@@ -254,6 +255,7 @@ void TQSR7110FPanelForm::SB_Port1DblClick(QToolButton *)
     binding->Request.Variables.AppendIndexSuffix(QString::number(m_selectedPort));
     form.AddEditor(std::move(binding));
     form.setWindowTitle(QStringLiteral("Port Control : ") + m_agentAddressText);
+    WindowTopic::Set(&form, QLatin1String(FrontPanelHelpTopic));
     form.exec();
 }
 

@@ -481,6 +481,9 @@ ReadResult Load(const QString &path, const SnapshotScope &scope)
     case BoundedRead::TooLarge:
         result.reason = QStringLiteral("%1: larger than %2 MiB, no snapshot").arg(path).arg(MaxBytes >> 20);
         break;
+    case BoundedRead::NotRegular:
+        result.reason = QStringLiteral("%1: not a regular file").arg(path);
+        break;
     }
     return result;
 }

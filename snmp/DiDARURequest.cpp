@@ -16,10 +16,10 @@ namespace qsr {
 
 namespace {
 
-[[noreturn]] void raiseStatus(int status, int varIndex = -1, const QString &note = {})
+[[noreturn]] void raiseStatus(int status, int varIndex = -1, const QString &note = {}, bool privacy = false)
 {
     const auto [code, message] = TranslateStatus(status);
-    DiDARUException error(code, WithNote(message, note));
+    DiDARUException error(code, WithPrivacyHint(WithNote(message, note), status, privacy));
     error.SetVarIndex(varIndex);
     throw error;
 }
@@ -50,11 +50,11 @@ bool refusesBulk(int status)
 }
 
 // The outcome an answer brings: its status's code and message, and where it came from.
-DiDARUError outcomeOf(const SnmpAnswer &answer)
+DiDARUError outcomeOf(const SnmpAnswer &answer, bool privacy = false)
 {
     DiDARUError error;
     std::tie(error.Code, error.Message) = TranslateStatus(answer.status);
-    error.Message = WithNote(error.Message, answer.note);
+    error.Message = WithPrivacyHint(WithNote(error.Message, answer.note), answer.status, privacy);
     error.ErrorIndex = answer.errorIndex;
     error.AgentAddress = answer.agentAddress;
     error.AgentPort = answer.agentPort;
@@ -295,6 +295,11 @@ static PduKind readKind(uint8_t listKind)
     throw LayerError(LayerCode::BadListKind);
 }
 
+bool DiDARURequest::UsesPrivacy() const
+{
+    return Version == 3 && SecurityLevel == SecurityLevelAuthPriv;
+}
+
 bool DiDARURequest::UsesBulk() const
 {
     return BulkWalk && !m_bulkRefused && Variables.IsTable() && (Version == 1 || Version == 3);
@@ -351,7 +356,7 @@ bool DiDARURequest::ReadNow(bool first)
                 return TakeBulkStep(*m_bulk.StepFor(pdu), nullptr);
             }
             if (status != 0 && !refusesBulk(status))
-                raiseStatus(status, -1, answer.note);
+                raiseStatus(status, -1, answer.note, UsesPrivacy());
             repetitions = status == EngineStatus::TooBig ? SmallerRepetitions(repetitions) : 0;
             if (repetitions == 0)
                 break;
@@ -364,7 +369,7 @@ bool DiDARURequest::ReadNow(bool first)
         status = ReadExchange(kind, target, BuildPdu(PduKind::Get), answer);
     const int code = TranslateStatus(status).first;
     if (code != 0 && !(code == CodeNoSuchName && Variables.IsTable()))
-        raiseStatus(status, -1, answer.note);
+        raiseStatus(status, -1, answer.note, UsesPrivacy());
     Notice = answer.note;
     return TakeRow(answer, code, nullptr);
 }
@@ -510,7 +515,7 @@ bool DiDARURequest::WriteNow(bool readBack, const QString &selection, const Valu
     }
     Variables.Assign(saved);
     if (status != 0)
-        raiseStatus(status, failedEntry, answer.note);
+        raiseStatus(status, failedEntry, answer.note, UsesPrivacy());
     if (notWritten)
         throw *notWritten;
     Notice = answer.note;
@@ -575,7 +580,7 @@ void DiDARURequest::OnAnswer(AnswerContext &context, const SnmpAnswer &answer)
         AskAgain(context);
         return;
     }
-    DiDARUError error = outcomeOf(answer);
+    DiDARUError error = outcomeOf(answer, UsesPrivacy());
     if (context.sent.kind == PduKind::Set && error.Code == 0 && context.written)
         if (const std::optional<DiDARUException> e = CheckWritten(context.sent.pdu, context.written->entries, answer)) {
             error.Code = e->Code();
@@ -601,7 +606,7 @@ bool DiDARURequest::FollowUp(AnswerContext &context, const SnmpAnswer &answer)
     try {
         if (context.written && context.written->readingBack) {
             SnmpAnswer outcome = WriteOutcome(*context.written, answer);
-            DiDARUError error = outcomeOf(outcome);
+            DiDARUError error = outcomeOf(outcome, UsesPrivacy());
             error.Finished = true;
             if (outcome.status == 0 && context.takeValues) {
                 try {
@@ -840,7 +845,11 @@ bool DiDARURequest::MarkAbsent(int errorIndex)
     for (int i = 0; i < Variables.Count(); ++i)
         if (AskedInGet(i) && ++position == errorIndex) {
             Variables.EntryAt(i).absent = true;
-            return true;
+            // Nothing left to ask: the read fails as the switch answered it.
+            for (int j = 0; j < Variables.Count(); ++j)
+                if (AskedInGet(j))
+                    return true;
+            return false;
         }
     return false;
 }

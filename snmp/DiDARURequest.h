@@ -109,6 +109,9 @@ public:
 
     // The next read of a table asks with GETBULK.
     bool UsesBulk() const;
+    // SNMPv3 with authentication and privacy: a time-out's message then says
+    // that a wrong privacy pass phrase or protocol looks the same.
+    bool UsesPrivacy() const;
     // The max-repetitions a GETBULK of this list asks for: the rows that fill the agent's answer size.
     int BulkRepetitions() const;
 
@@ -171,8 +174,9 @@ private:
     void MarkAbsentColumns();
     // Entry i is asked for in a get: readable, and not known to be absent.
     bool AskedInGet(int i) const;
-    // Marks the entry a get's 1-based error index names absent; false when it
-    // names none (or the list is a table).
+    // Marks the entry a get's 1-based error index names absent; true when
+    // others remain to be asked again, false when it names none (or the list
+    // is a table) or was the last one asked.
     bool MarkAbsent(int errorIndex);
     // The get once more, without the entries known to be absent.
     void AskAgain(AnswerContext &context);

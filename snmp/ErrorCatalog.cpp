@@ -1,6 +1,7 @@
 #include "snmp/ErrorCatalog.h"
 
 #include "snmp/BoundedRead.h"
+#include "snmp/SnmpEngine.h"
 
 #include <QBuffer>
 
@@ -218,6 +219,13 @@ std::pair<int, QString> TranslateStatus(int status)
     if (status >= -23 && status <= -1)
         return {status - 400, EngineErrorMessages.At(-1 - status)};
     return {LayerCode::UnknownError, LayerMessages.At(28)};
+}
+
+QString WithPrivacyHint(const QString &message, int status, bool privacy)
+{
+    if (!privacy || status != EngineStatus::Timeout)
+        return message;
+    return message + QLatin1Char('\n') + QLatin1String(PrivacyTimeoutHint);
 }
 
 DiDARUException::DiDARUException(int code, QString message)

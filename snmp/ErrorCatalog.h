@@ -46,6 +46,12 @@ void LoadCatalog(MessageTable &table, const QString &path);
 
 // Engine status -> (program code, message).
 std::pair<int, QString> TranslateStatus(int status);
+// The message of an exchange's outcome; under SNMPv3 privacy a time-out's
+// gets a second line, PrivacyTimeoutHint: the agent drops a request it cannot
+// decrypt without an answer.
+QString WithPrivacyHint(const QString &message, int status, bool privacy);
+inline constexpr const char *PrivacyTimeoutHint =
+    "A wrong privacy pass phrase or privacy protocol also looks like a time-out.";
 
 // Failure raised by the SNMP layer and the bindings: message text and program
 // code. Programming errors of window construction carry code 0.

@@ -11,6 +11,8 @@ struct DiDARUDevice {
     uint16_t Port = 0;
 };
 
+inline constexpr int32_t SecurityLevelAuthPriv = 3;
+
 // Which SNMPv3 context is addressed.
 struct DiDARUScope {
     QString ContextEngineID;
@@ -23,7 +25,7 @@ struct DiDARUSecurity {
     QString ReadCommunity;
     QString WriteCommunity;
     int32_t SecurityModel = 0; // 1 v1, 2 v2c, 3 USM
-    int32_t SecurityLevel = 0; // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv
+    int32_t SecurityLevel = 0; // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv (SecurityLevelAuthPriv)
     QString SecurityName;
     QString AuthPassword;
     QString PrivPassword;

@@ -17,6 +17,13 @@ rocommunity rdcomm 127.0.0.1
 rwcommunity wrcommx 127.0.0.1
 view systemonly included .1.3.6.1.2.1.1
 rocommunity v1comm 127.0.0.1 -V systemonly
+view nonucast included .1
+view nonucast excluded .1.3.6.1.2.1.2.2.1.12
+view nonucast excluded .1.3.6.1.2.1.2.2.1.18
+rocommunity nonucast 127.0.0.1 -V nonucast
+view nowide included .1
+view nowide excluded .1.3.6.1.2.1.31
+rocommunity nowide 127.0.0.1 -V nowide
 createUser noauthuser
 createUser md5desuser MD5 md5desuserpass DES md5desuserpass
 createUser shadesuser SHA shadesuserpass DES shadesuserpass

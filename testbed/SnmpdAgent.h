@@ -9,7 +9,9 @@ namespace qsr::test {
 
 // A private instance of Debian's snmpd on a free 127.0.0.1 port, with its own
 // configuration and persistent directory. Credentials:
-//   v1/v2c: "rdcomm" (read), "wrcommx" (write), "v1comm" (read, system group only)
+//   v1/v2c: "rdcomm" (read), "wrcommx" (write), "v1comm" (read, system group only),
+//   "nonucast" (read, without the interface table's non-unicast counters),
+//   "nowide" (read, without the interface extension table: 32-bit counters only)
 //   v3 (pass phrases "<user>pass"): noauthuser (noAuthNoPriv),
 //   md5desuser (MD5, DES), shadesuser (SHA, DES), shaaesuser (SHA, AES),
 //   sha224user, sha256user, sha384user, sha512user (SHA-2, AES),

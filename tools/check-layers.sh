@@ -10,19 +10,20 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 
 # Bottom up: a layer includes only the layers it stands on; the programs and
 # what drives them (tools, tests, benchmarks, fuzz targets) sit on top.
-below_programs="opener panel features configwin binding snapshotwin snapshot startup catalog snmp program"
+below_programs="opener panel features configwin binding placement snapshotwin snapshot startup catalog snmp program"
 declare -A allowed=(
   [program]=""
   [snmp]="program"
   [catalog]="snmp program"
   [startup]="catalog snmp program"
+  [placement]=""
   [snapshot]="catalog snmp program"
   [snapshotwin]="snapshot startup catalog snmp program"
   [binding]="snmp program"
   [configwin]="binding snmp program"
-  [panel]="configwin binding catalog snmp program"
+  [panel]="configwin placement binding catalog snmp program"
   [features]="configwin binding catalog snmp program"
-  [opener]="features configwin binding catalog snmp program"
+  [opener]="features configwin placement binding catalog snmp program"
   [app]="$below_programs"
   [configtool]="snapshot startup catalog snmp program"
   [switches]="startup catalog snmp program"

@@ -396,16 +396,40 @@ constexpr CatalogEntry Entries[] = {
 // The views of the sibling entries' view switches. Counter views refresh on
 // request and show rates; the interface and RMON statistics draw the selected
 // row's traffic.
+using Sum = TrafficLine::Sum;
+
+// The counters of IFCounter1Vars by position: the interface table's, then
+// the hidden ones of the extension table.
+enum InterfaceCounter : int {
+    InOctets = 2, InUcast = 3, InNUcast = 4, OutOctets = 8, OutUcast = 9, OutNUcast = 10,
+    InMcast = 14, InBcast, OutMcast, OutBcast,
+    HcInOctets, HcInUcast, HcInMcast, HcInBcast, HcOutOctets, HcOutUcast, HcOutMcast, HcOutBcast,
+};
+
 constexpr TrafficChart InterfaceTraffic{
     .title = "Traffic of %1",
     .labelVar = 1, // ifDescr
-    .lines = {TrafficLine{"In octets/s", false, {2, -1}}, TrafficLine{"Out octets/s", false, {8, -1}},
-              TrafficLine{"In packets/s", true, {3, 4}}, TrafficLine{"Out packets/s", true, {9, 10}}},
+    .lines = {TrafficLine{"In octets/s", false, {Sum(InOctets)}},
+              TrafficLine{"Out octets/s", false, {Sum(OutOctets)}},
+              TrafficLine{"In packets/s", true, {Sum(InUcast, InMcast, InBcast), Sum(InUcast, InNUcast)}},
+              TrafficLine{"Out packets/s", true, {Sum(OutUcast, OutMcast, OutBcast), Sum(OutUcast, OutNUcast)}}},
 };
+constexpr std::array<WideCounter, 8> InterfaceWideCounters{{
+    {InOctets, HcInOctets}, {InUcast, HcInUcast}, {InMcast, HcInMcast}, {InBcast, HcInBcast},
+    {OutOctets, HcOutOctets}, {OutUcast, HcOutUcast}, {OutMcast, HcOutMcast}, {OutBcast, HcOutBcast},
+}};
+
+constexpr CatalogPage interfaceCounters()
+{
+    CatalogPage page = withTraffic(tablePage(tables::IFCounter1Vars, MVT_FMV), InterfaceTraffic);
+    page.wideCounters = InterfaceWideCounters;
+    return page;
+}
+
 constexpr TrafficChart RmonTraffic{
     .title = "Traffic of statistics row %1",
     .labelVar = 0, // etherStatsIndex
-    .lines = {TrafficLine{"Octets/s", false, {3, -1}}, TrafficLine{"Packets/s", true, {4, -1}}},
+    .lines = {TrafficLine{"Octets/s", false, {Sum(3)}}, TrafficLine{"Packets/s", true, {Sum(4)}}},
 };
 
 constexpr CatalogEntry Views[] = {
@@ -415,7 +439,7 @@ constexpr CatalogEntry Views[] = {
     {.kind = Table, .captionKind = Title, .caption = "MIB II Interface Table",
      .pages = {tablePage(tables::IfTable1Vars, MVT_FMV)}, .width = 800, .viewSwitch = "/TMIB_IFTable"},
     {.kind = Table, .captionKind = Title, .caption = "MIB II Interface Counters",
-     .pages = {withTraffic(tablePage(tables::IFCounter1Vars, MVT_FMV), InterfaceTraffic)}, .width = 800,
+     .pages = {interfaceCounters()}, .width = 800,
      .height = 680, .viewSwitch = "/TMIB_IFCounters", .counters = true},
     {.kind = Editor, .captionKind = Title, .caption = "MIB II IP Counters",
      .pages = {editorPage(tables::IPCounters1Vars)}, .viewSwitch = "/TMIB_IPCounters", .counters = true},
@@ -491,6 +515,16 @@ const CatalogEntry *FindCatalogEntry(std::string_view component)
         if (component == e.component)
             return &e;
     return nullptr;
+}
+
+const char *HelpTopic(const CatalogEntry &entry)
+{
+    if (entry.component)
+        return entry.component;
+    for (const CatalogEntry &e : FeatureCatalog())
+        if (e.kind == EntryKind::Sibling && std::string_view(e.viewSwitch) == entry.viewSwitch)
+            return e.component;
+    return ContentsTopic;
 }
 
 std::span<const CatalogEntry> MibViewCatalog()

@@ -38,11 +38,18 @@ enum class EntrySpecial : uint8_t {
 };
 
 // One line of a table row's traffic chart: the sum of the per-second rates of
-// up to two counter variables of the page.
+// some counter variables of the page. A switch need not have every counter:
+// the line is the first of its sums whose counters all have rates (say
+// unicast, multicast and broadcast packets, else unicast and the deprecated
+// non-unicast packets), and it is not drawn while none has them.
 struct TrafficLine {
-    const char *caption = nullptr;   // e.g. "In octets/s"; null: no line
-    bool packets = false;            // drawn against the packets axis, else the octets axis
-    std::array<int, 2> vars{-1, -1}; // -1: unused
+    struct Sum {
+        constexpr Sum(int a = -1, int b = -1, int c = -1) : vars{a, b, c} {}
+        std::array<int, 3> vars; // -1: unused
+    };
+    const char *caption = nullptr; // e.g. "In octets/s"; null: no line
+    bool packets = false;          // drawn against the packets axis, else the octets axis
+    std::array<Sum, 2> sums{};     // in the order they are tried; one without variables is none
 };
 
 // The chart of the selected row's traffic below a table page.
@@ -52,6 +59,14 @@ struct TrafficChart {
     std::array<TrafficLine, 4> lines{};
 
     bool present() const { return title != nullptr; }
+};
+
+// A 32-bit counter of a page and the 64-bit counter that counts the same on
+// the same rows: its rate is the 64-bit counter's where the switch has that
+// one, which does not wrap between two reads.
+struct WideCounter {
+    int narrow = -1; // -1: none
+    int wide = -1;
 };
 
 // Who owns a dedicated window: the main window (which centres it and frees it
@@ -72,6 +87,7 @@ struct CatalogPage {
     int editorWidth = 0;                 // SetEditorWidth when not 0
     int firstChoiceRows = 0; // rows after the first shown only while it shows its first choice
     TrafficChart traffic{};
+    std::array<WideCounter, 8> wideCounters{};
 
     bool present() const { return variables != nullptr; }
 };
@@ -114,6 +130,13 @@ struct CatalogEntry {
 std::span<const CatalogEntry> FeatureCatalog();
 // The entry of a menu component, or null.
 const CatalogEntry *FindCatalogEntry(std::string_view component);
+
+// The help page of an entry's window without ".html", as the help names its
+// pages: the entry's component ("SyslogEntry1"); a built-in view has the page
+// of the sibling entry whose view switch selects it, which describes it.
+const char *HelpTopic(const CatalogEntry &entry);
+// The help's contents page, which describes the main window.
+inline constexpr const char *ContentsTopic = "index";
 
 // The console's own views of the standard MIB groups, one per view switch of
 // a sibling entry, opened where the sibling program is missing. Their rows

@@ -10,4 +10,8 @@ namespace qsr {
 extern const VariableDefinition PortNwayStatusVars[];
 extern const VariableDefinition PortLinkStatusVars[];
 
+// The help page (without ".html") of the front panel and of the port control
+// window a double-click on a port opens.
+inline constexpr const char *FrontPanelHelpTopic = "FrontPanel";
+
 } // namespace qsr

@@ -69,6 +69,19 @@ const VariableDefinition IFCounter1Vars[] = {
     {"1.3.6.1.2.1.2.2.1.19", "Out Discards", counter, readonly},
     {"1.3.6.1.2.1.2.2.1.20", "Out Errors", counter, readonly},
     {"1.3.6.1.2.1.2.2.1.21", "Out Queue Length", guage, readonly},
+    // Not shown: what the rates and the chart take where the switch has it.
+    {"1.3.6.1.2.1.31.1.1.1.2", "In Multicast Packets", counter, readonly | hidden},
+    {"1.3.6.1.2.1.31.1.1.1.3", "In Broadcast Packets", counter, readonly | hidden},
+    {"1.3.6.1.2.1.31.1.1.1.4", "Out Multicast Packets", counter, readonly | hidden},
+    {"1.3.6.1.2.1.31.1.1.1.5", "Out Broadcast Packets", counter, readonly | hidden},
+    {"1.3.6.1.2.1.31.1.1.1.6", "HC In Octets", counter64, readonly | hidden},
+    {"1.3.6.1.2.1.31.1.1.1.7", "HC In Unicast Packets", counter64, readonly | hidden},
+    {"1.3.6.1.2.1.31.1.1.1.8", "HC In Multicast Packets", counter64, readonly | hidden},
+    {"1.3.6.1.2.1.31.1.1.1.9", "HC In Broadcast Packets", counter64, readonly | hidden},
+    {"1.3.6.1.2.1.31.1.1.1.10", "HC Out Octets", counter64, readonly | hidden},
+    {"1.3.6.1.2.1.31.1.1.1.11", "HC Out Unicast Packets", counter64, readonly | hidden},
+    {"1.3.6.1.2.1.31.1.1.1.12", "HC Out Multicast Packets", counter64, readonly | hidden},
+    {"1.3.6.1.2.1.31.1.1.1.13", "HC Out Broadcast Packets", counter64, readonly | hidden},
     {},
 };
 

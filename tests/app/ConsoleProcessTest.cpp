@@ -30,6 +30,7 @@ TEST(ConsoleProcessTest, PassPhrasesLeaveTheCommandLine)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QSR_SETTINGS_FILE"), work.file(QStringLiteral("none.ini")));
+    environment.insert(QStringLiteral("QSR_WINDOW_STATE_FILE"), work.file(QStringLiteral("windows.ini")));
     console.setProcessEnvironment(environment);
     console.setWorkingDirectory(work.path());
     console.start(QStringLiteral(QSR_CONSOLE_BINARY),

@@ -1,4 +1,5 @@
 #include "app/DetachedProcessLauncher.h"
+#include "app/ConsoleHelp.h"
 #include "app/HelpViewer.h"
 #include "app/MessageBoxPrompts.h"
 #include "app/TAboutForm.h"
@@ -18,6 +19,7 @@
 #include "testbed/SnmpTool.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
+#include "tests/support/GeometryText.h"
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/RecordingPrompts.h"
 
@@ -66,7 +68,8 @@ protected:
             SettingsStore(dir.file(QStringLiteral("none.ini"))), dir.path(), prompts);
         if (timeout)
             DefaultRequestTimeout = timeout;
-        return std::make_unique<TMainForm>(parameters, prompts, *formLauncher, consoleDirectory);
+        return std::make_unique<TMainForm>(parameters, prompts, *formLauncher, consoleDirectory,
+                                           dir.file(QStringLiteral("windows.ini")));
     }
 
     static QString get(const QString &oid)
@@ -443,6 +446,120 @@ TEST_F(MainFormTest, HelpOpensTheContentsOfTheShippedHelp)
         form->action(QStringLiteral("Help1"))->trigger();
         EXPECT_EQ(form->findChildren<HelpViewer *>().size(), 1);
     }
+}
+
+// F1 opens the help page of the window that has the focus: the contents for
+// the main window, the entry's page for a menu entry's window (for a built-in
+// view, its sibling entry's), the front panel's for the port control window.
+TEST_F(MainFormTest, F1OpensThePageOfTheFocusedWindow)
+{
+    const std::unique_ptr<TMainForm> form = start();
+    form->show();
+    ASSERT_TRUE(test::WaitFor([&] { return form->FrontPanel() != nullptr; }));
+    const auto pressF1 = [](QWidget *window) {
+        QWidget *control = window->findChild<QPushButton *>();
+        QTest::keyClick(control ? control : window, Qt::Key_F1);
+    };
+    const auto shown = [&] {
+        if (launcher.browsed.size() != 1)
+            return QStringLiteral("%1 pages").arg(launcher.browsed.size());
+        const QFileInfo page(launcher.browsed.front().toLocalFile());
+        return page.exists() ? page.fileName() : page.filePath() + QStringLiteral(" is missing");
+    };
+
+    pressF1(form.get());
+    EXPECT_EQ(shown(), "index.html");
+    struct Case {
+        const char *what;
+        std::function<void()> open;
+        const char *page;
+    };
+    const auto entry = [&](const char *component) {
+        return [&form, component] { form->action(QLatin1String(component))->trigger(); };
+    };
+    const Case cases[] = {
+        {"editor page", entry("SyslogControl1"), "SyslogControl1.html"},
+        {"dedicated window", entry("StauticTable1"), "StauticTable1.html"},
+        {"built-in view", entry("IFCounter1"), "IFCounter1.html"},
+        {"port control window", [&] { form->FrontPanel()->SB_Port1DblClick(form->FrontPanel()->PortButton(3)); },
+         "FrontPanel.html"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        launcher.browsed.clear();
+        test::WhenModal([&](QWidget *window) {
+            pressF1(window);
+            window->close();
+        });
+        c.open();
+        EXPECT_EQ(shown(), c.page);
+    }
+
+    launcher.browsed.clear();
+    form->action(QStringLiteral("About2"))->trigger();
+    pressF1(form->findChild<TAboutForm *>());
+    EXPECT_EQ(shown(), "About2.html");
+}
+
+// Without a browser the console's own viewer opens in front of the modal
+// window that asked, so that it can be read, and Escape closes it.
+TEST_F(MainFormTest, HelpViewerOpensBeforeTheModalWindowAndEscapeClosesIt)
+{
+    const std::unique_ptr<TMainForm> form = start();
+    launcher.browser = false;
+    form->show();
+    QPointer<HelpViewer> viewer;
+    QWidget *modal = nullptr;
+    test::WhenModal([&](QWidget *window) {
+        modal = window;
+        QTest::keyClick(window, Qt::Key_F1);
+        viewer = form->Help().Viewer();
+        if (viewer) {
+            EXPECT_EQ(viewer->parentWidget(), window);
+            EXPECT_TRUE(viewer->isVisible());
+            EXPECT_EQ(QFileInfo(viewer->Browser()->source().toLocalFile()).fileName(), "SyslogControl1.html");
+            QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        window->close();
+    });
+    form->action(QStringLiteral("SyslogControl1"))->trigger();
+    ASSERT_NE(modal, nullptr);
+    EXPECT_TRUE(viewer.isNull()) << "Escape closed the viewer";
+}
+
+// Each window comes back where it was for this switch, the main window too.
+TEST_F(MainFormTest, WindowsComeBackWhereTheyWere)
+{
+    QPoint mainWindowAt;
+    QRect moved;
+    {
+        const std::unique_ptr<TMainForm> form = start();
+        form->show();
+        ASSERT_TRUE(test::WaitFor([&] { return form->FrontPanel() != nullptr; }));
+        mainWindowAt = form->pos() + QPoint(17, 9);
+        form->move(mainWindowAt);
+        test::WhenModal([&](QWidget *window) {
+            window->move(window->pos() + QPoint(13, 11));
+            window->resize(window->size() + QSize(40, 30));
+            moved = QRect(window->pos(), window->size());
+            window->close();
+        });
+        form->action(QStringLiteral("SyslogEntry1"))->trigger();
+        prompts.answer = true;
+        form->close();
+    }
+    const std::unique_ptr<TMainForm> form = start();
+    form->show();
+    ASSERT_TRUE(test::WaitFor([&] { return form->FrontPanel() != nullptr; }));
+    EXPECT_EQ(form->pos(), mainWindowAt);
+    QRect reopened;
+    test::WhenModal([&](QWidget *window) {
+        reopened = QRect(window->pos(), window->size());
+        window->close();
+    });
+    form->action(QStringLiteral("SyslogEntry1"))->trigger();
+    EXPECT_EQ(reopened, moved);
 }
 
 // Through the desktop's opener: where xdg-open fails (no browser, no desktop),

@@ -314,6 +314,36 @@ TEST_F(BindingAgentTest, FailingReadBecomesTheStatusLine)
     EXPECT_EQ(boxes.boxes[0].text, "(SNMP) Cannot perform operation, General Error!");
 }
 
+// A time-out under SNMPv3 privacy adds a line after the status line in a
+// memo; a one-line status panel shows both on its line.
+TEST_F(BindingAgentTest, TimeOutUnderPrivacyAddsALineToTheStatus)
+{
+    auto b = binding(SystemScalars, SVT_SV, 0);
+    b->Request.Version = 3;
+    b->Request.SecurityModel = 3;
+    b->Request.SecurityName = "shaaesuser";
+    b->Request.SecurityLevel = 3;
+    b->Request.AuthProtocol = 3;
+    b->Request.PrivProtocol = 3;
+    b->Request.AuthPassword = "shaaesuserpass";
+    b->Request.PrivPassword = "not-the-privacy-pass-phrase";
+    b->Request.Timeout = 30;
+    b->Request.Retries = 0;
+    b->Read();
+    ASSERT_TRUE(waitFor([&] { return !b->Busy(); }));
+    const QStringList lines = memo->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 2) << memo->toPlainText().toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Get: (SNMPClass) SNMP request timed out!. Receive at ")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], PrivacyTimeoutHint);
+
+    auto *panel = new QLabel(&window);
+    b->SetStatusTarget(panel);
+    b->Read();
+    ASSERT_TRUE(waitFor([&] { return !b->Busy(); }));
+    EXPECT_FALSE(panel->text().contains('\n'));
+    EXPECT_TRUE(panel->text().endsWith(QLatin1String(". ") + PrivacyTimeoutHint)) << panel->text().toStdString();
+}
+
 // An agent's error status that equals one of the engine's own codes (-8,
 // session closed) is an invalid PDU: the read ends, and the next one runs.
 TEST_F(BindingAgentTest, ForeignErrorStatusLeavesTheBindingUsable)

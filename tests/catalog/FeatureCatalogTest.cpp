@@ -292,6 +292,7 @@ TEST(FeatureCatalog, SiblingEntriesSelectTheirViews)
     for (const CatalogEntry &v : MibViewCatalog()) {
         SCOPED_TRACE(v.viewSwitch);
         EXPECT_EQ(v.component, nullptr);
+        EXPECT_NE(std::string_view(HelpTopic(v)), ContentsTopic) << "a view has its sibling entry's help page";
         EXPECT_TRUE(v.kind == EntryKind::Editor || v.kind == EntryKind::Table || v.kind == EntryKind::Pages);
         EXPECT_EQ(v.captionKind, CaptionKind::Title);
         EXPECT_NE(v.caption, nullptr);
@@ -302,13 +303,24 @@ TEST(FeatureCatalog, SiblingEntriesSelectTheirViews)
                 continue;
             EXPECT_TRUE(v.counters && p.table);
             EXPECT_LT(p.traffic.labelVar, DefinitionCount(p.variables));
+            const auto isCounter = [&](int var) {
+                return var < DefinitionCount(p.variables)
+                       && (p.variables[var].syntax == counter || p.variables[var].syntax == counter64);
+            };
             for (const TrafficLine &line : p.traffic.lines)
-                for (int var : line.vars)
-                    if (line.caption && var >= 0) {
-                        ASSERT_LT(var, DefinitionCount(p.variables));
-                        EXPECT_TRUE(p.variables[var].syntax == counter || p.variables[var].syntax == counter64)
-                            << line.caption;
-                    }
+                for (const TrafficLine::Sum &sum : line.sums)
+                    for (int var : sum.vars)
+                        EXPECT_TRUE(!line.caption || var < 0 || isCounter(var)) << line.caption << " " << var;
+            // A wide counter counts what its narrow one counts, on the same rows, in 64 bits.
+            for (const WideCounter &c : p.wideCounters) {
+                if (c.narrow < 0)
+                    continue;
+                ASSERT_TRUE(isCounter(c.narrow) && isCounter(c.wide)) << c.narrow << " " << c.wide;
+                EXPECT_EQ(p.variables[c.narrow].syntax, counter);
+                EXPECT_EQ(p.variables[c.wide].syntax, counter64);
+                EXPECT_EQ(QString::fromLatin1(p.variables[c.wide].label),
+                          QStringLiteral("HC ") + QLatin1String(p.variables[c.narrow].label));
+            }
         }
     }
     EXPECT_EQ(FindMibView("/TMIB_Nothing"), nullptr);

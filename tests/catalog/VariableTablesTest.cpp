@@ -264,10 +264,11 @@ TEST(VariableTables, RegistryListsEveryTableOnceInMenuOrder)
 TEST(VariableTables, EveryRecordIsWellFormed)
 {
     static const QRegularExpression dotted(QStringLiteral("^[0-9]+(\\.[0-9]+)+$"));
-    // One mark at most, and only on a writable object.
+    // One mark at most, and only on a writable object; a read-only column
+    // may be left out of view (what a view reads for its rates).
     const QSet<uint32_t> accesses = {notaccess,          readonly,           readwrite,
-                                     notaccess | implied, readwrite | action, readwrite | changing,
-                                     readwrite | unreadable};
+                                     notaccess | implied, readonly | hidden,  readwrite | action,
+                                     readwrite | changing, readwrite | unreadable};
     for (const VariableTable &t : AllVariableTables()) {
         const int n = DefinitionCount(t.definitions);
         QSet<QString> oids;

@@ -53,10 +53,59 @@ TEST(CounterRates, RowsAreMatchedByKey)
     EXPECT_EQ(CounterRates::Text(48210.4), "48210/s");
 }
 
+// At 10 Gbit/s a 32-bit octet counter wraps more than once between reads
+// 10 s apart; its 64-bit twin gives the true rate wherever both reads have it.
+TEST(CounterRates, ANarrowCounterTakesTheRateOfItsWideTwin)
+{
+    struct Case {
+        const char *what;
+        const char *wideBefore, *wideAfter;
+        double perSecond; // of the narrow counter
+    };
+    const Case cases[] = {
+        {"the twin in both reads", "5000000000", "17500000000", 1250000000.0},
+        {"no twin in the second read", "5000000000", "(NOTDONE)", 100.0},
+        {"no twin in the first read", "(NOTDONE)", "17500000000", 100.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CounterRates rates({integer, counter, counter64}, {{1, 2}});
+        rates.Take(0, {{"1", {"1", "705032704", c.wideBefore}}});
+        rates.Take(10000, {{"1", {"1", "705033704", c.wideAfter}}}); // 1000 more, modulo 2^32
+        EXPECT_EQ(rates.Rate("1", 1), c.perSecond);
+    }
+}
+
+TEST(TrafficHistory, ALineTakesTheFirstSumWhoseCountersAllHaveRates)
+{
+    enum { Unicast, NonUnicast, Multicast, Broadcast };
+    struct Case {
+        const char *what;
+        QStringList second; // the second read; the first has every counter at 0
+        std::optional<double> point;
+    };
+    const Case cases[] = {
+        {"every counter", {"100", "900", "20", "3"}, 123.0},
+        {"no multicast counter", {"100", "900", "(NOTDONE)", "3"}, 1000.0},
+        {"no non-unicast counter either", {"100", "(NOTDONE)", "(NOTDONE)", "3"}, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CounterRates rates({counter, counter, counter, counter});
+        TrafficHistory history({{{Unicast, Multicast, Broadcast}, {Unicast, NonUnicast}}}, 60000);
+        for (const auto &[ms, read] : {std::pair{0, QStringList{"0", "0", "0", "0"}}, std::pair{1000, c.second}}) {
+            rates.Take(ms, {{"1", read}});
+            history.Take(ms, rates, {"1"});
+        }
+        const std::vector<TrafficHistory::Point> &points = history.Points("1", 0);
+        EXPECT_EQ(points.empty() ? std::nullopt : std::optional(points.back().value), c.point);
+    }
+}
+
 TEST(TrafficHistory, LinesSumTheirRatesAndKeepTheirSpan)
 {
     CounterRates rates({counter, counter, counter64});
-    TrafficHistory history({{0}, {1, 2}}, 60000);
+    TrafficHistory history({{{0}}, {{1, 2}}}, 60000);
     int64_t ms = 0;
     const auto read = [&](const char *a, const char *b, const char *c) {
         rates.Take(ms, {{"7", {a, b, c}}});

@@ -51,7 +51,7 @@ TEST(TablePageTest, CopiesSelectedRowsAndExportsTheTable)
 
     list->topLevelItem(2)->setSelected(true);
     list->topLevelItem(0)->setSelected(true);
-    page->CopyClick();
+    page->RowsText->Copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "Nummer\tName, \"kurz\"\tGröße\n"
               "1\tPort 1, uplink\tGebäude \"Süd\"\n"
@@ -59,7 +59,7 @@ TEST(TablePageTest, CopiesSelectedRowsAndExportsTheTable)
 
     test::TempDir dir;
     QString error;
-    ASSERT_TRUE(page->ExportCsv(dir.file("table.csv"), &error)) << error.toStdString();
+    ASSERT_TRUE(page->RowsText->ExportCsv(dir.file("table.csv"), &error)) << error.toStdString();
     QFile file(dir.file("table.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
@@ -70,19 +70,19 @@ TEST(TablePageTest, CopiesSelectedRowsAndExportsTheTable)
 
     // Columns in their order on the screen.
     list->header()->moveSection(2, 0);
-    EXPECT_EQ(page->Captions(), QStringList({"Größe", "Nummer", "Name, \"kurz\""}));
-    EXPECT_FALSE(page->ExportCsv(dir.file("no/such/dir/table.csv"), &error));
+    EXPECT_EQ(page->RowsText->Captions(), QStringList({"Größe", "Nummer", "Name, \"kurz\""}));
+    EXPECT_FALSE(page->RowsText->ExportCsv(dir.file("no/such/dir/table.csv"), &error));
     EXPECT_FALSE(error.isEmpty());
 
     // A symbolic link in the file's place is not written through unless chosen.
     const QString target = dir.write("target.txt", "kept");
     ASSERT_TRUE(QFile::link(target, dir.file("link.csv")));
-    EXPECT_FALSE(page->ExportCsv(dir.file("link.csv"), &error));
+    EXPECT_FALSE(page->RowsText->ExportCsv(dir.file("link.csv"), &error));
     QFile kept(target);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "kept");
     kept.close();
-    EXPECT_TRUE(page->ExportCsv(dir.file("link.csv"), &error, true)) << error.toStdString();
+    EXPECT_TRUE(page->RowsText->ExportCsv(dir.file("link.csv"), &error, true)) << error.toStdString();
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_TRUE(kept.readAll().startsWith("Gr"));
 }
@@ -157,8 +157,8 @@ TEST(TablePageTest, GetBulkFillsTheRowsOfTheGetNextWalk)
     SessionBulkWalk = false;
     EXPECT_TRUE(bulk.page->Binding->Request.UsesBulk());
     EXPECT_FALSE(bulk.page->Binding->Busy());
-    EXPECT_EQ(bulk.page->Rows(false).size(), 200);
-    EXPECT_EQ(bulk.page->Rows(false), getNext.page->Rows(false));
+    EXPECT_EQ(bulk.page->RowsText->Rows(false).size(), 200);
+    EXPECT_EQ(bulk.page->RowsText->Rows(false), getNext.page->RowsText->Rows(false));
 }
 
 } // namespace

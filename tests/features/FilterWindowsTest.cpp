@@ -1,6 +1,7 @@
 // The static filtering windows and the forwarding table against the switch
 // simulator; what they change is checked with snmpwalk.
 #include "binding/DiDARURequest2Edits.h"
+#include "configwin/ListRowsText.h"
 #include "features/DedicatedWindows.h"
 #include "features/TForwarding_Table.h"
 #include "features/TMulticastFilterInformationForm.h"
@@ -9,9 +10,14 @@
 #include "snmp/SessionParameters.h"
 #include "tests/features/DedicatedWindowSuite.h"
 #include "tests/support/GuiHelpers.h"
+#include "tests/support/TempDir.h"
 #include "tests/binding/MessageBoxCatcher.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -271,6 +277,40 @@ TEST_F(FilterWindowsTest, ForwardingTableListsTheLearnedEntries)
     window->BT_Get->click();
     ASSERT_TRUE(settled(*window));
     EXPECT_EQ(window->LV_Forwarding->topLevelItemCount(), ports.size());
+}
+
+// A dedicated window's list copies its selected rows (Ctrl+C) and exports
+// every row to CSV (context menu), its column titles first.
+TEST_F(FilterWindowsTest, ForwardingRowsAreCopiedAndExported)
+{
+    auto window = open<TForwarding_Table>();
+    QTreeWidget *list = window->LV_Forwarding;
+    ASSERT_GE(list->topLevelItemCount(), 2);
+    QStringList actions;
+    for (const QAction *action : list->actions())
+        actions << action->text();
+    EXPECT_EQ(actions, QStringList({"Copy", "Export to CSV..."}));
+    EXPECT_EQ(list->actions().front()->shortcut(), QKeySequence(QKeySequence::Copy));
+
+    list->clearSelection();
+    list->topLevelItem(1)->setSelected(true);
+    list->actions().front()->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    QStringList captions;
+    for (int column = 0; column < list->columnCount(); ++column)
+        captions << list->headerItem()->text(column);
+    EXPECT_EQ(lines[0], captions.join('\t'));
+    EXPECT_EQ(lines[1].section('\t', 0, 0), list->topLevelItem(1)->text(0));
+
+    auto *rows = list->findChild<ListRowsText *>();
+    ASSERT_NE(rows, nullptr);
+    test::TempDir dir;
+    QString error;
+    ASSERT_TRUE(rows->ExportCsv(dir.file("fdb.csv"), &error)) << error.toStdString();
+    QFile file(dir.file("fdb.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\r\n"), list->topLevelItemCount() + 1);
 }
 
 // Rows show while a long walk still runs, not only at its end.

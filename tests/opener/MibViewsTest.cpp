@@ -8,6 +8,7 @@
 #include "configwin/TSNMPListViewPanel.h"
 #include "configwin/TTrafficChart.h"
 #include "opener/FeatureWindow.h"
+#include "snmp/SessionParameters.h"
 #include "testbed/SnmpTool.h"
 #include "tests/support/AgentSuites.h"
 #include "tests/support/GuiHelpers.h"
@@ -79,6 +80,25 @@ TEST_F(MibViewsOnSnmpdTest, EveryViewReadsAStockAgent)
     }
 }
 
+// An agent that lacks the deprecated non-unicast counters, or the extension
+// table with the 64-bit and multicast counters: rates and packet lines come
+// from the counters it has.
+TEST_F(MibViewsOnSnmpdTest, InterfaceChartDrawsFromTheCountersTheAgentHas)
+{
+    for (const char *community : {"nonucast", "nowide"}) {
+        SCOPED_TRACE(community);
+        SessionSecurity.ReadCommunity = QLatin1String(community);
+        auto form = openView("/TMIB_IFCounters");
+        auto *page = form->findChild<TSNMPListViewPanel *>();
+        auto *watch = page->findChild<TCounterWatch *>();
+        page->RefreshClick();
+        ASSERT_TRUE(test::WaitFor([&] { return !page->Binding->Busy(); }));
+        EXPECT_FALSE(page->ListPanel->ListView->topLevelItem(0)->text(watch->RateColumn(2)).isEmpty());
+        for (int line = 0; line < 4; ++line)
+            EXPECT_EQ(watch->ChartView()->Series(line)->count(), 1) << watch->ChartView()->Series(line)->name().toStdString();
+    }
+}
+
 class MibViewsTest : public test::SimulatorSuite {
 };
 
@@ -97,6 +117,8 @@ TEST_F(MibViewsTest, CounterViewsShowRatesAndTraffic)
     EXPECT_EQ(list->headerItem()->text(rate), "In Octets/s");
     EXPECT_EQ(list->header()->visualIndex(rate), list->header()->visualIndex(octets) + 1) << "beside its counter";
     EXPECT_EQ(watch->RateColumn(1), -1) << "no rate for the description";
+    for (int hidden = 14; hidden < page->Binding->Request.Variables.Count(); ++hidden)
+        EXPECT_EQ(watch->RateColumn(hidden), -1) << "no rate column for a counter not shown";
     EXPECT_TRUE(list->topLevelItem(0)->text(rate).isEmpty()) << "one read gives no rate";
     EXPECT_FALSE(watch->Timer().isActive()) << "the automatic refresh is off until chosen";
 
@@ -120,7 +142,8 @@ TEST_F(MibViewsTest, CounterViewsShowRatesAndTraffic)
     const qsizetype points = watch->ChartView()->Series(0)->count();
     page->RefreshClick();
     ASSERT_TRUE(test::WaitFor([&] { return !page->Binding->Busy(); }));
-    EXPECT_TRUE(list->currentItem() && list->currentItem()->text(0) == "3") << "the chosen row stays selected";
+    EXPECT_TRUE(list->currentItem() && list->currentItem()->text(page->Binding->ColumnOf(0)) == "3")
+        << "the chosen row stays selected";
     EXPECT_EQ(watch->ChartView()->chart()->title(), "Traffic of Port 3") << "and keeps its chart";
     EXPECT_GT(watch->ChartView()->Series(0)->count(), points) << "drawn again with the new read";
     EXPECT_TRUE(page->ButtonPanel->DeleteButton->isEnabled()) << "as a click leaves it";

@@ -1,5 +1,6 @@
 #include "snapshot/SnapshotFile.h"
 #include "tests/snapshot/SnapshotFixtures.h"
+#include "tests/support/TempDir.h"
 
 #include <QRegularExpression>
 
@@ -76,6 +77,25 @@ TEST(SnapshotFile, WritesPrintableSortedLinesWhateverTheOrderOfReading)
     for (const QByteArray &line : lines)
         for (const char c : line)
             ASSERT_TRUE(c >= 0x20 && c < 0x7f) << line.toStdString();
+}
+
+// A file that cannot be a snapshot is refused with a reason, never read as an empty one.
+TEST(SnapshotFile, LoadNamesWhyAFileIsNoSnapshot)
+{
+    TempDir dir;
+    const struct {
+        QString path;
+        const char *reason;
+    } cases[] = {
+        {dir.file("missing.snapshot"), "no such file"},
+        {dir.path(), "not a regular file"},
+        {QStringLiteral("/dev/zero"), "not a regular file"},
+    };
+    for (const auto &c : cases) {
+        const SnapshotFile::ReadResult result = SnapshotFile::Load(c.path, SnapshotScope::Catalog());
+        EXPECT_FALSE(result.snapshot) << c.path.toStdString();
+        EXPECT_TRUE(result.ErrorText().endsWith(QLatin1String(c.reason))) << result.ErrorText().toStdString();
+    }
 }
 
 TEST(SnapshotFile, RefusesDamagedFilesWithTheLineAndTheReason)

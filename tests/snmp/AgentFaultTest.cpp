@@ -132,6 +132,42 @@ TEST_F(AgentFaultTest, Version3ReportsEndWithTheirMessages)
     }
 }
 
+// A request the agent cannot decrypt gets no answer at all: under privacy a
+// time-out says that a wrong privacy pass phrase or protocol looks the same,
+// in a line of its own; without privacy it says nothing more.
+TEST_F(AgentFaultTest, TimeOutUnderPrivacyNamesThePrivacySettings)
+{
+    const QString timedOut = TranslateStatus(EngineStatus::Timeout).second;
+    const QString hinted = timedOut + QLatin1Char('\n') + QLatin1String(PrivacyTimeoutHint);
+    HostileAgent silent(QStringLiteral("wrong-reqid"));
+    ASSERT_TRUE(silent.isRunning()) << silent.error().toStdString();
+    struct Case {
+        const char *what;
+        bool silentAgent; // else the simulator
+        User user;
+        QString message;
+    };
+    const Case cases[] = {
+        {"wrong privacy pass phrase", false, {"shadesuser", 3, 3, 2, "shaauthpass", "wrongprivpass"}, hinted},
+        {"wrong privacy protocol", false, {"shaaesuser", 3, 3, 2, "shaauthpass", "aesprivpass"}, hinted},
+        {"silent agent, privacy", true, ShaDes, hinted},
+        {"silent agent, authentication only", true, {"shadesuser", 2, 3, 1, "shaauthpass", ""}, timedOut},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = request(c.silentAgent ? static_cast<const test::AgentProcess &>(silent) : *sim, test::SystemScalars,
+                         SVT_SV);
+        useUser(*r, c.user);
+        const Outcome blocking = outcomeOf([&] { r->ReadNow(true); });
+        EXPECT_EQ(blocking.code, CodeTimeout);
+        EXPECT_EQ(blocking.message, c.message);
+        DiDARUError last;
+        test::WalkAsync(*r, &last);
+        EXPECT_EQ(last.Code, CodeTimeout);
+        EXPECT_EQ(last.Message, c.message);
+    }
+}
+
 // An agent that restarts with a new engine ID (no state kept) or with the same
 // one and a higher boots count (state kept) is found again by the next
 // request, without a time-out and without a retry.

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test runs inside one application object on the offscreen platform;
-// an agent of a test that does not end cleanly fails that test.
+// Every test runs inside one application object on the offscreen platform (a
+// test may choose its screens: offscreen:configfile=...); an agent of a test
+// that does not end cleanly fails that test.
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     qsr::test::AgentProcess::setUncleanEndReport(

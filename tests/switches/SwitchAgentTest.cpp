@@ -125,9 +125,11 @@ TEST_F(SwitchAgentTest, TestsGiveTheSwitchsIdentityOrTheConsolesError)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
         const ProbeOutcome outcome = probe(row.target);
+        const bool privacy = row.target.Security.Version == 3
+                             && row.target.Security.SecurityLevel == SecurityLevelAuthPriv;
         const auto [code, message] = TranslateStatus(row.status);
         EXPECT_EQ(outcome.code, code) << outcome.message.toStdString();
-        EXPECT_EQ(outcome.message, message);
+        EXPECT_EQ(outcome.message, WithPrivacyHint(message, row.status, privacy));
         if (row.status == EngineStatus::Success) {
             EXPECT_TRUE(outcome.identity.sysDescr.contains(QLatin1String("QSR-7110F")));
             EXPECT_FALSE(outcome.identity.sysName.isEmpty());

@@ -91,13 +91,20 @@ TEST(CatalogJson, WritesAnEntryWithItsPagesAndAdjustments)
     CatalogEntry view{.kind = EntryKind::Table, .captionKind = CaptionKind::Title, .caption = "Counters",
                       .viewSwitch = "/TMIB_IFCounters", .counters = true};
     view.pages[0] = {.table = true, .tableName = "RowsVars", .variables = Rows, .listKind = MVT_FMV, .keyCount = 1,
-                     .traffic = {"Traffic of %1", 0, {TrafficLine{"In packets/s", true, {1, -1}}}}};
+                     .traffic = {"Traffic of %1", 0,
+                                 {TrafficLine{"In packets/s", true, {TrafficLine::Sum(1, 2), TrafficLine::Sum(1)}},
+                                  TrafficLine{"In octets/s", false, {TrafficLine::Sum(3)}}}},
+                     .wideCounters = {WideCounter{1, 3}}};
     const QJsonObject counters = EntryToJson(view);
     EXPECT_TRUE(counters[QStringLiteral("counters")].toBool());
     EXPECT_FALSE(counters.contains(QStringLiteral("component")));
-    EXPECT_EQ(counters[QStringLiteral("pages")].toArray()[0].toObject()[QStringLiteral("traffic")].toObject(),
+    const QJsonObject page = counters[QStringLiteral("pages")].toArray()[0].toObject();
+    EXPECT_EQ(page[QStringLiteral("traffic")].toObject(),
               QJsonDocument::fromJson(R"({"title": "Traffic of %1", "labelVar": 0,
-                  "lines": [{"caption": "In packets/s", "axis": "packets", "vars": [1]}]})").object());
+                  "lines": [{"caption": "In packets/s", "axis": "packets", "sums": [[1, 2], [1]]},
+                            {"caption": "In octets/s", "axis": "octets", "sums": [[3]]}]})").object());
+    EXPECT_EQ(page[QStringLiteral("wideCounters")].toArray(),
+              QJsonDocument::fromJson(R"([{"narrow": 1, "wide": 3}])").array());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "catalog/tables/FeatureCatalog.h"
+#include "catalog/tables/WindowGuides.h"
 #include "help-gen/HelpWriter.h"
 #include "snmp/VendorRoot.h"
 #include "tests/support/TempDir.h"
@@ -79,6 +81,21 @@ TEST(HelpFiles, DocumentsCaptionsObjectsAndTheirRules)
         {"AlarmEvent1.html", "<b>Add</b> creates a row: it writes \u201ccreateRequest\u201d to \u201cStatus\u201d"},
         {"index.html", "<h3>SNMP V3</h3>\n<p>Available only when the console speaks SNMPv3.</p>"},
         {"index.html", "<tr><td><code>/l</code></td>"},
+        {"index.html", "<a href=\"FrontPanel.html\">the front panel</a>"},
+        {"IFCounter1.html", "\u201cIn Octets\u201d from \u201cHC In Octets\u201d"},
+        {"IFCounter1.html", "<li>\u201cIn packets/s\u201d: \u201cIn Unicast Packets\u201d + \u201cIn Multicast "
+                            "Packets\u201d + \u201cIn Broadcast Packets\u201d; where the switch lacks one of them, "
+                            "\u201cIn Unicast Packets\u201d + \u201cIn Non-Unicast Packets\u201d</li>"},
+        {"IFCounter1.html", "<td>HC In Octets</td><td class=\"oid\">1.3.6.1.2.1.31.1.1.1.6</td><td>counter64</td>"
+                            "<td>read-only, not shown</td>"},
+        {"StauticTable1.html", "<tr><td>Add</td><td>Creates a VLAN"},
+        {"StauticTable1.html", "<tr><td>Please fill the empty.</td>"},
+        {"StauticTable1.html", "<td>VLAN Name</td><td class=\"oid\">1.3.6.1.2.1.17.7.1.4.3.1.1</td>"},
+        {"About2.html", "<tr><td>Ok</td><td>Closes the window."},
+        {"FrontPanel.html", "<td>MDIX State</td>"},
+        {"StatusMessages.html", "<tr><td>(SNMPClass) SNMP request timed out!</td>"},
+        {"StatusMessages.html", "A wrong privacy pass phrase or privacy protocol also looks like a time-out."},
+        {"SyslogEntry1.html", "<a href=\"StatusMessages.html\">Status lines</a>"},
         // The marks snapshots go by, on the switch's windows and the dedicated ones.
         {"Reset2.html", "<td>agentSystemReset</td><td class=\"oid\">" QSR_VENDOR_ROOT ".12.1.2.3</td>"
                         "<td>integer</td><td>read-write, action</td>"},
@@ -97,6 +114,31 @@ TEST(HelpFiles, DocumentsCaptionsObjectsAndTheirRules)
         EXPECT_TRUE(files.at(QString::fromLatin1(c.file)).contains(QString::fromUtf8(c.text).toUtf8())) << c.text;
     }
     EXPECT_FALSE(files.count(QStringLiteral("RMON1.html")));
+}
+
+// Every window of its own has a page saying what it shows, what each control
+// does and what its messages mean.
+TEST(HelpFiles, DescribeEveryDedicatedWindow)
+{
+    const std::map<QString, QByteArray> files = HelpFiles();
+    for (const CatalogEntry &entry : FeatureCatalog()) {
+        if (entry.kind != EntryKind::Dedicated)
+            continue;
+        SCOPED_TRACE(entry.component);
+        const WindowGuide *guide = FindWindowGuide(entry.windowClass);
+        ASSERT_NE(guide, nullptr);
+        const QString page = QString::fromUtf8(files.at(QLatin1String(entry.component) + QStringLiteral(".html")));
+        EXPECT_TRUE(page.contains(QString::fromUtf8(guide->shows).toHtmlEscaped()));
+        for (const auto *items : {&guide->controls, &guide->messages})
+            for (const WindowGuide::Item &item : *items)
+                EXPECT_TRUE(page.contains(QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                                              .arg(QString::fromUtf8(item.name).toHtmlEscaped(),
+                                                   QString::fromUtf8(item.text).toHtmlEscaped())))
+                    << item.name;
+        for (const VariableTable *table : entry.windowTables)
+            if (table)
+                EXPECT_TRUE(page.contains(QLatin1String(table->definitions[0].oid)));
+    }
 }
 
 TEST(HelpFiles, ReportsADirectoryItCannotWrite)

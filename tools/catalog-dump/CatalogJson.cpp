@@ -92,16 +92,27 @@ QJsonObject pageToJson(const CatalogPage &page)
             QJsonObject l;
             putText(l, "caption", line.caption);
             l[QStringLiteral("axis")] = line.packets ? QStringLiteral("packets") : QStringLiteral("octets");
-            QJsonArray vars;
-            for (int var : line.vars)
-                if (var >= 0)
-                    vars.append(var);
-            l[QStringLiteral("vars")] = vars;
+            QJsonArray sums;
+            for (const TrafficLine::Sum &sum : line.sums) {
+                QJsonArray vars;
+                for (int var : sum.vars)
+                    if (var >= 0)
+                        vars.append(var);
+                if (!vars.isEmpty())
+                    sums.append(vars);
+            }
+            l[QStringLiteral("sums")] = sums;
             lines.append(l);
         }
         chart[QStringLiteral("lines")] = lines;
         p[QStringLiteral("traffic")] = chart;
     }
+    QJsonArray wide;
+    for (const WideCounter &counter : page.wideCounters)
+        if (counter.narrow >= 0)
+            wide.append(QJsonObject{{QStringLiteral("narrow"), counter.narrow}, {QStringLiteral("wide"), counter.wide}});
+    if (!wide.isEmpty())
+        p[QStringLiteral("wideCounters")] = wide;
     p[QStringLiteral("variables")] = VariablesToJson(page.variables);
     return p;
 }

@@ -3,8 +3,11 @@
 #include "catalog/MenuTree.h"
 #include "catalog-dump/VariableJson.h"
 #include "catalog/tables/FeatureCatalog.h"
+#include "catalog/tables/PanelTables.h"
+#include "catalog/tables/WindowGuides.h"
 #include "snmp/CodeNames.h"
 #include "snmp/EditConstraintRule.h"
+#include "snmp/ErrorCatalog.h"
 #include "snmp/KxOptionList.h"
 
 #include <QDir>
@@ -92,7 +95,7 @@ QString document(const QString &title, const QString &body)
 
 QString pageFileName(const CatalogEntry &entry)
 {
-    return QString::fromLatin1(entry.component) + QStringLiteral(".html");
+    return QString::fromLatin1(HelpTopic(entry)) + QStringLiteral(".html");
 }
 
 // Every entry that opens a window or touches objects has a page of its own.
@@ -129,6 +132,8 @@ QString accessText(uint32_t access)
     QString text = (access & readwrite) == readwrite ? QStringLiteral("read-write")
                    : (access & writeonly)            ? QStringLiteral("write-only")
                                                      : QStringLiteral("read-only");
+    if (access & hidden)
+        text += QStringLiteral(", not shown");
     // The marks configuration snapshots go by.
     if (access & action)
         text += QStringLiteral(", action");
@@ -170,9 +175,9 @@ const char *inputFormat(const CatalogEntry &entry, int page, int var)
     return nullptr;
 }
 
-// The objects of a variable table; inputFormat(i) names the input format of
-// variable i, or null.
-QString objectsTable(const VariableDefinition *variables, const std::function<const char *(int)> &inputFormat)
+// The objects of a variable table; inputFormat(i), where given, names the
+// input format of variable i, or null.
+QString objectsTable(const VariableDefinition *variables, const std::function<const char *(int)> &inputFormat = {})
 {
     QString html = QStringLiteral("<table>\n<thead><tr><th>Label</th><th>OID</th><th>Syntax</th><th>Access</th>"
                                   "<th>Values</th></tr></thead>\n<tbody>\n");
@@ -180,7 +185,7 @@ QString objectsTable(const VariableDefinition *variables, const std::function<co
     for (int i = 0; i < n; ++i) {
         const VariableDefinition &d = variables[i];
         QString values = optionsText(d.options);
-        if (const char *format = inputFormat(i))
+        if (const char *format = inputFormat ? inputFormat(i) : nullptr)
             values = QStringLiteral("Input: %1").arg(inputText(format));
         const QString oid = *d.oid ? esc(d.oid) : QStringLiteral("\u2014");
         html += QStringLiteral("<tr><td>%1</td><td class=\"oid\">%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
@@ -195,14 +200,23 @@ QString objectsTable(const CatalogEntry &entry, int pageIndex)
                         [&](int var) { return inputFormat(entry, pageIndex, var); });
 }
 
-// The objects a dedicated window reads and writes.
-QString windowObjects(const CatalogEntry &entry)
+const QString StatusPage = QStringLiteral("StatusMessages.html");
+
+QString itemsTable(const QString &first, const QString &second, std::span<const WindowGuide::Item> items)
 {
-    QString html;
-    for (const VariableTable *table : entry.windowTables)
-        if (table)
-            html += objectsTable(table->definitions, [](int) { return nullptr; });
-    return html.isEmpty() ? html : QStringLiteral("<h2>Objects</h2>\n") + html;
+    QString html = QStringLiteral("<table>\n<thead><tr><th>%1</th><th>%2</th></tr></thead>\n<tbody>\n")
+                       .arg(first, second);
+    for (const WindowGuide::Item &item : items)
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
+                    .arg(esc(QString::fromUtf8(item.name)), esc(QString::fromUtf8(item.text)));
+    return html + QStringLiteral("</tbody>\n</table>\n");
+}
+
+QString statusNote()
+{
+    return QStringLiteral("<p>Each read and write ends with a status line in the window, %1 or what went wrong; "
+                          "<a href=\"%2\">Status lines</a> says what each message means.</p>\n")
+        .arg(quoted(QStringLiteral("Get: Ok.")), StatusPage);
 }
 
 bool hasWritableColumn(const CatalogPage &page)
@@ -306,6 +320,26 @@ QString siblingDescription(const CatalogEntry &entry)
         .arg(esc(program), quoted(esc(view)), esc(viewSwitch));
 }
 
+// "“A” + “B”" of the labels of a sum of counters.
+QString sumText(const CatalogPage &page, const TrafficLine::Sum &sum)
+{
+    QStringList labels;
+    for (int var : sum.vars)
+        if (var >= 0)
+            labels << quoted(esc(page.variables[var].label));
+    return labels.join(QStringLiteral(" + "));
+}
+
+QString lineText(const CatalogPage &page, const TrafficLine &line)
+{
+    QStringList sums;
+    for (const TrafficLine::Sum &sum : line.sums)
+        if (const QString text = sumText(page, sum); !text.isEmpty())
+            sums << text;
+    return QStringLiteral("<li>%1: %2</li>\n")
+        .arg(quoted(esc(line.caption)), sums.join(QStringLiteral("; where the switch lacks one of them, ")));
+}
+
 QString countersDescription(const CatalogEntry &entry)
 {
     if (!entry.counters)
@@ -314,17 +348,29 @@ QString countersDescription(const CatalogEntry &entry)
         "<p>Beside each counter the view shows its rate per second between the last two reads; a 32-bit counter "
         "that wrapped is counted on. <b>Auto Refresh</b> reads the view again every 2, 5 or 10 seconds while it "
         "is shown; it is off when the window opens.</p>\n");
-    for (const CatalogPage &page : entry.pages)
-        if (page.traffic.present()) {
-            QStringList lines;
-            for (const TrafficLine &line : page.traffic.lines)
-                if (line.caption)
-                    lines << quoted(esc(line.caption));
-            text += QStringLiteral("<p>Below the table a chart draws the selected row's traffic over the last five "
-                                   "minutes (%1): octets against the left axis, packets against the right one. "
-                                   "Select a row to chart it; it stays selected across reads.</p>\n")
-                        .arg(lines.join(QStringLiteral(", ")));
-        }
+    for (const CatalogPage &page : entry.pages) {
+        QStringList wide;
+        for (const WideCounter &counter : page.wideCounters)
+            if (counter.narrow >= 0)
+                wide << QStringLiteral("%1 from %2").arg(quoted(esc(page.variables[counter.narrow].label)),
+                                                         quoted(esc(page.variables[counter.wide].label)));
+        if (!wide.isEmpty())
+            text += QStringLiteral("<p>Where the switch has the 64-bit counters, which do not wrap between two "
+                                   "reads, the rates come from them: %1.</p>\n")
+                        .arg(wide.join(QStringLiteral(", ")));
+        if (!page.traffic.present())
+            continue;
+        QString lines;
+        for (const TrafficLine &line : page.traffic.lines)
+            if (line.caption)
+                lines += lineText(page, line);
+        text += QStringLiteral("<p>Below the table a chart draws the selected row's traffic over the last five "
+                               "minutes: octets against the left axis, packets against the right one. Select a row "
+                               "to chart it; it stays selected across reads. Each line is the sum of the rates "
+                               "of the counters the switch has; a line none of whose sums the switch has is not "
+                               "drawn.</p>\n<ul>\n%1</ul>\n")
+                    .arg(lines);
+    }
     return text;
 }
 
@@ -341,7 +387,7 @@ QString windowDescription(const CatalogEntry &entry)
         body += QStringLiteral("<p>The window has %1 tabs: %2. A tab is read from the switch when it is shown.</p>\n")
                     .arg(pages)
                     .arg(tabs.join(QStringLiteral(", ")));
-        body += countersDescription(entry);
+        body += countersDescription(entry) + statusNote();
         for (int i = 0; i < pages; ++i) {
             body += QStringLiteral("<h2>%1</h2>\n").arg(esc(entry.pages[size_t(i)].tab));
             body += pageDescription(entry, entry.pages[size_t(i)]) + objectsTable(entry, i);
@@ -351,7 +397,7 @@ QString windowDescription(const CatalogEntry &entry)
     case EntryKind::Editor:
     case EntryKind::Table:
         body += pageDescription(entry, entry.pages[0]) + firstChoiceDescription(entry.pages[0])
-                + specialDescription(entry) + countersDescription(entry);
+                + specialDescription(entry) + countersDescription(entry) + statusNote();
         body += QStringLiteral("<h2>Objects</h2>\n") + objectsTable(entry, 0);
         break;
     case EntryKind::Action:
@@ -363,6 +409,41 @@ QString windowDescription(const CatalogEntry &entry)
         break;
     }
     return body;
+}
+
+// The objects of the variable tables a window reads and writes (null entries
+// left out).
+QString tablesDescription(std::span<const VariableTable *const> tables)
+{
+    QString html;
+    for (const VariableTable *table : tables) {
+        if (!table)
+            continue;
+        html += table->keyCount > 0
+                    ? QStringLiteral("<p>A table, one row per %1.</p>\n")
+                          .arg(table->keyCount == 1 ? quoted(esc(table->definitions[0].label))
+                                                    : QStringLiteral("combination of its first %1 objects")
+                                                          .arg(table->keyCount))
+                    : QStringLiteral("<p>Single objects.</p>\n");
+        html += objectsTable(table->definitions);
+    }
+    return html.isEmpty() ? html : QStringLiteral("<h2>Objects</h2>\n") + html;
+}
+
+// A window of its own: what its guide says, then the objects of its tables.
+QString guideDescription(const WindowGuide &guide, std::span<const VariableTable *const> tables)
+{
+    const QString objects = tablesDescription(tables);
+    QString body = QStringLiteral("<p>%1</p>\n").arg(esc(QString::fromUtf8(guide.shows)));
+    body += QStringLiteral("<h2>Controls</h2>\n") +
+            itemsTable(QStringLiteral("Control"), QStringLiteral("What it does"), guide.controls);
+    if (!guide.messages.empty() || !objects.isEmpty())
+        body += QStringLiteral("<h2>Messages</h2>\n");
+    if (!guide.messages.empty())
+        body += itemsTable(QStringLiteral("Message"), QStringLiteral("What it means"), guide.messages);
+    if (!objects.isEmpty())
+        body += statusNote();
+    return body + objects;
 }
 
 QString entryPage(const CatalogEntry &entry)
@@ -382,9 +463,10 @@ QString entryPage(const CatalogEntry &entry)
             body += QStringLiteral("<h2>The console's own view</h2>\n") + captionLine(*view) + windowDescription(*view);
         break;
     case EntryKind::Dedicated:
-        body += QStringLiteral("<p>A window with a layout and logic of its own.%1</p>\n")
-                    .arg(entry.modeless ? QStringLiteral(" It stays open beside the main window.") : QString());
-        body += windowObjects(entry);
+        if (entry.modeless)
+            body += QStringLiteral("<p>The window stays open beside the main window.</p>\n");
+        if (const WindowGuide *guide = FindWindowGuide(entry.windowClass))
+            body += guideDescription(*guide, entry.windowTables);
         break;
     default:
         body += windowDescription(entry);
@@ -451,6 +533,109 @@ const SwitchHelp Switches[] = {
     {"/a", "authentication protocol: 1 = none, 2 = HMAC-MD5, 3 = HMAC-SHA (4 to 7: HMAC-SHA-224 to -512)", true},
     {"/p", "privacy protocol: 1 = none, 2 = DES, 3 = AES-128, 4 = AES-192, 5 = AES-256, 6 = AES-192 and 7 = AES-256 with the key extended by localizing it again", true},
 };
+
+const QString FrontPanelPage = QString::fromLatin1(FrontPanelHelpTopic) + QStringLiteral(".html");
+
+QString contentsLink()
+{
+    return QStringLiteral("<nav><a href=\"index.html\">Contents</a></nav>\n");
+}
+
+QString frontPanelPage()
+{
+    QString body = contentsLink() + QStringLiteral("<h1>The front panel</h1>\n");
+    body += QStringLiteral(
+        "<p>The main window shows the switch's front with its LEDs: power and console, two for each of the ports 1 "
+        "to 8, and two each for the gigabit port 9 and the fibre port 10. The console reads them from the switch "
+        "every 3 seconds and shows each LED in the colour the switch reports (green, blue, red or white; dark when "
+        "off); an LED the switch reports as blinking flashes for a moment after each read. Port 9's LEDs follow its "
+        "speed as read when the window opened; while port 9 had no link then, they stay white.</p>\n"
+        "<p>When a read fails, every LED goes dark and the status bar below the front says why, for example that the "
+        "switch did not answer (<a href=\"%1\">Status lines</a>); the LEDs light again with the next good read.</p>\n"
+        "<p>A click on a port selects it; a click on the picture releases it. A double-click on a port opens its "
+        "%2 window.</p>\n")
+                .arg(StatusPage, quoted(QStringLiteral("Port Control")));
+    body += QStringLiteral("<h2>Port Control</h2>\n<p class=\"caption\">Window caption: %1</p>\n")
+                .arg(quoted(QStringLiteral("Port Control : <var>switch address</var>")));
+    body += QStringLiteral(
+        "<p>One row per setting of the port that was double-clicked. <b>Refresh</b> reads them from the switch; "
+        "tick the rows to change and press <b>Set Checked</b> to write them. Read-only rows are grey. The "
+        "%1 entry of the menu shows the same objects for every port.</p>\n")
+                .arg(quoted(QStringLiteral("Port Control Table")));
+    body += statusNote() + QStringLiteral("<h2>Objects</h2>\n") + objectsTable(PortControl1Vars);
+    return document(QStringLiteral("The front panel \u2014 ") + Product + QStringLiteral(" console help"), body);
+}
+
+// What a status message means, by the message table it comes from.
+struct StatusMeaning {
+    const MessageTable *table;
+    int index;
+    const char *meaning;
+};
+
+const StatusMeaning StatusMeanings[] = {
+    {&EngineErrorMessages, 4,
+     "No answer came within the time-out, after the retries: the switch is off or cannot be reached, its address "
+     "or UDP port is wrong, or it does not accept the community or the SNMPv3 user, since an agent drops such "
+     "requests without an answer. Under SNMPv3 with privacy a second line says that a wrong privacy pass phrase "
+     "or privacy protocol looks the same: the switch cannot decrypt the request."},
+    {&PduErrorMessages, 0, "The answer would not fit into one SNMP message."},
+    {&PduErrorMessages, 1, "The switch does not have the object, or (SNMPv1) refuses to write it."},
+    {&PduErrorMessages, 2, "The switch refused the value written (SNMPv1)."},
+    {&PduErrorMessages, 3, "The object cannot be written (SNMPv1)."},
+    {&PduErrorMessages, 4, "The switch failed for a reason of its own."},
+    {&PduErrorMessages, 5, "The community or user may not reach the object: its view does not hold it."},
+    {&PduErrorMessages, 6, "The value written has a type the object does not take."},
+    {&PduErrorMessages, 7, "The value written is too long or too short for the object."},
+    {&PduErrorMessages, 8, "The value written is not encoded as the object needs."},
+    {&PduErrorMessages, 9, "The switch does not take that value, for example one outside the object's range."},
+    {&PduErrorMessages, 10, "The object or row does not exist and cannot be created."},
+    {&PduErrorMessages, 11, "The value cannot be taken now, given the switch's other settings."},
+    {&PduErrorMessages, 12, "The switch lacks the resources to take the value, for example a full table."},
+    {&PduErrorMessages, 13, "The switch could not apply the write; nothing was changed."},
+    {&PduErrorMessages, 14,
+     "The switch could not apply the write and could not undo all of it: read the window again to see what holds."},
+    {&PduErrorMessages, 15, "The community or user may not perform the operation."},
+    {&PduErrorMessages, 16, "The object cannot be written, or the row cannot be created this way."},
+    {&PduErrorMessages, 17, "The row cannot be created with that index now."},
+    {&UsmErrorMessages, 2, "The SNMPv3 user does not have the security level asked for."},
+    {&UsmErrorMessages, 3, "The switch has no SNMPv3 user of that name."},
+    {&UsmErrorMessages, 5, "The switch could not decrypt the request: the privacy pass phrase or protocol is wrong."},
+    {&UsmErrorMessages, 7, "The authentication pass phrase or protocol is wrong."},
+    {&UsmErrorMessages, 9, "The switch did not take its own engine ID in the request; the console asks once more."},
+    {&UsmErrorMessages, 10,
+     "The request's engine time lay outside the switch's time window; the console takes the switch's time and asks "
+     "once more."},
+    {&EngineErrorMessages, 10,
+     "The switch's answer did not fit the request (varbinds missing or added, an unknown error status); the read "
+     "or write ends there."},
+    {&LayerMessages, 9, "The switch address is neither an IPv4 address nor a host name that resolves."},
+};
+
+QString statusPage()
+{
+    const auto form = [](int kind) {
+        QString line = StatusTemplates.At(kind);
+        line.remove(QStringLiteral(" Request:[VARLIST]"));
+        return quoted(esc(line)
+                          .replace(QStringLiteral("[ERROR]"), QStringLiteral("<var>outcome</var>"))
+                          .replace(QStringLiteral("[TIME]"), QStringLiteral("<var>time</var>")));
+    };
+    QString body = contentsLink() + QStringLiteral("<h1>Status lines</h1>\n");
+    body += QStringLiteral(
+        "<p>Every read ends with a status line %1 and every write with %2, in the window's message box or status "
+        "bar. The outcome is %3 when the switch answered as asked; otherwise it is one of the messages below.</p>\n")
+                .arg(form(0), form(1), quoted(esc(LayerMessages.At(0))));
+    QString rows;
+    for (const StatusMeaning &m : StatusMeanings)
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n").arg(esc(m.table->At(m.index)), esc(m.meaning));
+    body += QStringLiteral("<table>\n<thead><tr><th>Message</th><th>What it means</th></tr></thead>\n<tbody>\n%1"
+                           "</tbody>\n</table>\n")
+                .arg(rows);
+    body += QStringLiteral("<p>After a time-out under SNMPv3 with privacy the second line reads %1.</p>\n")
+                .arg(quoted(esc(PrivacyTimeoutHint)));
+    return document(QStringLiteral("Status lines \u2014 ") + Product + QStringLiteral(" console help"), body);
+}
 
 // The console's own menu, on the row below the switch's menus.
 QString snapshotSection()
@@ -531,6 +716,15 @@ QString indexPage()
         "switches are asked for many rows at once (GETBULK), with the same rows as a result; a switch that "
         "cannot answer so is read row by row again.</p>\n");
 
+    body += QStringLiteral("<h2>Windows</h2>\n");
+    body += QStringLiteral(
+        "<p>The main window shows <a href=\"%1\">the front panel</a> over a status bar. <b>F1</b> in any window "
+        "opens this help at that window's page; <b>Escape</b> closes the console's own help window. Each window "
+        "opens where it was last for this switch, with its size, within the screen it opens on; a window whose "
+        "content does not fit the screen gets scroll bars. What the messages of reads and writes mean is under "
+        "<a href=\"%2\">Status lines</a>.</p>\n")
+                .arg(FrontPanelPage, StatusPage);
+
     body += QStringLiteral("<h2>Menus</h2>\n");
     for (const MenuEntry &m : MainMenuEntries()) {
         if (*m.parent || !IsReachable(m))
@@ -548,7 +742,9 @@ std::map<QString, QByteArray> HelpFiles()
 {
     std::map<QString, QByteArray> files;
     files[QStringLiteral("style.css")] = StyleSheet;
-    files[QStringLiteral("index.html")] = indexPage().toUtf8();
+    files[QString::fromLatin1(ContentsTopic) + QStringLiteral(".html")] = indexPage().toUtf8();
+    files[FrontPanelPage] = frontPanelPage().toUtf8();
+    files[StatusPage] = statusPage().toUtf8();
     for (const CatalogEntry &entry : FeatureCatalog())
         if (hasPage(entry))
             files[pageFileName(entry)] = entryPage(entry).toUtf8();

@@ -14,10 +14,12 @@
 #include "startup/MibProgram.h"
 #include "startup/SettingsStore.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -67,7 +69,9 @@ int main(int argc, char **argv)
     try {
         const StartupParameters parameters = RunConsoleStartup(
             args.mid(2), SettingsStore(SettingsStore::DefaultFileName()), QDir::currentPath(), prompts);
-        TMainForm form(parameters, prompts, launcher, QApplication::applicationDirPath());
+        // The pictures show the windows where they open by themselves, not where they were last.
+        const QTemporaryDir places;
+        TMainForm form(parameters, prompts, launcher, QApplication::applicationDirPath(), places.filePath(QStringLiteral("windows.ini")));
         form.show();
         QElapsedTimer clock;
         clock.start();
@@ -76,7 +80,7 @@ int main(int argc, char **argv)
         settle(1500);
         bool ok = save(form.grab(), out.filePath(QStringLiteral("main.png")));
 
-        form.About1Click();
+        form.action(QStringLiteral("About2"))->trigger();
         settle(300);
         if (auto *about = form.findChild<QDialog *>(QStringLiteral("AboutForm"))) {
             QTest::keyClick(about->findChild<QPushButton *>(QStringLiteral("BT_Ok")), Qt::Key_F3,

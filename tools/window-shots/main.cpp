@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QEventLoop>
 #include <QMenu>
 #include <QPointer>
@@ -137,7 +138,9 @@ int main(int argc, char **argv)
     try {
         const StartupParameters startup = RunConsoleStartup(
             parameters, SettingsStore(SettingsStore::DefaultFileName()), QDir::currentPath(), prompts);
-        TMainForm form(startup, prompts, launcher, QApplication::applicationDirPath());
+        // The pictures show the windows where they open by themselves, not where they were last.
+        const QTemporaryDir places;
+        TMainForm form(startup, prompts, launcher, QApplication::applicationDirPath(), places.filePath(QStringLiteral("windows.ini")));
         form.show();
         QElapsedTimer clock;
         clock.start();
