@@ -107,8 +107,8 @@ TEST_F(ReadEconomyTest, ReadsOfOneTurnShareOneMessage)
     };
     const Case cases[] = {
         {"three lists", 1, Contact, {0, 0, 0}, 1},
-        {"SNMPv1, a name the agent lacks: that list fails, the others are asked again", 0, Missing,
-         {0, 0, CodeNoSuchName}, 2},
+        // The lacking name is marked absent; its list and the others are asked again.
+        {"SNMPv1, a name the agent lacks", 0, Missing, {0, 0, 0}, 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,6 +118,8 @@ TEST_F(ReadEconomyTest, ReadsOfOneTurnShareOneMessage)
         const int before = sent();
         EXPECT_EQ(readTogether({a.get(), b.get(), third.get()}), c.codes);
         EXPECT_EQ(sent() - before, c.messages);
+        EXPECT_FALSE(third->Variables.EntryAt(0).absent);
+        EXPECT_EQ(third->Variables.EntryAt(1).absent, c.third == Missing);
         // The values each list gets when read alone.
         auto alone = request(Names, SVT_SV, 0, c.version);
         alone->ReadNow(true);
