@@ -97,6 +97,9 @@ TMainForm::TMainForm(const StartupParameters &parameters, UserPrompts &prompts, 
 
 TMainForm::~TMainForm()
 {
+    // The bindings' stop-and-wait below runs the event loop: a first showing's
+    // queued activation must not reach a window being taken apart.
+    m_activated = true;
     // The front panel stops its bindings while the window is still whole.
     delete m_frontPanel;
 }

@@ -205,9 +205,8 @@ netsnmp_pdu *answerOf(Agent &agent, netsnmp_pdu &request)
     netsnmp_pdu *answer = cloneOf(request);
     if (!answer)
         return nullptr;
-    // An SNMPv3 answer goes out under the security of the request.
-    answer->securityStateRef = request.securityStateRef;
-    request.securityStateRef = nullptr;
+    // An SNMPv3 answer goes out under the security of the request: the copy
+    // has its own of the request's security state.
     answer->command = SNMP_MSG_RESPONSE;
     answer->errstat = SNMP_ERR_NOERROR;
     answer->errindex = 0;
