@@ -109,7 +109,8 @@ bool decode(const QJsonObject &o, SwitchEntry &e, QString *problem)
         if (m.mayBeAbsent && v.isUndefined())
             continue;
         const double n = v.toDouble(-1);
-        if (!v.isDouble() || n != int(n) || n < m.low || n > m.high) {
+        // In range first: a number beyond int has no int to compare with.
+        if (!v.isDouble() || n < m.low || n > m.high || n != int(n)) {
             *problem = QStringLiteral("\"%1\" is not a whole number from %2 to %3").arg(QLatin1String(m.key)).arg(m.low).arg(m.high);
             return false;
         }

@@ -89,6 +89,8 @@ TEST(SwitchStoreTest, NeverWritesOverAStoreItCannotRead)
     escapes.replace("\"authPassword\": \"authpass1\"", "\"authPassword\": \"auth\\npass1\"");
     QByteArray noWait = good;
     noWait.replace("\"timeout\": 100", "\"timeout\": 0");
+    QByteArray huge = good;
+    huge.replace("\"timeout\": 100", "\"timeout\": 3e110");
     QByteArray traversal = good;
     traversal.replace(good.mid(good.indexOf("\"id\": \"") + 7, 36), "../../../../tmp/x");
     const Row rows[] = {
@@ -97,6 +99,7 @@ TEST(SwitchStoreTest, NeverWritesOverAStoreItCannotRead)
         {"a pass phrase the device file cannot keep", escapes, "control character"},
         {"an id that leaves the directory", traversal, "not an id"},
         {"a time-out the console does not take", noWait, "\"timeout\" is not a whole number from 1 to 6000"},
+        {"a time-out beyond any whole number", huge, "\"timeout\" is not a whole number from 1 to 6000"},
         {"two switches of one name", twice, "Another switch has this name"},
     };
     for (const Row &row : rows) {
