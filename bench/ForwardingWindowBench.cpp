@@ -2,7 +2,9 @@
 // beside `snmptable -CB` on the same table in the same run: the time from
 // "Refresh" to the last row shown (and its ratio to snmptable's time), the
 // longest time the event loop was blocked during that walk, and the
-// process's resident memory with the table shown. Each table size is measured
+// process's resident memory with the table shown, and how long sorting the
+// shown table by a column and selecting a row take, each until painted.
+// Each table size is measured
 // in a process of its own, so that one size's memory does not count for the
 // next. Prints figures only.
 //
@@ -20,6 +22,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -29,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <sys/resource.h>
 #include <vector>
 
@@ -88,7 +92,8 @@ private:
     Gaps m_gaps;
 };
 
-// Waits until the binding's read has ended; false when it failed.
+// Waits until the binding's next read has ended (the window's first read
+// starts from the event loop once it is shown); false when it failed.
 bool awaitRead(DiDARURequest2Edits &binding)
 {
     bool done = false;
@@ -97,8 +102,10 @@ bool awaitRead(DiDARURequest2Edits &binding)
         done = true;
         ok = outcome.Code == 0;
     };
-    while (!done && binding.Busy())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QElapsedTimer waited;
+    waited.start();
+    while (!done && waited.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     binding.OnGetDone = nullptr;
     return ok;
 }
@@ -178,17 +185,29 @@ int measure(int size, int runs)
     }
     if (!ok)
         std::fprintf(stderr, "refresh: %s\n", qPrintable(window->StatusPanel->text()));
+    // Sorting as a click on a caption does, and selecting a row in the middle.
+    QTreeWidget *list = window->LV_Forwarding;
+    auto timed = [](const std::function<void()> &action) {
+        QElapsedTimer clock;
+        clock.start();
+        action();
+        QCoreApplication::processEvents();
+        return double(clock.nsecsElapsed()) / 1e6;
+    };
+    const double sortPortMs = timed([list] { list->header()->setSortIndicator(1, Qt::DescendingOrder); });
+    const double sortAddressMs = timed([list] { list->header()->setSortIndicator(0, Qt::AscendingOrder); });
+    const double selectMs = timed([list] { list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() / 2)); });
     const double reference = median(references);
     const double refresh = median(refreshes);
     const int rows = window->LV_Forwarding->topLevelItemCount();
     std::printf("%6d entries, median of %d: snmptable -CB %6d rows %7.3f s | window Refresh %6d rows %7.3f s, "
                 "ratio %.2f (goal <= 1.0) | longest event-loop block %5.1f ms, %5.1f ms of its CPU time (goal < 50) "
                 "| resident %6.1f MiB (%.1f before the window, peak %.1f; goal < 150 at 50,000) | CPU per row: "
-                "window %.1f us, snmptable %.1f us\n",
+                "window %.1f us, snmptable %.1f us | sort by port %.0f ms, by address %.0f ms, select a row %.1f ms\n",
                 size, int(references.size()), referenceRows, reference, rows, refresh,
                 reference > 0 ? refresh / reference : 0, blocked.wallMs, blocked.cpuMs, bench::StatusMiB("VmRSS:"), idleMiB,
                 bench::StatusMiB("VmHWM:"), rows ? median(refreshCpu) * 1e6 / rows : 0,
-                referenceRows ? median(referenceCpu) * 1e6 / referenceRows : 0);
+                referenceRows ? median(referenceCpu) * 1e6 / referenceRows : 0, sortPortMs, sortAddressMs, selectMs);
     std::fflush(stdout);
     delete window;
     SnmpEngine::Shutdown();

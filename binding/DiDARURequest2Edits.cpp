@@ -2,6 +2,7 @@
 
 #include "binding/ControlMarks.h"
 #include "binding/EditGroups.h"
+#include "binding/ListRowOrder.h"
 #include "binding/OptionListControls.h"
 #include "binding/ValueConversions.h"
 #include "snmp/ErrorCatalog.h"
@@ -124,6 +125,9 @@ void DiDARURequest2Edits::BindListView(QTreeWidget *listView, bool disableUntilS
     listView->setRootIsDecorated(false);
     listView->setAllColumnsShowFocus(true);
     listView->setUniformRowHeights(true);
+    // Rows keep the switch's order until the user sorts them by a column.
+    listView->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    listView->setSortingEnabled(true);
     // Selection kept visible when the list has no focus; grid lines between cells.
     QPalette palette = listView->palette();
     palette.setBrush(QPalette::Inactive, QPalette::Highlight, palette.brush(QPalette::Active, QPalette::Highlight));
@@ -496,9 +500,14 @@ int DiDARURequest2Edits::ColumnOf(int varIndex) const
 
 QTreeWidgetItem *DiDARURequest2Edits::NewRowItem() const
 {
-    auto *item = new QTreeWidgetItem;
-    for (size_t c = 0; c < m_columnEntries.size(); ++c)
-        item->setText(int(c), Request.Variables.EntryAt(m_columnEntries[c]).value);
+    auto *item = new ListRowItem;
+    for (size_t c = 0; c < m_columnEntries.size(); ++c) {
+        const VarEntry &entry = Request.Variables.EntryAt(m_columnEntries[c]);
+        item->setText(int(c), entry.value);
+        const QVariant key = ListRowOrder::SortKey(entry.syntax, entry.options, entry.value);
+        if (key.isValid())
+            item->setData(int(c), ListRowOrder::SortKeyRole, key);
+    }
     return item;
 }
 
@@ -520,7 +529,11 @@ void DiDARURequest2Edits::FlushRows()
         DiscardRows();
         return;
     }
+    // A sorted list takes the batch unsorted and is sorted once, not once per row.
+    const bool sorted = m_listView->isSortingEnabled();
+    m_listView->setSortingEnabled(false);
     m_listView->addTopLevelItems(std::exchange(m_pendingRows, {}));
+    m_listView->setSortingEnabled(sorted);
 }
 
 void DiDARURequest2Edits::DiscardRows()
@@ -562,7 +575,7 @@ void DiDARURequest2Edits::RowReceived()
     }
     m_pendingRows << NewRowItem();
     if (m_rowBatch && !m_rowBatch->isActive())
-        m_rowBatch->start();
+        m_rowBatch->start(RowBatchInterval(m_listView->topLevelItemCount()));
     // Keeps the window responsive during a long blocking walk; an asynchronous
     // one returns to the event loop after every row anyway.
     if (InBlockingExchange())

@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,14 +32,18 @@ class KxOptionList;
 // marked "not read"; an object the switch lacks is marked "not on this switch"
 // in its controls, which are disabled, and a list-view column the switch
 // lacks says so in its caption.
-// The rows of a read reach the list view in batches, at the latest RowBatchMs
-// after they came and at once when the read ends, so that a table of tens of
-// thousands of rows is laid out and painted a few times a second rather than
-// once per row.
+// The rows of a read reach the list view in batches, at once when the read
+// ends and before that at the latest RowBatchInterval after they came: the
+// longer the list, the longer the interval, so that laying out the whole list
+// again for a batch costs the same per row at any length.
+// The user sorts the list by clicking a column's caption (see ListRowOrder);
+// until then the rows keep the switch's order.
 class DiDARURequest2Edits : public DiDARURequest2Controls {
 public:
     using SelectItemEvent = std::function<void(QTreeWidget *sender, QTreeWidgetItem *item, bool selected)>;
     static constexpr int RowBatchMs = 50;
+    // Milliseconds a batch waits at most when the list shows shownRows rows.
+    static constexpr int RowBatchInterval(int shownRows) { return std::max(RowBatchMs, shownRows / 50); }
 
     explicit DiDARURequest2Edits(QWidget *owner);
     ~DiDARURequest2Edits() override;

@@ -7,7 +7,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -379,6 +381,67 @@ TEST_F(EditBindingTest, DesignedColumnsStay)
     other.Request.Variables = DiDARUVarList(Rows, MVT_FMV, 1);
     other.BindListView(fresh, true);
     EXPECT_EQ(fresh->headerItem()->text(1), "Index");
+}
+
+const VariableDefinition Hosts[] = {
+    {"1.3.6.1.4.1.32473.3.1.1", "Index", integer, readonly},
+    {"1.3.6.1.4.1.32473.3.1.2", "Address", ipaddress, readwrite},
+    {"1.3.6.1.4.1.32473.3.1.3", "State", integer, readwrite, &DisabledEnabled},
+    {"1.3.6.1.4.1.32473.3.1.4", "Name", displaystr, readwrite},
+    {},
+};
+
+// Rows keep the switch's order until a caption is clicked; then numbers sort
+// by value, addresses by their components, labels and text by their text,
+// and rows that come later take their place in the order.
+TEST_F(EditBindingTest, ListViewSortsByTheClickedColumn)
+{
+    binding.Request.Variables = DiDARUVarList(Hosts, MVT_FMV, 1);
+    auto *view = make<QTreeWidget>();
+    auto *name = make<QLineEdit>();
+    binding.BindListView(view, true);
+    binding.BindFormatted(3, "%s", {name});
+    const char *rows[][4] = {{"10", "10.0.0.10", "enabled", "b"},
+                             {"9", "10.0.0.9", "disabled", "C"},
+                             {"100", "9.255.0.1", "enabled", "a"}};
+    for (const auto &row : rows) {
+        for (int i = 0; i < 4; ++i)
+            binding.Request.Variables.EntryAt(i).value = row[i];
+        binding.AddRow();
+    }
+    auto column = [view](int c) {
+        QStringList texts;
+        for (int r = 0; r < view->topLevelItemCount(); ++r)
+            texts << view->topLevelItem(r)->text(c);
+        return texts;
+    };
+    EXPECT_EQ(column(0), QStringList({"10", "9", "100"}));
+    EXPECT_TRUE(view->header()->sectionsClickable());
+
+    struct Case {
+        int column;
+        Qt::SortOrder order;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {0, Qt::AscendingOrder, {"9", "10", "100"}},
+        {0, Qt::DescendingOrder, {"100", "10", "9"}},
+        {1, Qt::AscendingOrder, {"9.255.0.1", "10.0.0.9", "10.0.0.10"}},
+        {2, Qt::AscendingOrder, {"disabled", "enabled", "enabled"}},
+        {3, Qt::AscendingOrder, {"C", "a", "b"}},
+    };
+    for (const Case &c : cases) {
+        view->header()->setSortIndicator(c.column, c.order); // what a click on the caption does
+        EXPECT_EQ(column(c.column), c.expected) << c.column;
+    }
+
+    view->header()->setSortIndicator(0, Qt::AscendingOrder);
+    binding.Request.Variables.EntryAt(0).value = "50";
+    binding.AddRow();
+    QCoreApplication::processEvents(); // the list sorts rows added to it once control returns
+    EXPECT_EQ(column(0), QStringList({"9", "10", "50", "100"}));
+    view->setCurrentItem(view->topLevelItem(3));
+    EXPECT_EQ(name->text(), "a");
 }
 
 // The grid lines' style rule must leave the selected row readable: the
