@@ -500,13 +500,10 @@ int DiDARURequest2Edits::ColumnOf(int varIndex) const
 
 QTreeWidgetItem *DiDARURequest2Edits::NewRowItem() const
 {
-    auto *item = new ListRowItem;
+    auto *item = new ListRowItem(int(m_columnEntries.size()));
     for (size_t c = 0; c < m_columnEntries.size(); ++c) {
         const VarEntry &entry = Request.Variables.EntryAt(m_columnEntries[c]);
-        item->setText(int(c), entry.value);
-        const QVariant key = ListRowOrder::SortKey(entry.syntax, entry.options, entry.value);
-        if (key.isValid())
-            item->setData(int(c), ListRowOrder::SortKeyRole, key);
+        item->SetCell(int(c), entry.value, entry.syntax, entry.options);
     }
     return item;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QTreeWidgetItem>
-#include <QVariant>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace qsr {
 
@@ -10,23 +12,42 @@ class KxOptionList;
 
 // The order of a bound list view's rows when the user sorts them by a
 // column: numbers by their value, IP addresses by their four components,
-// everything else (option labels, MAC addresses, text) by its text.
+// everything else (option labels, MAC addresses, text) by its text, ignoring
+// case first. In a column of numbers, a cell that is not one (an empty
+// value) comes after them.
 class ListRowOrder {
 public:
-    // The role a cell's sort key is kept in.
-    static constexpr int SortKeyRole = Qt::UserRole + 1;
+    // A number as one value that orders like it: signed and unsigned alike.
+    struct Number {
+        bool negative = false;
+        uint64_t magnitude = 0;
+        bool operator<(const Number &other) const;
+    };
 
-    // The key of a cell's text of the given syntax, or an invalid variant
-    // when the cell sorts by its text (options shown as labels, a text that
-    // is not a number of the syntax).
-    static QVariant SortKey(uint32_t syntax, const KxOptionList *options, const QString &text);
+    // The number a cell's text of the given syntax sorts by, or none when it
+    // sorts by its text (options shown as labels, a text that is not a
+    // number of the syntax).
+    static std::optional<Number> NumberOf(uint32_t syntax, const KxOptionList *options, const QString &text);
 };
 
-// A row of a bound list view: sorts by its cells' keys where both rows have
-// one, by their text otherwise.
+// A row of a bound list view that keeps each cell's sort key beside its
+// text, so that sorting tens of thousands of rows compares plain values.
 class ListRowItem : public QTreeWidgetItem {
 public:
+    explicit ListRowItem(int columns);
+
+    // Sets a cell's text and its key.
+    void SetCell(int column, const QString &text, uint32_t syntax, const KxOptionList *options);
     bool operator<(const QTreeWidgetItem &other) const override;
+
+private:
+    struct Key {
+        std::optional<ListRowOrder::Number> number;
+        QString folded; // the text ignoring case
+        QString text;   // shares the cell's text
+    };
+
+    std::vector<Key> m_keys;
 };
 
 } // namespace qsr

@@ -428,7 +428,7 @@ TEST_F(EditBindingTest, ListViewSortsByTheClickedColumn)
         {0, Qt::DescendingOrder, {"100", "10", "9"}},
         {1, Qt::AscendingOrder, {"9.255.0.1", "10.0.0.9", "10.0.0.10"}},
         {2, Qt::AscendingOrder, {"disabled", "enabled", "enabled"}},
-        {3, Qt::AscendingOrder, {"C", "a", "b"}},
+        {3, Qt::AscendingOrder, {"a", "b", "C"}},
     };
     for (const Case &c : cases) {
         view->header()->setSortIndicator(c.column, c.order); // what a click on the caption does
