@@ -211,12 +211,17 @@ bool DiDARURequest::IsSendableText(const QString &text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xff; });
 }
 
-SnmpTarget DiDARURequest::BuildTarget()
+SnmpTarget DiDARURequest::BuildTarget(bool walkStep)
 {
     SnmpEngine &engine = openEngine();
     SnmpTarget target;
-    if (!SnmpEngine::ResolveIpv4(Address, target.ipv4))
-        throw LayerError(LayerCode::InvalidAddress);
+    if (!walkStep || m_resolvedFor != Address) {
+        m_resolvedFor.clear();
+        if (!SnmpEngine::ResolveIpv4(Address, m_resolvedIpv4))
+            throw LayerError(LayerCode::InvalidAddress);
+        m_resolvedFor = Address;
+    }
+    target.ipv4 = m_resolvedIpv4;
     target.port = Port;
     target.version = Version;
     target.retries = Retries;
@@ -343,7 +348,7 @@ bool DiDARURequest::ReadNow(bool first)
         if (const std::optional<SnmpAnswer> step = m_bulk.StepFor(BuildPdu(PduKind::GetNext)))
             return TakeBulkStep(*step, nullptr);
     }
-    const SnmpTarget target = BuildTarget();
+    const SnmpTarget target = BuildTarget(!first);
     const std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
     const PduKind kind = readKind(Variables.Kind);
     SnmpAnswer answer;
@@ -451,7 +456,7 @@ void DiDARURequest::ReadAsync(Callback callback, void *userData, bool first)
         ++Outstanding;
         return;
     }
-    const SnmpTarget target = BuildTarget();
+    const SnmpTarget target = BuildTarget(!first);
     std::vector<Varbind> pdu = BuildPdu(first ? PduKind::Get : PduKind::GetNext);
     const PduKind kind = readKind(Variables.Kind);
     if (UsesBulk() && !pdu.empty())

@@ -155,7 +155,10 @@ private:
         void *userData;
         SnmpAnswer step;
     };
-    SnmpTarget BuildTarget();
+    // The target of the next request. A walk's later steps (walkStep) go to
+    // the address its first request was sent to: a switch given by name is
+    // looked up once per read, not once per row.
+    SnmpTarget BuildTarget(bool walkStep = false);
     std::vector<Varbind> BuildPdu(PduKind mode);
     void PrepareWrite(const QString &selection, const ValueSource *valueSource);
     void SendAsync(PduKind kind, const SnmpTarget &target, std::vector<Varbind> pdu, bool takeValues,
@@ -207,6 +210,8 @@ private:
     std::vector<QString> m_highestNames; // per entry: the last name stored in this walk
     bool m_destroying = false;
     BulkSteps m_bulk;              // the last GETBULK answer of the walk
+    QString m_resolvedFor;         // the Address text m_resolvedIpv4 was looked up for
+    uint32_t m_resolvedIpv4 = 0;
     bool m_bulkRefused = false;    // the agent answered a GETBULK badly
     bool m_deliveringBulk = false; // inside DeliverBulkSteps
     std::optional<Deferred> m_deferred; // the next step asked for while delivering
