@@ -305,11 +305,15 @@ void TMainForm::LaunchMibProgram(const QString &viewSwitch)
     switch (qsr::LaunchMibProgram(viewSwitch, m_consoleDirectory, m_parameters, m_launcher, m_siblingFiles)) {
     case MibProgramStart::Started:
         return;
-    case MibProgramStart::Failed:
-        m_prompts.ShowError(QStringLiteral("The MIB program %1 could not be started.")
-                                .arg(QDir::toNativeSeparators(
-                                    MibProgramCommandFor(viewSwitch, m_consoleDirectory, m_parameters).program)));
+    case MibProgramStart::Failed: {
+        const MibProgramCommand command = MibProgramCommandFor(viewSwitch, m_consoleDirectory, m_parameters);
+        QString message =
+            QStringLiteral("The MIB program %1 could not be started.").arg(QDir::toNativeSeparators(command.program));
+        if (!command.problem.isEmpty())
+            message += QStringLiteral("\nIts settings file cannot hold a value: %1.").arg(command.problem);
+        m_prompts.ShowError(message);
         return;
+    }
     case MibProgramStart::Missing:
         if (const CatalogEntry *view = FindMibView(viewSwitch.toStdString()))
             FeatureWindow(this, AgentAddressText()).Open(*view);

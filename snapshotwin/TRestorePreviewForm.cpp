@@ -1,7 +1,6 @@
 #include "snapshotwin/TRestorePreviewForm.h"
 
 #include "snapshot/SnapshotComparison.h"
-#include "snapshotwin/ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -19,7 +18,7 @@ TRestorePreviewForm::TRestorePreviewForm(QWidget *parent, const SnapshotScope &s
 {
     setObjectName(QStringLiteral("RestorePreviewForm"));
     setWindowTitle(QStringLiteral("Restore from Snapshot"));
-    ResizeWithinScreen(this, {820, 480});
+    resize(820, 480); // bounded by the screen when shown (the console fits every window)
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Memo_Plan"));

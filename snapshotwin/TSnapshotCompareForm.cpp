@@ -3,7 +3,6 @@
 #include "snapshot/RestorePlan.h"
 #include "snapshot/SnapshotFile.h"
 #include "snapshot/SnapshotScope.h"
-#include "snapshotwin/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,7 +51,7 @@ TSnapshotCompareForm::TSnapshotCompareForm(QWidget *parent, const SnapshotScope 
 {
     setObjectName(QStringLiteral("SnapshotCompareForm"));
     setWindowTitle(QStringLiteral("Compare with Snapshot"));
-    ResizeWithinScreen(this, {860, 520});
+    resize(860, 520); // bounded by the screen when shown (the console fits every window)
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("ST_Summary"));

@@ -43,9 +43,8 @@ MibProgramCommand MibProgramCommandFor(const QString &viewSwitch, const QString 
             if (o.given)
                 s += QLatin1String(o.name) + o.text;
         command.passPhrases = f.AuthPasswordGiven || f.PrivPasswordGiven;
-        QString problem; // a value the device file cannot keep: no device file, and so no start
-        if (command.passPhrases)
-            command.deviceFile = DeviceFile::Text(parameters.Session(), &problem);
+        if (command.passPhrases) // a value the device file cannot keep: no device file, and so no start
+            command.deviceFile = DeviceFile::Text(parameters.Session(), &command.problem);
     } else {
         s += QStringLiteral(" /R") + t.ReadCommunityText + QStringLiteral(" /W") + t.WriteCommunityText;
     }

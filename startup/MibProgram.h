@@ -39,6 +39,8 @@ struct MibProgramCommand {
     // is not started.
     QByteArray deviceFile;
     bool passPhrases = false;
+    // Why deviceFile is empty although there are pass phrases, naming the value.
+    QString problem;
 
     QString CommandLine() const { return program + switches; }
     // The parameters split at blanks: a value with a blank arrives split.

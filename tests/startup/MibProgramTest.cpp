@@ -153,6 +153,8 @@ TEST_F(MibProgramTest, PassPhrasesGoByAPrivateDeviceFile)
         EXPECT_EQ(LaunchMibProgram(QStringLiteral("/TMIB_Info"), dir.path(), broken, launcher, more),
                   MibProgramStart::Failed)
             << uncarried;
+        const QString problem = MibProgramCommandFor(QStringLiteral("/TMIB_Info"), dir.path(), broken).problem;
+        EXPECT_TRUE(problem.startsWith(QLatin1String("AuthPassword "))) << problem.toStdString();
     }
 }
 
