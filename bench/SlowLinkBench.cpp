@@ -116,10 +116,13 @@ private:
 };
 
 // Processes events until done() holds.
+// Runs the event loop until done, for five minutes at most.
 void await(const std::function<bool()> &done)
 {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
 }
 
 void printHeader(int delayMs)
@@ -180,7 +183,7 @@ Figure forwardingWindow(const Link &link, bool bulk)
         bool done = false;
         window->Binding()->OnGetDone = [&](DiDARURequest2Controls &, const DiDARUError &) { done = true; };
         window->show();
-        await([&] { return done || !window->Binding()->Busy(); });
+        await([&] { return done; }); // the first read starts once the window is shown
         QCoreApplication::processEvents(); // the last rows painted
         figure.rows = window->LV_Forwarding->topLevelItemCount();
         if (bulk)
