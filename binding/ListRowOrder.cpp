@@ -26,7 +26,54 @@ std::optional<ListRowOrder::Number> ipv4Number(const QString &text)
     return ListRowOrder::Number{false, key};
 }
 
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 } // namespace
+
+bool ListRowOrder::ComparesDigitRuns(uint32_t syntax, const KxOptionList *options)
+{
+    if (options)
+        return true;
+    switch (syntax) {
+    case octetstr:
+    case macaddress:
+    case bitstr:
+    case opaque:
+        return false; // hexadecimal: "9F" after "10"
+    default:
+        return true;
+    }
+}
+
+int ListRowOrder::CompareDigitRuns(QStringView a, QStringView b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isDigit(a[i]) && isDigit(b[j])) {
+            while (i < a.size() - 1 && a[i] == u'0' && isDigit(a[i + 1]))
+                ++i;
+            while (j < b.size() - 1 && b[j] == u'0' && isDigit(b[j + 1]))
+                ++j;
+            qsizetype endA = i, endB = j;
+            while (endA < a.size() && isDigit(a[endA]))
+                ++endA;
+            while (endB < b.size() && isDigit(b[endB]))
+                ++endB;
+            if (endA - i != endB - j)
+                return endA - i < endB - j ? -1 : 1;
+            for (; i < endA; ++i, ++j)
+                if (a[i] != b[j])
+                    return a[i] < b[j] ? -1 : 1;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j] ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    const bool restA = i < a.size(), restB = j < b.size();
+    return restA == restB ? 0 : restA ? 1 : -1;
+}
 
 bool ListRowOrder::Number::operator<(const Number &other) const
 {
@@ -76,6 +123,7 @@ void ListRowItem::SetCell(int column, const QString &text, uint32_t syntax, cons
     Key &key = m_keys[size_t(column)];
     key.number = ListRowOrder::NumberOf(syntax, options, text);
     if (!key.number) {
+        key.digitRuns = ListRowOrder::ComparesDigitRuns(syntax, options);
         key.folded = text.toCaseFolded();
         key.text = text;
     }
@@ -94,6 +142,9 @@ bool ListRowItem::operator<(const QTreeWidgetItem &other) const
         return *mine.number < *theirs.number;
     if (mine.number || theirs.number) // numbers before what is not one
         return bool(mine.number);
+    if (mine.digitRuns && theirs.digitRuns)
+        if (const int byRuns = ListRowOrder::CompareDigitRuns(mine.folded, theirs.folded))
+            return byRuns < 0;
     const int folded = QString::compare(mine.folded, theirs.folded);
     return folded != 0 ? folded < 0 : mine.text < theirs.text;
 }

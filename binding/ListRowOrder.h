@@ -12,9 +12,11 @@ class KxOptionList;
 
 // The order of a bound list view's rows when the user sorts them by a
 // column: numbers by their value, IP addresses by their four components,
-// everything else (option labels, MAC addresses, text) by its text, ignoring
-// case first. In a column of numbers, a cell that is not one (an empty
-// value) comes after them.
+// MAC addresses and other octets shown in hexadecimal by their text, and
+// everything else (names, option labels, object identifiers) by its text
+// with runs of digits taken as numbers ("Port 9" before "Port 10"); text
+// ignoring case first. In a column of numbers, a cell that is not one (an
+// empty value) comes after them.
 class ListRowOrder {
 public:
     // A number as one value that orders like it: signed and unsigned alike.
@@ -28,6 +30,11 @@ public:
     // sorts by its text (options shown as labels, a text that is not a
     // number of the syntax).
     static std::optional<Number> NumberOf(uint32_t syntax, const KxOptionList *options, const QString &text);
+    // Whether text of the syntax compares its runs of digits as numbers.
+    static bool ComparesDigitRuns(uint32_t syntax, const KxOptionList *options);
+    // Compares runs of ASCII digits by value (leading zeros aside), all else
+    // character by character.
+    static int CompareDigitRuns(QStringView a, QStringView b);
 };
 
 // A row of a bound list view that keeps each cell's sort key beside its
@@ -43,6 +50,7 @@ public:
 private:
     struct Key {
         std::optional<ListRowOrder::Number> number;
+        bool digitRuns = false;
         QString folded; // the text ignoring case
         QString text;   // shares the cell's text
     };

@@ -388,6 +388,7 @@ const VariableDefinition Hosts[] = {
     {"1.3.6.1.4.1.32473.3.1.2", "Address", ipaddress, readwrite},
     {"1.3.6.1.4.1.32473.3.1.3", "State", integer, readwrite, &DisabledEnabled},
     {"1.3.6.1.4.1.32473.3.1.4", "Name", displaystr, readwrite},
+    {"1.3.6.1.4.1.32473.3.1.5", "MAC", macaddress, readwrite},
     {},
 };
 
@@ -401,11 +402,11 @@ TEST_F(EditBindingTest, ListViewSortsByTheClickedColumn)
     auto *name = make<QLineEdit>();
     binding.BindListView(view, true);
     binding.BindFormatted(3, "%s", {name});
-    const char *rows[][4] = {{"10", "10.0.0.10", "enabled", "b"},
-                             {"9", "10.0.0.9", "disabled", "C"},
-                             {"100", "9.255.0.1", "enabled", "a"}};
+    const char *rows[][5] = {{"10", "10.0.0.10", "enabled", "Port 10", "0000000000A0"},
+                             {"9", "10.0.0.9", "disabled", "Port 09", "00000000009F"},
+                             {"100", "9.255.0.1", "enabled", "port 1b", "00000000010A"}};
     for (const auto &row : rows) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             binding.Request.Variables.EntryAt(i).value = row[i];
         binding.AddRow();
     }
@@ -428,7 +429,8 @@ TEST_F(EditBindingTest, ListViewSortsByTheClickedColumn)
         {0, Qt::DescendingOrder, {"100", "10", "9"}},
         {1, Qt::AscendingOrder, {"9.255.0.1", "10.0.0.9", "10.0.0.10"}},
         {2, Qt::AscendingOrder, {"disabled", "enabled", "enabled"}},
-        {3, Qt::AscendingOrder, {"a", "b", "C"}},
+        {3, Qt::AscendingOrder, {"port 1b", "Port 09", "Port 10"}},
+        {4, Qt::AscendingOrder, {"00000000009F", "0000000000A0", "00000000010A"}},
     };
     for (const Case &c : cases) {
         view->header()->setSortIndicator(c.column, c.order); // what a click on the caption does
@@ -441,7 +443,7 @@ TEST_F(EditBindingTest, ListViewSortsByTheClickedColumn)
     QCoreApplication::processEvents(); // the list sorts rows added to it once control returns
     EXPECT_EQ(column(0), QStringList({"9", "10", "50", "100"}));
     view->setCurrentItem(view->topLevelItem(3));
-    EXPECT_EQ(name->text(), "a");
+    EXPECT_EQ(name->text(), "port 1b");
 }
 
 // The grid lines' style rule must leave the selected row readable: the
