@@ -1,6 +1,7 @@
 // The switch list: the saved switches, their tests, finds and imports, and
 // one console process per switch, started as the host application would.
 
+#include "placement/WindowPlacement.h"
 #include "program/CommandLine.h"
 #include "startup/PrivateFiles.h"
 #include "startup/ProgramFiles.h"
@@ -57,8 +58,15 @@ int main(int argc, char **argv)
     SwitchListWindow window(store, launcher, SessionRecords::Current());
     if (!window.LoadStore())
         return 1;
+    // The list and its dialogs open where and as large as they were left,
+    // within the screen; kept beside the consoles' windows, in a group no
+    // switch name can have.
+    WindowPlacement placement(WindowPlacement::DefaultFileName(), QStringLiteral("switch list"));
+    placement.WatchApplication();
+    placement.Restore(&window);
     window.show();
     const int status = app.exec();
+    placement.Remember(&window);
     SnmpEngine::Shutdown();
     return status;
 }
