@@ -326,6 +326,8 @@ QString DecodeIndexValue(VarEntry &entry, const QString &indexText, bool lastImp
     case double_: case bcdatetime: {
         need(2);
         const double d = doubleFromWords(ids[0], ids[1]);
+        if (entry.syntax == bcdatetime && !DaysFitDateTimeText(d)) // no date a row could be asked for again
+            throw LayerError(LayerCode::BadPartialValue);
         text = entry.syntax == double_ ? RealToText(d) : DaysToDateTimeText(d);
         used = 2;
         break;

@@ -286,6 +286,13 @@ QString DaysToDateTimeText(double days)
     return QLocale::c().toString(DaysToDateTime(days), DateTimeFormat);
 }
 
+bool DaysFitDateTimeText(double days)
+{
+    static const double first = DateTimeToDays(QDate(1, 1, 1).startOfDay(Qt::UTC));
+    static const double last = DateTimeToDays(QDate(9999, 12, 31).endOfDay(Qt::UTC));
+    return std::isfinite(days) && days >= first && days <= last;
+}
+
 std::optional<double> DateTimeTextToDays(QStringView text)
 {
     const QString trimmed = text.trimmed().toString();

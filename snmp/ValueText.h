@@ -94,6 +94,8 @@ double DateTimeToDays(const QDateTime &time);
 // Days as "yyyy/mm/dd hh:nn:ss am/pm", and back (ISO 8601 text accepted too).
 QString DaysToDateTimeText(double days);
 std::optional<double> DateTimeTextToDays(QStringView text);
+// Whether days fall in the years 1 to 9999, the times that text can carry.
+bool DaysFitDateTimeText(double days);
 
 QByteArray TextToOctets(const QString &text);   // display text -> octets
 QString OctetsToText(const QByteArray &octets); // up to the first zero octet
