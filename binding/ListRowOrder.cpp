@@ -1,34 +1,12 @@
 #include "binding/ListRowOrder.h"
 
 #include "snmp/SnmpCodes.h"
+#include "snmp/ValueText.h"
 
-#include <QStringList>
 #include <QTreeWidget>
+#include <QtEndian>
 
 namespace qsr {
-
-namespace {
-
-// Four components of 0 to 255 as one number.
-std::optional<ListRowOrder::Number> ipv4Number(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return std::nullopt;
-    uint64_t key = 0;
-    for (const QString &part : parts) {
-        bool ok = false;
-        const uint component = part.toUInt(&ok);
-        if (!ok || component > 255)
-            return std::nullopt;
-        key = key << 8 | component;
-    }
-    return ListRowOrder::Number{false, key};
-}
-
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-} // namespace
 
 bool ListRowOrder::ComparesDigitRuns(uint32_t syntax, const KxOptionList *options)
 {
@@ -49,15 +27,15 @@ int ListRowOrder::CompareDigitRuns(QStringView a, QStringView b)
 {
     qsizetype i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
-        if (isDigit(a[i]) && isDigit(b[j])) {
-            while (i < a.size() - 1 && a[i] == u'0' && isDigit(a[i + 1]))
+        if (ValueText::IsDigit(a[i]) && ValueText::IsDigit(b[j])) {
+            while (i < a.size() - 1 && a[i] == u'0' && ValueText::IsDigit(a[i + 1]))
                 ++i;
-            while (j < b.size() - 1 && b[j] == u'0' && isDigit(b[j + 1]))
+            while (j < b.size() - 1 && b[j] == u'0' && ValueText::IsDigit(b[j + 1]))
                 ++j;
             qsizetype endA = i, endB = j;
-            while (endA < a.size() && isDigit(a[endA]))
+            while (endA < a.size() && ValueText::IsDigit(a[endA]))
                 ++endA;
-            while (endB < b.size() && isDigit(b[endB]))
+            while (endB < b.size() && ValueText::IsDigit(b[endB]))
                 ++endB;
             if (endA - i != endB - j)
                 return endA - i < endB - j ? -1 : 1;
@@ -106,8 +84,10 @@ std::optional<ListRowOrder::Number> ListRowOrder::NumberOf(uint32_t syntax, cons
         const qulonglong n = text.toULongLong(&ok);
         return ok ? std::optional(Number{false, n}) : std::nullopt;
     }
-    case ipaddress:
-        return ipv4Number(text);
+    case ipaddress: {
+        const std::optional<QByteArray> octets = ValueText::Ipv4FromText(text);
+        return octets ? std::optional(Number{false, qFromBigEndian<quint32>(octets->constData())}) : std::nullopt;
+    }
     default:
         return std::nullopt;
     }
