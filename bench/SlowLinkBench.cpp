@@ -115,8 +115,7 @@ private:
     int m_delayMs;
 };
 
-// Processes events until done() holds.
-// Runs the event loop until done, for five minutes at most.
+// Runs the event loop until done() holds, for five minutes at most.
 void await(const std::function<bool()> &done)
 {
     QElapsedTimer waited;
